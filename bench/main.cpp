@@ -1,0 +1,74 @@
+// Runs every benchmark, then prints each target of the project: a ratio of two
+// benchmarks (the work against its floor, measured in the same run) or a time.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Target {
+  std::string label;
+  std::string benchmark;
+  std::string floor;  // empty: `limit` is a time in microseconds, else a ratio
+  double limit;
+};
+
+// Every speed target of the project, in one place.
+const std::vector<Target> kTargets = {
+    {"LoadRom / ReadFile", "BM_LoadRom", "BM_ReadFile", 1.3},
+};
+
+// Keeps each benchmark's mean real time (ns) while the console reporter prints.
+class RecordingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      times_ns[run.run_name.function_name] =
+          run.GetAdjustedRealTime() * Multiplier(run.time_unit) * 1e9;
+    }
+  }
+  static double Multiplier(benchmark::TimeUnit unit) {
+    switch (unit) {
+      case benchmark::kSecond: return 1;
+      case benchmark::kMillisecond: return 1e-3;
+      case benchmark::kMicrosecond: return 1e-6;
+      default: return 1e-9;
+    }
+  }
+  std::map<std::string, double> times_ns;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RecordingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  std::printf("\n%-32s %12s %10s  %s\n", "target", "measured", "limit", "");
+  bool all_met = true;
+  for (const Target& target : kTargets) {
+    const auto work = reporter.times_ns.find(target.benchmark);
+    if (work == reporter.times_ns.end()) continue;
+    double measured;
+    if (target.floor.empty()) {
+      measured = work->second / 1000.0;
+    } else {
+      const auto floor = reporter.times_ns.find(target.floor);
+      if (floor == reporter.times_ns.end() || floor->second <= 0) continue;
+      measured = work->second / floor->second;
+    }
+    const bool met = measured <= target.limit;
+    all_met = all_met && met;
+    std::printf("%-32s %12.3f %10.3f%s  %s\n", target.label.c_str(), measured, target.limit,
+                target.floor.empty() ? " us" : "", met ? "met" : "MISSED");
+  }
+  return all_met ? 0 : 1;
+}

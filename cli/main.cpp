@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("rinkedit-cli: not yet");
+  return 0;
+}

@@ -1,0 +1,48 @@
+#include "data/ramp_table.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace rinkedit {
+
+Result<RampTable> RampTable::FromBytes(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != kBytes) {
+    return Error{"ramp table is " + std::to_string(bytes.size()) + " bytes, it must be " +
+                 std::to_string(kBytes)};
+  }
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const int column = static_cast<int>(i % kColumns);
+    const int limit = column == 1 ? 63 : 31;
+    if (bytes[i] > limit) {
+      return Error{"ramp table row " + std::to_string(i / kColumns) + " column " +
+                   std::to_string(column) + " holds " + std::to_string(bytes[i]) +
+                   ", at most " + std::to_string(limit) + " allowed"};
+    }
+  }
+  RampTable table;
+  std::copy(bytes.begin(), bytes.end(), table.bytes_.begin());
+  return table;
+}
+
+std::uint8_t RampTable::at(int row, int column) const {
+  if (row < 0 || row >= kRows || column < 0 || column >= kColumns) {
+    throw std::out_of_range("ramp table row or column");
+  }
+  return bytes_[static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column)];
+}
+
+const RampTable& EmbeddedRampTable() {
+  static const RampTable table = [] {
+    auto loaded = RampTable::FromBytes(EmbeddedRampTableBytes());
+    if (!loaded) {
+      std::fprintf(stderr, "built-in %s\n", loaded.error().message.c_str());
+      std::abort();
+    }
+    return *loaded;
+  }();
+  return table;
+}
+
+}  // namespace rinkedit

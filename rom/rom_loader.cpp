@@ -1,0 +1,308 @@
+#include "rom/rom_loader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "data/quality_table.h"
+#include "data/slot_table.h"
+#include "rom/colour.h"
+#include "rom/file_io.h"
+
+namespace rinkedit {
+namespace {
+
+using layout::kCartridgeBase;
+
+std::string Hex(std::uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(value));
+  return text;
+}
+
+std::string TeamPrefix(int team) {
+  return "team " + std::to_string(team) + ": ";
+}
+
+// What a TeamRecord field holds, for reasons a user reads.
+std::string_view FieldName(int field) {
+  switch (field) {
+    case layout::kFieldTeamName:
+      return "team name";
+    case layout::kFieldFranchise:
+      return "franchise name";
+    case layout::kFieldHomeColours:
+      return "home colours";
+    case layout::kFieldAwayColours:
+      return "away colours";
+    case layout::kFieldLogo:
+      return "logo";
+    case layout::kFieldUnused:
+      return "unused field";
+    case layout::kFieldPlayerList:
+      return "roster";
+    case layout::kFieldSkills:
+      return "skills";
+    case layout::kFieldComments:
+      return "comments";
+    default:
+      return "field";
+  }
+}
+
+Error FieldError(int team, int field, const std::string& what) {
+  return Error{TeamPrefix(team) + std::string(FieldName(field)) + " " + what};
+}
+
+// Pass 3: every team's record through the TeamTable, and the nine addresses in it.
+Status ReadTeamPointers(const RomImage& image, EditorModel& model) {
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    const std::size_t entry_offset = layout::kTeamTable + static_cast<std::size_t>(t - 1) * 4;
+    const std::uint32_t entry = *image.ReadBe32(entry_offset);
+    if (entry < kCartridgeBase) {
+      return Error{TeamPrefix(t) + "the team table entry " + Hex(entry) + " is below " +
+                   Hex(kCartridgeBase)};
+    }
+    const std::size_t record = entry - kCartridgeBase;
+    const std::size_t fields_size = layout::kTeamPointerCount * 4;
+    if (!image.Contains(record, fields_size)) {
+      return Error{TeamPrefix(t) + "the team table entry " + Hex(entry) +
+                   " points to a team record outside the image"};
+    }
+    Team& team = model.team(t);
+    for (int f = 1; f <= layout::kTeamPointerCount; ++f) {
+      const std::uint32_t address = *image.ReadBe32(record + static_cast<std::size_t>(f - 1) * 4);
+      const std::optional<std::size_t> offset = RomImage::OffsetOfAddress(address);
+      if (f == layout::kFieldLogo || f == layout::kFieldUnused) {
+        // Never read through: kept for the writer when it points inside the image.
+        team.pointer(f) = offset.value_or(0);
+        continue;
+      }
+      if (!offset) {
+        return FieldError(t, f,
+                          "address " + Hex(address) + " is outside the image (" +
+                              Hex(kCartridgeBase) + " to " +
+                              Hex(layout::AddressOf(layout::kRomSize - 1)) + ")");
+      }
+      team.pointer(f) = *offset;
+    }
+    team.logo = {Slot(layout::LogoSlotOfTeam(t)).start, Slot(layout::LogoSlotOfTeam(t)).size()};
+  }
+  return Status::Ok();
+}
+
+// Pass 4: a BPEG picture with a known quantiser at every slot's start.
+Status CheckSlots(const RomImage& image, EditorModel& model) {
+  static constexpr std::uint8_t kMagic[] = {'B', 'P', 'E', 'G'};
+  for (const SlotEntry& entry : SlotTable()) {
+    const std::string name =
+        "slot " + std::to_string(entry.slot) + " (" + std::string(entry.label) + ")";
+    const auto header = image.Read(entry.start, layout::kBpegHeaderSize);
+    if (!header || !std::equal(std::begin(kMagic), std::end(kMagic), header->begin())) {
+      return Error{name + " has no picture at " + std::to_string(entry.start)};
+    }
+    SlotInfo& slot = model.slot(entry.slot);
+    slot.width = *image.ReadBe16(entry.start + layout::kBpegWidthOffset) * layout::kBpegUnit;
+    slot.height = *image.ReadBe16(entry.start + layout::kBpegHeightOffset) * layout::kBpegUnit;
+    const std::uint8_t quantiser = (*header)[layout::kBpegQuantiserOffset];
+    const std::optional<int> quality = QualityOfQuantiser(quantiser);
+    if (!quality) {
+      return Error{name + " has quantiser " + std::to_string(quantiser) + ", which has no quality"};
+    }
+    slot.quality = *quality;
+    slot.label = std::string(entry.label) + " (" + std::to_string(slot.width) + "x" +
+                 std::to_string(slot.height) + ", compression:" + std::to_string(slot.quality) +
+                 "%)";
+  }
+  return Status::Ok();
+}
+
+// The `length` bytes a team's field points at, or a refusal naming team and field.
+Result<std::span<const std::uint8_t>> FieldBytes(const RomImage& image, const Team& team, int t,
+                                                 int field, std::size_t length) {
+  const std::size_t offset = team.pointer(field);
+  const auto bytes = image.Read(offset, length);
+  if (!bytes) {
+    return FieldError(t, field,
+                      "at " + std::to_string(offset) + " (" + std::to_string(length) +
+                          " bytes) runs past the end of the image");
+  }
+  return *bytes;
+}
+
+// The bytes from `offset` up to, not including, the next NUL; nullopt when the
+// image ends first.
+std::optional<std::span<const std::uint8_t>> NulTerminated(const RomImage& image,
+                                                           std::size_t offset) {
+  if (offset >= image.size()) return std::nullopt;
+  const std::span<const std::uint8_t> rest = image.bytes().subspan(offset);
+  const void* nul = std::memchr(rest.data(), 0, rest.size());
+  if (nul == nullptr) return std::nullopt;
+  return rest.first(static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - rest.data()));
+}
+
+std::string TrimBlanks(std::span<const std::uint8_t> bytes) {
+  std::string text(bytes.begin(), bytes.end());
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  const std::size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+// Pass 5: team name, franchise name and the four comment fields.
+Status ReadTeamTexts(const RomImage& image, EditorModel& model) {
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    Team& team = model.team(t);
+    const auto name = FieldBytes(image, team, t, layout::kFieldTeamName, layout::kTeamNameLength);
+    if (!name) return name.error();
+    team.name = TrimBlanks(*name);
+
+    const auto franchise = NulTerminated(image, team.pointer(layout::kFieldFranchise));
+    if (!franchise) {
+      return FieldError(t, layout::kFieldFranchise,
+                        "has no terminating NUL before the end of the image");
+    }
+    team.franchise.assign(franchise->begin(), franchise->end());
+
+    const auto comments = FieldBytes(image, team, t, layout::kFieldComments,
+                                     layout::kCommentCount * layout::kCommentFieldSize);
+    if (!comments) return comments.error();
+    for (int c = 1; c <= layout::kCommentCount; ++c) {
+      const auto field = comments->subspan(
+          static_cast<std::size_t>(c - 1) * layout::kCommentFieldSize, layout::kCommentFieldSize);
+      team.comment(c).assign(field.begin(), field.end());
+    }
+  }
+  return Status::Ok();
+}
+
+// Pass 7: the roster of each team, its first 32 players into the model. A longer
+// roster is walked to its end only to tell the user how many were left out.
+Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::string>& warnings) {
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    Team& team = model.team(t);
+    const Error unterminated = FieldError(t, layout::kFieldPlayerList,
+                                          "has no terminating 0xFF before the end of the image");
+    std::size_t o = team.pointer(layout::kFieldPlayerList);
+    int count = 0;
+    bool cut_short = false;  // the tail past player 32 runs off the image
+    while (true) {
+      const std::optional<std::uint8_t> first = image.ReadByte(o);
+      if (!first) {
+        if (count <= layout::kPlayersPerTeam) return unterminated;
+        cut_short = true;
+        break;
+      }
+      if (*first == layout::kRosterEnd) break;
+      const auto stats = image.Read(o, layout::kStatCount);
+      std::optional<std::span<const std::uint8_t>> name;
+      if (stats) name = NulTerminated(image, o + layout::kStatCount);
+      if (!name) {
+        if (count < layout::kPlayersPerTeam) {
+          return FieldError(t, layout::kFieldPlayerList,
+                            "player " + std::to_string(count + 1) +
+                                " has no terminating NUL before the end of the image");
+        }
+        cut_short = true;
+        break;
+      }
+      ++count;
+      if (count <= layout::kPlayersPerTeam) {
+        Player& player = team.player(count);
+        for (int s = 1; s <= layout::kStatCount; ++s) {
+          player.stat(s) = (*stats)[static_cast<std::size_t>(s - 1)];
+        }
+        player.name.assign(name->begin(), name->end());
+      }
+      o += layout::kStatCount + name->size() + 1;
+    }
+    team.player_count = layout::kPlayersPerTeam;
+    if (count > layout::kPlayersPerTeam || cut_short) {
+      const std::string held = cut_short ? "more than " + std::to_string(layout::kPlayersPerTeam)
+                                         : std::to_string(count);
+      warnings.push_back(TeamPrefix(t) + team.name + "'s roster holds " + held +
+                         " players; only the first " + std::to_string(layout::kPlayersPerTeam) +
+                         " were loaded");
+    }
+  }
+  return Status::Ok();
+}
+
+// Passes 8 and 9: the endpoints of each kit's gradient sections, and the skills.
+Status ReadColoursAndSkills(const RomImage& image, EditorModel& model) {
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    Team& team = model.team(t);
+    for (int kit = 0; kit < layout::kKitCount; ++kit) {
+      const int field = layout::kFieldHomeColours + kit;
+      const auto block = FieldBytes(image, team, t, field, layout::kKitBytes);
+      if (!block) return block.error();
+      const auto word = [&](std::size_t at) {
+        return static_cast<ColourWord>(((*block)[at] << 8) | (*block)[at + 1]);
+      };
+      for (int s = 1; s <= layout::kSectionCount; ++s) {
+        const std::size_t b = static_cast<std::size_t>(s - 1) * layout::kSectionBytes;
+        team.colour(kit, s) = ColourWordToRgb(word(b));
+        team.colour(kit, s + layout::kSectionCount) =
+            ColourWordToRgb(word(b + layout::kSectionBytes - 2));
+      }
+    }
+  }
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    Team& team = model.team(t);
+    const auto skills = FieldBytes(image, team, t, layout::kFieldSkills, layout::kSkillCount);
+    if (!skills) return skills.error();
+    for (int j = 1; j <= layout::kSkillCount; ++j) {
+      team.skill(j) = (*skills)[static_cast<std::size_t>(j - 1)];
+    }
+  }
+  return Status::Ok();
+}
+
+Result<LoadedRom> Parse(RomImage&& image) {
+  LoadedRom loaded{std::move(image), EditorModel(), {}};
+  for (Status (*pass)(const RomImage&, EditorModel&) :
+       {ReadTeamPointers, CheckSlots, ReadTeamTexts}) {
+    if (Status status = pass(loaded.image, loaded.model); !status) return status.error();
+  }
+  if (Status status = ReadRosters(loaded.image, loaded.model, loaded.warnings); !status) {
+    return status.error();
+  }
+  if (Status status = ReadColoursAndSkills(loaded.image, loaded.model); !status) {
+    return status.error();
+  }
+  return loaded;
+}
+
+}  // namespace
+
+Result<LoadedRom> ParseRom(std::span<const std::uint8_t> bytes) {
+  Result<RomImage> image = RomImage::FromBytes(bytes);
+  if (!image) return image.error();
+  return Parse(std::move(image).value());
+}
+
+Result<LoadedRom> ParseRom(std::vector<std::uint8_t>&& bytes) {
+  Result<RomImage> image = RomImage::FromBytes(std::move(bytes));
+  if (!image) return image.error();
+  return Parse(std::move(image).value());
+}
+
+Result<LoadedRom> ParseRomFile(const std::filesystem::path& path) {
+  // The size is checked before the file is read, so that a wrong file of any
+  // size is refused at once.
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return Error{"cannot open " + path.string() + ": " + ec.message()};
+  if (size != layout::kRomSize) {
+    return Error{"file is " + std::to_string(size) + " bytes, a ROM is " +
+                 std::to_string(layout::kRomSize)};
+  }
+  Result<std::vector<std::uint8_t>> bytes = ReadFile(path);
+  if (!bytes) return bytes.error();
+  return ParseRom(std::move(bytes).value());
+}
+
+}  // namespace rinkedit

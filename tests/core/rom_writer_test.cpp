@@ -1,0 +1,432 @@
+#include "rom/rom_writer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numeric>
+
+#include "rom/logo_record.h"
+#include "writer_fixture.h"
+
+namespace rinkedit {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using namespace rinkedit::testing;
+
+constexpr std::size_t kFreeCapacity = kLogoRecordOffset - layout::kFreeAreaStart;
+
+std::size_t RosterLength(const RomImage& image, std::size_t at) {
+  std::size_t o = at;
+  while (*image.ReadByte(o) != layout::kRosterEnd) {
+    o += layout::kStatCount;
+    while (*image.ReadByte(o) != 0) ++o;
+    ++o;
+  }
+  return o + 1 - at;
+}
+
+// The free cursor a build ends with: just past team 28's roster.
+std::size_t FreeCursorOf(const RomImage& image) {
+  const std::size_t roster = AddressAt(image, layout::TeamRecordField(28, layout::kFieldPlayerList));
+  return roster + RosterLength(image, roster);
+}
+
+TEST(BuildRom, SaveWithoutEditsRewritesEveryTeamAndNothingElse) {
+  const LoadedRom& sample = Sample();
+  const BuiltRom built = MustBuild(sample.image, sample.model);
+  const RomImage& out = built.image;
+
+  std::vector<bool> owned(layout::kRomSize, false);
+  const auto own = [&owned](std::size_t offset, std::size_t length) {
+    std::fill_n(owned.begin() + static_cast<std::ptrdiff_t>(offset), length, true);
+  };
+  own(layout::kLogoAreaStart, layout::kLogoAreaEnd - layout::kLogoAreaStart);
+  own(layout::kFreeAreaStart, layout::kFreeAreaEnd - layout::kFreeAreaStart);
+  own(layout::kPlayerListTable, layout::kTeamCount * 4);
+
+  std::size_t next_franchise = layout::kFreeAreaStart;
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    SCOPED_TRACE("team " + std::to_string(t));
+    const Team& team = sample.model.team(t);
+    const std::string padded = (team.name + std::string(12, ' ')).substr(0, 12);
+    EXPECT_EQ(built.model.team(t).name, padded);
+    const auto name = BytesAt(out, layout::TeamNameOffset(t), 12);
+    EXPECT_EQ(std::string(name.begin(), name.end()), padded);
+
+    const std::size_t franchise = AddressAt(out, layout::TeamRecordField(t, layout::kFieldFranchise));
+    EXPECT_EQ(franchise, next_franchise);  // back to back from the FreeArea's start
+    const auto text = BytesAt(out, franchise, team.franchise.size() + 1);
+    EXPECT_EQ(std::string(text.begin(), text.end()), team.franchise + '\0');
+    next_franchise += team.franchise.size() + 1;
+
+    const std::size_t roster = AddressAt(out, layout::TeamRecordField(t, layout::kFieldPlayerList));
+    EXPECT_EQ(AddressAt(out, layout::kPlayerListTable + (t - 1) * 4), roster);
+    EXPECT_GE(roster, layout::kFreeAreaStart);
+
+    for (int kit = 0; kit < layout::kKitCount; ++kit) {
+      const std::size_t colours = team.pointer(layout::kFieldHomeColours + kit);
+      for (std::size_t w = 0; w < 64; ++w) EXPECT_EQ(*out.ReadBe16(colours + 2 * w) & 1, 1);
+      own(colours, layout::kKitBytes);
+    }
+    own(layout::TeamNameOffset(t), 12);
+    for (int field : {layout::kFieldFranchise, layout::kFieldLogo, layout::kFieldPlayerList}) {
+      own(layout::TeamRecordField(t, field), 4);
+    }
+    own(team.pointer(layout::kFieldSkills), layout::kSkillCount);
+    own(team.pointer(layout::kFieldComments), 120);
+
+    // The logos lie in team order, each as it was in its slot.
+    const LogoPlace logo = built.model.team(t).logo;
+    const SlotEntry& slot = Slot(layout::LogoSlotOfTeam(t));
+    EXPECT_EQ(logo.offset, t == 1 ? layout::kLogoAreaStart
+                                  : built.model.team(t - 1).logo.offset +
+                                        built.model.team(t - 1).logo.size);
+    EXPECT_EQ(logo.size, slot.size());
+    EXPECT_EQ(AddressAt(out, layout::TeamRecordField(t, layout::kFieldLogo)), logo.offset);
+    EXPECT_EQ(BytesAt(out, logo.offset, logo.size), BytesAt(sample.image, slot.start, slot.size()));
+  }
+  // Team 14's logo, which the game keeps between those of teams 10 and 11, now follows team 13's.
+  EXPECT_EQ(built.model.team(14).logo.offset, Slot(27).end);
+  EXPECT_EQ(built.model.team(28).logo.offset + built.model.team(28).logo.size,
+            layout::kLogoAreaEnd);
+
+  std::size_t changed_outside = 0;
+  for (std::size_t i = 0; i < layout::kRomSize; ++i) {
+    if (!owned[i] && out.bytes()[i] != sample.image.bytes()[i]) ++changed_outside;
+  }
+  EXPECT_EQ(changed_outside, 0u);
+}
+
+TEST(BuildRom, TeamNamesAreBlankFilledOrCutToTwelve) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"LEAFS", "LEAFS       "},
+      {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKL"},
+      {"TWELVE CHARS", "TWELVE CHARS"},
+      {"", "            "},
+  };
+  for (const auto& [name, written] : cases) {
+    EditorModel model = Sample().model;
+    model.team(9).name = name;
+    const BuiltRom built = MustBuild(Sample().image, model);
+    const auto bytes = BytesAt(built.image, layout::TeamNameOffset(9), 13);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 12), written) << name;
+    EXPECT_EQ(bytes[12], Sample().image.bytes()[layout::TeamNameOffset(9) + 12]) << name;
+    EXPECT_EQ(built.model.team(9).name, written);
+  }
+}
+
+TEST(BuildRom, EmptyFranchiseNameIsASingleNul) {
+  EditorModel model = Sample().model;
+  model.team(2).franchise = "";
+  const BuiltRom built = MustBuild(Sample().image, model);
+  const std::size_t at = AddressAt(built.image, layout::TeamRecordField(2, layout::kFieldFranchise));
+  EXPECT_EQ(*built.image.ReadByte(at), 0);
+  EXPECT_EQ(AddressAt(built.image, layout::TeamRecordField(3, layout::kFieldFranchise)), at + 1);
+}
+
+TEST(BuildRom, RostersEndAtTheFirstPlayerWithoutAName) {
+  EditorModel model = Sample().model;
+  model.team(2).player(1).name = "";  // the list is the single 0xFF
+  model.team(4).player(5).name = "";  // players 6 to 32 keep their names but are not written
+  for (int p = 6; p <= 32; ++p) model.team(4).player(p).name = "LATER " + std::to_string(p);
+  for (int p = 1; p <= 32; ++p) model.team(5).player(p).name = "FULL " + std::to_string(p);
+  const BuiltRom built = MustBuild(Sample().image, model);
+
+  const auto roster_of = [&](int t) {
+    return AddressAt(built.image, layout::TeamRecordField(t, layout::kFieldPlayerList));
+  };
+  EXPECT_EQ(RosterLength(built.image, roster_of(2)), 1u);
+  EXPECT_EQ(RosterLength(built.image, roster_of(3)), 1u);  // the sample's team without players
+  const Result<LoadedRom> reloaded = ParseRom(built.image.bytes());
+  ASSERT_TRUE(reloaded.ok()) << reloaded.error().message;
+  const auto count = [&](int t) {
+    int n = 0;
+    while (n < 32 && !reloaded->model.team(t).player(n + 1).name.empty()) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(2), 0);
+  EXPECT_EQ(count(4), 4);
+  EXPECT_EQ(count(5), 32);
+  EXPECT_EQ(count(1), 32);
+  EXPECT_EQ(reloaded->model.team(5).player(32), model.team(5).player(32));
+  EXPECT_EQ(reloaded->model.team(4).player(4), model.team(4).player(4));
+  // Each list follows the one before it.
+  EXPECT_EQ(roster_of(5), roster_of(4) + RosterLength(built.image, roster_of(4)));
+}
+
+TEST(BuildRom, SkillsAndCommentsAreWrittenInPlace) {
+  EditorModel model = Sample().model;
+  Team& team = model.team(6);
+  for (int j = 1; j <= 7; ++j) team.skill(j) = static_cast<std::uint8_t>(10 * j);
+  team.comment(1) = "SHORT";
+  team.comment(2) = std::string(40, 'X');
+  team.comment(3) = "";
+  const BuiltRom built = MustBuild(Sample().image, model);
+  EXPECT_EQ(BytesAt(built.image, team.pointer(layout::kFieldSkills), 7),
+            (std::vector<std::uint8_t>{10, 20, 30, 40, 50, 60, 70}));
+  const auto comments = BytesAt(built.image, team.pointer(layout::kFieldComments), 120);
+  const std::string text(comments.begin(), comments.end());
+  EXPECT_EQ(text.substr(0, 30), "SHORT" + std::string(24, ' ') + '\0');
+  EXPECT_EQ(text.substr(30, 30), std::string(29, 'X') + '\0');
+  EXPECT_EQ(text.substr(60, 30), std::string(29, ' ') + '\0');
+  EXPECT_EQ(built.model.team(6).comment(1), "SHORT");  // the model keeps what the user typed
+}
+
+TEST(BuildRom, ChosenPicturesAreCopiedFromTheSlotStart) {
+  EditorModel model = Sample().model;
+  MemoryPictureSource pictures;
+  pictures.Add("small.bpg", Picture(1000, 0x11));
+  pictures.Add("camera.bpg", Picture(layout::kSlot43Capacity, 0x22));
+  model.slot_file(5) = "small.bpg";
+  model.slot_file(43) = "camera.bpg";
+  model.slot_file(0) = "belongs to no slot.bpg";  // never read, never written
+  const BuiltRom built = MustBuild(Sample().image, model, pictures);
+  EXPECT_EQ(BytesAt(built.image, Slot(5).start, 1000), Picture(1000, 0x11));
+  EXPECT_EQ(BytesAt(built.image, Slot(5).start + 1000, Slot(5).size() - 1000),
+            BytesAt(Sample().image, Slot(5).start + 1000, Slot(5).size() - 1000));
+  EXPECT_EQ(BytesAt(built.image, Slot(43).start, layout::kSlot43Capacity),
+            Picture(layout::kSlot43Capacity, 0x22));
+  EXPECT_EQ(BytesAt(built.image, Slot(44).start, Slot(44).size()),
+            BytesAt(Sample().image, Slot(44).start, Slot(44).size()));
+}
+
+TEST(BuildRom, LogosPackInTeamOrderAndTheOddLengthOneShiftsTheRest) {
+  EditorModel model = Sample().model;
+  MemoryPictureSource pictures;
+  pictures.Add("odd.bpg", Picture(1001, 0x33));
+  model.slot_file(layout::LogoSlotOfTeam(1)) = "odd.bpg";
+  const BuiltRom built = MustBuild(Sample().image, model, pictures);
+  EXPECT_EQ(built.model.team(1).logo, (LogoPlace{layout::kLogoAreaStart, 1001}));
+  EXPECT_EQ(built.model.team(2).logo.offset, layout::kLogoAreaStart + 1001);
+  EXPECT_EQ(BytesAt(built.image, layout::kLogoAreaStart, 1001), Picture(1001, 0x33));
+  EXPECT_EQ(BytesAt(built.image, layout::kLogoAreaStart + 1001, Slot(16).size()),
+            BytesAt(Sample().image, Slot(16).start, Slot(16).size()));
+  for (int t = 2; t <= 28; ++t) EXPECT_LT(built.model.team(t).logo.offset, layout::kLogoAreaEnd);
+}
+
+TEST(BuildRom, LogosThatFitExactlyStayAndOneByteMoreMovesTheLast) {
+  // The sample's logos fill the LogoArea exactly.
+  const BuiltRom fits = MustBuild(Sample().image, Sample().model);
+  EXPECT_EQ(fits.model.team(28).logo.offset + fits.model.team(28).logo.size, layout::kLogoAreaEnd);
+  EXPECT_EQ(MeasureSpace(Sample().model, MemoryPictureSource())->logo_area,
+            (AreaUse{36'924, 36'924}));
+
+  EditorModel model = Sample().model;
+  MemoryPictureSource pictures;
+  pictures.Add("bigger.bpg", Picture(Slot(42).size() + 1));
+  model.slot_file(42) = "bigger.bpg";
+  const BuiltRom moved = MustBuild(Sample().image, model, pictures);
+  const std::size_t cursor = FreeCursorOf(moved.image);
+  EXPECT_EQ(moved.model.team(28).logo.offset, (cursor + 1) & ~std::size_t{1});
+  EXPECT_EQ(moved.model.team(27).logo, fits.model.team(27).logo);
+  EXPECT_EQ(BytesAt(moved.image, moved.model.team(28).logo.offset, Slot(42).size() + 1),
+            Picture(Slot(42).size() + 1));
+}
+
+TEST(BuildRom, OverflowingLogosStartAtTheFirstEvenOffsetAfterTheRosters) {
+  EditorModel base = Sample().model;
+  base.team(1).franchise = "";
+  const std::size_t cursor_without_franchise =
+      layout::kFreeAreaStart + MeasureSpace(base, MemoryPictureSource())->free_area.used;
+  MemoryPictureSource pictures;
+  pictures.Add("wide.bpg", Picture(30'000));
+
+  for (const auto& [cursor, relocation] :
+       {std::pair<std::size_t, std::size_t>{4'050'000, 4'050'000}, {4'050'001, 4'050'002}}) {
+    SCOPED_TRACE(cursor);
+    EditorModel model = base;
+    model.team(1).franchise.assign(cursor - cursor_without_franchise, 'F');
+    model.slot_file(layout::LogoSlotOfTeam(1)) = "wide.bpg";
+    const BuiltRom built = MustBuild(Sample().image, model, pictures);
+    ASSERT_EQ(FreeCursorOf(built.image), cursor);
+
+    // Team 1's 30,000 bytes and teams 2 to 6 fit; team 7 would end past the LogoArea.
+    const LogoPlace six = built.model.team(6).logo;
+    EXPECT_LE(six.offset + six.size, layout::kLogoAreaEnd);
+    EXPECT_GT(six.offset + six.size + Slot(21).size(), layout::kLogoAreaEnd);
+    std::size_t expected = relocation;
+    for (int t = 7; t <= 28; ++t) {
+      EXPECT_EQ(built.model.team(t).logo.offset, expected) << "team " << t;
+      EXPECT_EQ(BytesAt(built.image, expected, Slot(14 + t).size()),
+                BytesAt(Sample().image, Slot(14 + t).start, Slot(14 + t).size()));
+      expected += Slot(14 + t).size();
+    }
+    EXPECT_EQ(MeasureSpace(model, pictures).value(),
+              (SpaceUse{{expected - layout::kFreeAreaStart, kFreeCapacity},
+                        {six.offset + six.size - layout::kLogoAreaStart, 36'924}}));
+    EXPECT_EQ(ReadLogoRecord(built.image).value()[0], 30'000u);
+  }
+}
+
+TEST(BuildRom, FreeAreaMayBeFilledToItsLastByte) {
+  EditorModel model = Sample().model;
+  const SpaceUse use = MeasureSpace(model, MemoryPictureSource()).value();
+  model.team(1).franchise += std::string(use.free_area.available - use.free_area.used, 'F');
+  const BuiltRom built = MustBuild(Sample().image, model);
+  EXPECT_EQ(FreeCursorOf(built.image), kLogoRecordOffset);
+  EXPECT_TRUE(ReadLogoRecord(built.image).has_value());
+}
+
+// Each way a save can be refused: the reason, and nothing changed or left behind.
+struct Refusal {
+  const char* name;
+  std::function<void(EditorModel&, MemoryPictureSource&)> edit;
+  std::string reason;
+};
+
+TEST(SaveRom, EveryRefusalNamesItsCauseAndChangesNothing) {
+  const std::size_t free_left = [] {
+    const SpaceUse use = MeasureSpace(Sample().model, MemoryPictureSource()).value();
+    return use.free_area.available - use.free_area.used;
+  }();
+  const Refusal refusals[] = {
+      {"stat 1 of 255",
+       [](EditorModel& m, MemoryPictureSource&) { m.team(7).player(3).stat(1) = 255; },
+       "team 7 (GLENHARROW), player 3 (" },
+      {"NUL in a player name",
+       [](EditorModel& m, MemoryPictureSource&) { m.team(2).player(1).name = std::string("A\0B", 3); },
+       "team 2 (BRISKMOOR), player 1 (" },
+      {"picture longer than its slot",
+       [](EditorModel& m, MemoryPictureSource& p) {
+         p.Add("big.bpg", Picture(Slot(5).size() + 20));
+         m.slot_file(5) = "big.bpg";
+       },
+       "slot 5 (NHL licensed logo): big.bpg is 16360 bytes, 20 bytes over the 16340 bytes the "
+       "slot can take"},
+      {"slot 43 past 43,080 bytes",
+       [](EditorModel& m, MemoryPictureSource& p) {
+         p.Add("cam.bpg", Picture(43'081));
+         m.slot_file(43) = "cam.bpg";
+       },
+       "slot 43 (camera mode): cam.bpg is 43081 bytes, 1 byte over the 43080 bytes"},
+      {"picture that cannot be read",
+       [](EditorModel& m, MemoryPictureSource&) { m.slot_file(2) = "missing.bpg"; },
+       "slot 2 (setup lines background): cannot open missing.bpg"},
+      {"logo that is not a picture",
+       [](EditorModel& m, MemoryPictureSource& p) {
+         std::vector<std::uint8_t> text(200, 'x');
+         p.Add("notes.txt", text);
+         m.slot_file(layout::LogoSlotOfTeam(4)) = "notes.txt";
+       },
+       "team 4 (DUNMARROW)'s logo, slot 18 (Team #4 big logo): notes.txt does not begin with "
+       "\"BPEG\""},
+      {"logo buffer",
+       [](EditorModel& m, MemoryPictureSource& p) {
+         p.Add("huge.bpg", Picture(layout::kLogoBufferSize));
+         m.slot_file(layout::LogoSlotOfTeam(1)) = "huge.bpg";
+       },
+       "the 28 team logos take " + std::to_string(layout::kLogoBufferSize + 36'924 - 1536) +
+           " bytes, " + std::to_string(36'924 - 1536) + " bytes over the 512000 bytes of the logo "
+           "buffer"},
+      {"FreeArea by names and rosters",
+       [free_left](EditorModel& m, MemoryPictureSource&) {
+         m.team(1).franchise += std::string(free_left + 7, 'F');
+       },
+       "the FreeArea is 7 bytes over: franchise names and rosters take " +
+           std::to_string(kFreeCapacity + 7) + " bytes, of 162180 bytes available"},
+      {"FreeArea by logos",
+       [](EditorModel& m, MemoryPictureSource& p) {
+         p.Add("wide.bpg", Picture(200'000));
+         m.slot_file(layout::LogoSlotOfTeam(1)) = "wide.bpg";
+       },
+       "the logos of teams 1 to 28 that do not fit the LogoArea "},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    TempFolder folder;
+    const std::vector<std::uint8_t> old_output = {'o', 'l', 'd'};
+    WriteBytes(folder / "out.rom", old_output);
+    RomImage image = Sample().image;
+    EditorModel model = Sample().model;
+    MemoryPictureSource pictures;
+    refusal.edit(model, pictures);
+    const EditorModel model_before = model;
+
+    const Result<BuiltRom> built = BuildRom(image, model, pictures);
+    ASSERT_FALSE(built.ok());
+    EXPECT_THAT(built.error().message, HasSubstr(refusal.reason));
+
+    const Status saved = SaveRom(folder / "out.rom", folder / "in.rom", image, model, pictures);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().message, built.error().message);
+    EXPECT_TRUE(image == Sample().image);
+    EXPECT_TRUE(model == model_before);
+    EXPECT_EQ(FileBytes(folder / "out.rom"), old_output);
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"out.rom"});
+  }
+}
+
+TEST(SaveRom, RefusesAnOutputThatCannotBeWritten) {
+  TempFolder folder;
+  RomImage image = Sample().image;
+  EditorModel model = Sample().model;
+  const Status saved = SaveRom(folder / "no such folder" / "out.rom", folder / "in.rom", image,
+                               model, MemoryPictureSource());
+  ASSERT_FALSE(saved.ok());
+  EXPECT_THAT(saved.error().message, StartsWith("cannot write " + (folder / "no such folder").string()));
+  EXPECT_THAT(saved.error().message, HasSubstr("No such file or directory"));
+  EXPECT_TRUE(image == Sample().image);
+  EXPECT_TRUE(model == Sample().model);
+  EXPECT_TRUE(folder.Files().empty());
+}
+
+TEST(SaveRom, RefusesTheLoadedRomThroughAnyNameOfIt) {
+  TempFolder folder;
+  const std::filesystem::path input = folder / "in.rom";
+  WriteBytes(input, Sample().image.bytes());
+  std::filesystem::create_symlink(input, folder / "link.rom");
+  std::filesystem::create_hard_link(input, folder / "hard.rom");
+  const std::filesystem::path names[] = {
+      input,
+      std::filesystem::relative(input),
+      folder.path() / "." / "in.rom",
+      folder / "link.rom",
+      folder / "hard.rom",
+  };
+  for (const std::filesystem::path& output : names) {
+    SCOPED_TRACE(output.string());
+    EXPECT_TRUE(OutputIsInput(output, input));
+    RomImage image = Sample().image;
+    EditorModel model = Sample().model;
+    const Status saved = SaveRom(output, input, image, model, MemoryPictureSource());
+    ASSERT_FALSE(saved.ok());
+    EXPECT_THAT(saved.error().message, HasSubstr("is the loaded ROM"));
+    EXPECT_TRUE(model == Sample().model);
+  }
+  EXPECT_EQ(FileBytes(input), std::vector<std::uint8_t>(Sample().image.bytes().begin(),
+                                                         Sample().image.bytes().end()));
+  EXPECT_FALSE(OutputIsInput(folder / "other.rom", input));
+}
+
+TEST(SaveRom, WritesTheBuiltImageAndThenTakesIt) {
+  TempFolder folder;
+  WriteBytes(folder / "out.rom", std::vector<std::uint8_t>{'o', 'l', 'd'});
+  RomImage image = Sample().image;
+  EditorModel model = Sample().model;
+  model.team(3).name = "NEW";
+  const BuiltRom expected = MustBuild(image, model);
+  ASSERT_TRUE(SaveRom(folder / "out.rom", folder / "in.rom", image, model, MemoryPictureSource()).ok());
+  EXPECT_TRUE(image == expected.image);
+  EXPECT_TRUE(model == expected.model);
+  EXPECT_EQ(model.team(3).name, "NEW         ");
+  EXPECT_EQ(FileBytes(folder / "out.rom"),
+            std::vector<std::uint8_t>(image.bytes().begin(), image.bytes().end()));
+  EXPECT_EQ(folder.Files(), std::vector<std::string>{"out.rom"});
+}
+
+TEST(MeasureSpace, CountsWhatASaveWouldPutInEachArea) {
+  const BuiltRom built = MustBuild(Sample().image, Sample().model);
+  EXPECT_EQ(MeasureSpace(Sample().model, MemoryPictureSource()).value(),
+            (SpaceUse{{FreeCursorOf(built.image) - layout::kFreeAreaStart, 162'180},
+                      {36'924, 36'924}}));
+  EditorModel model = Sample().model;
+  model.slot_file(layout::LogoSlotOfTeam(3)) = "missing.bpg";
+  EXPECT_THAT(MeasureSpace(model, MemoryPictureSource()).error().message,
+              HasSubstr("cannot open missing.bpg"));
+}
+
+}  // namespace
+}  // namespace rinkedit

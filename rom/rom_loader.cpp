@@ -9,8 +9,10 @@
 
 #include "data/quality_table.h"
 #include "data/slot_table.h"
+#include "rom/bpeg_header.h"
 #include "rom/colour.h"
 #include "rom/file_io.h"
+#include "rom/logo_record.h"
 
 namespace rinkedit {
 namespace {
@@ -57,6 +59,12 @@ Error FieldError(int team, int field, const std::string& what) {
   return Error{TeamPrefix(team) + std::string(FieldName(field)) + " " + what};
 }
 
+// True when a picture header the editor accepts begins at `offset`.
+bool HoldsPicture(const RomImage& image, std::size_t offset) {
+  const auto header = image.Read(offset, layout::kBpegHeaderSize);
+  return header && CheckBpegHeader(*header).ok();
+}
+
 // Pass 3: every team's record through the TeamTable, and the nine addresses in it.
 Status ReadTeamPointers(const RomImage& image, EditorModel& model) {
   for (int t = 1; t <= layout::kTeamCount; ++t) {
@@ -76,7 +84,16 @@ Status ReadTeamPointers(const RomImage& image, EditorModel& model) {
     for (int f = 1; f <= layout::kTeamPointerCount; ++f) {
       const std::uint32_t address = *image.ReadBe32(record + static_cast<std::size_t>(f - 1) * 4);
       const std::optional<std::size_t> offset = RomImage::OffsetOfAddress(address);
-      if (f == layout::kFieldLogo || f == layout::kFieldUnused) {
+      if (f == layout::kFieldLogo) {
+        // A ROM the editor wrote has its logos repacked: +16 then tells where
+        // each lies, and the old slot start may hold another team's logo.
+        team.pointer(f) = offset.value_or(0);
+        team.logo.offset = offset && HoldsPicture(image, *offset)
+                               ? *offset
+                               : Slot(layout::LogoSlotOfTeam(t)).start;
+        continue;
+      }
+      if (f == layout::kFieldUnused) {
         // Never read through: kept for the writer when it points inside the image.
         team.pointer(f) = offset.value_or(0);
         continue;
@@ -89,7 +106,46 @@ Status ReadTeamPointers(const RomImage& image, EditorModel& model) {
       }
       team.pointer(f) = *offset;
     }
-    team.logo = {Slot(layout::LogoSlotOfTeam(t)).start, Slot(layout::LogoSlotOfTeam(t)).size()};
+  }
+  return Status::Ok();
+}
+
+// The end of the area a logo at `offset` lies in, for a ROM without a size record.
+std::size_t LogoAreaEndFor(std::size_t offset, int team) {
+  if (offset >= layout::kLogoAreaStart && offset < layout::kLogoAreaEnd) {
+    return layout::kLogoAreaEnd;
+  }
+  if (offset >= layout::kFreeAreaStart) return layout::kFreeAreaEnd;
+  const std::size_t slot_size = Slot(layout::LogoSlotOfTeam(team)).size();
+  return offset + std::min(slot_size, layout::kRomSize - offset);
+}
+
+// How long each logo is. A ROM the editor wrote carries the exact sizes in its
+// logo size record; that is used when it is whole, every logo was found through
+// its TeamRecord and lies inside the image. Otherwise a logo ends where the next
+// one in its area begins, or at the area's end, so it never takes bytes of
+// another logo. In a ROM as the game ships it this gives each slot's size.
+Status SizeLogos(const RomImage& image, EditorModel& model) {
+  const std::optional<LogoSizes> record = ReadLogoRecord(image);
+  bool exact = record.has_value();
+  for (int t = 1; exact && t <= layout::kTeamCount; ++t) {
+    const Team& team = model.team(t);
+    const std::size_t size = (*record)[static_cast<std::size_t>(t - 1)];
+    exact = team.logo.offset == team.pointer(layout::kFieldLogo) &&
+            size >= layout::kBpegHeaderSize && image.Contains(team.logo.offset, size);
+  }
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    LogoPlace& logo = model.team(t).logo;
+    if (exact) {
+      logo.size = (*record)[static_cast<std::size_t>(t - 1)];
+      continue;
+    }
+    std::size_t end = LogoAreaEndFor(logo.offset, t);
+    for (int other = 1; other <= layout::kTeamCount; ++other) {
+      const std::size_t start = model.team(other).logo.offset;
+      if (start > logo.offset && start < end) end = start;
+    }
+    logo.size = end - logo.offset;
   }
   return Status::Ok();
 }
@@ -100,13 +156,17 @@ Status CheckSlots(const RomImage& image, EditorModel& model) {
   for (const SlotEntry& entry : SlotTable()) {
     const std::string name =
         "slot " + std::to_string(entry.slot) + " (" + std::string(entry.label) + ")";
-    const auto header = image.Read(entry.start, layout::kBpegHeaderSize);
+    // A team's logo is checked where it was found, its slot's start unless repacked.
+    const std::size_t start = layout::IsLogoSlot(entry.slot)
+                                  ? model.team(entry.slot - layout::kFirstLogoSlot + 1).logo.offset
+                                  : entry.start;
+    const auto header = image.Read(start, layout::kBpegHeaderSize);
     if (!header || !std::equal(std::begin(kMagic), std::end(kMagic), header->begin())) {
-      return Error{name + " has no picture at " + std::to_string(entry.start)};
+      return Error{name + " has no picture at " + std::to_string(start)};
     }
     SlotInfo& slot = model.slot(entry.slot);
-    slot.width = *image.ReadBe16(entry.start + layout::kBpegWidthOffset) * layout::kBpegUnit;
-    slot.height = *image.ReadBe16(entry.start + layout::kBpegHeightOffset) * layout::kBpegUnit;
+    slot.width = *image.ReadBe16(start + layout::kBpegWidthOffset) * layout::kBpegUnit;
+    slot.height = *image.ReadBe16(start + layout::kBpegHeightOffset) * layout::kBpegUnit;
     const std::uint8_t quantiser = (*header)[layout::kBpegQuantiserOffset];
     const std::optional<int> quality = QualityOfQuantiser(quantiser);
     if (!quality) {
@@ -264,7 +324,7 @@ Status ReadColoursAndSkills(const RomImage& image, EditorModel& model) {
 Result<LoadedRom> Parse(RomImage&& image) {
   LoadedRom loaded{std::move(image), EditorModel(), {}};
   for (Status (*pass)(const RomImage&, EditorModel&) :
-       {ReadTeamPointers, CheckSlots, ReadTeamTexts}) {
+       {ReadTeamPointers, SizeLogos, CheckSlots, ReadTeamTexts}) {
     if (Status status = pass(loaded.image, loaded.model); !status) return status.error();
   }
   if (Status status = ReadRosters(loaded.image, loaded.model, loaded.warnings); !status) {

@@ -6,6 +6,12 @@
 // read inside the image only; one that leaves it refuses the ROM with a reason
 // naming the team and the field. The reason is a sentence a user can act on,
 // e.g. "slot 12 (team versus skills) has no picture at 369264".
+//
+// Team logos are found where TeamRecord +16 points when a picture is there (a
+// ROM this editor wrote has them repacked), otherwise at their slot's start;
+// their sizes come from the writer's logo size record (rom/logo_record.h) when
+// it is whole, otherwise each logo ends where the next one in its area begins.
+// Team::logo holds the result; the slot check of logo slots uses those places.
 #pragma once
 
 #include <cstdint>

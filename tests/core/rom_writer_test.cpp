@@ -30,7 +30,8 @@ std::size_t RosterLength(const RomImage& image, std::size_t at) {
 
 // The free cursor a build ends with: just past team 28's roster.
 std::size_t FreeCursorOf(const RomImage& image) {
-  const std::size_t roster = AddressAt(image, layout::TeamRecordField(28, layout::kFieldPlayerList));
+  const std::size_t roster =
+      AddressAt(image, layout::TeamRecordField(28, layout::kFieldPlayerList));
   return roster + RosterLength(image, roster);
 }
 
@@ -56,7 +57,8 @@ TEST(BuildRom, SaveWithoutEditsRewritesEveryTeamAndNothingElse) {
     const auto name = BytesAt(out, layout::TeamNameOffset(t), 12);
     EXPECT_EQ(std::string(name.begin(), name.end()), padded);
 
-    const std::size_t franchise = AddressAt(out, layout::TeamRecordField(t, layout::kFieldFranchise));
+    const std::size_t franchise =
+        AddressAt(out, layout::TeamRecordField(t, layout::kFieldFranchise));
     EXPECT_EQ(franchise, next_franchise);  // back to back from the FreeArea's start
     const auto text = BytesAt(out, franchise, team.franchise.size() + 1);
     EXPECT_EQ(std::string(text.begin(), text.end()), team.franchise + '\0');
@@ -81,15 +83,16 @@ TEST(BuildRom, SaveWithoutEditsRewritesEveryTeamAndNothingElse) {
     // The logos lie in team order, each as it was in its slot.
     const LogoPlace logo = built.model.team(t).logo;
     const SlotEntry& slot = Slot(layout::LogoSlotOfTeam(t));
-    EXPECT_EQ(logo.offset, t == 1 ? layout::kLogoAreaStart
-                                  : built.model.team(t - 1).logo.offset +
-                                        built.model.team(t - 1).logo.size);
+    EXPECT_EQ(logo.offset,
+              t == 1 ? layout::kLogoAreaStart
+                     : built.model.team(t - 1).logo.offset + built.model.team(t - 1).logo.size);
     EXPECT_EQ(logo.size, slot.size());
     EXPECT_EQ(AddressAt(out, layout::TeamRecordField(t, layout::kFieldLogo)), logo.offset);
     EXPECT_EQ(BytesAt(out, logo.offset, logo.size), BytesAt(sample.image, slot.start, slot.size()));
   }
   // Team 14's logo, which the game keeps between those of teams 10 and 11, now follows team 13's.
-  EXPECT_EQ(built.model.team(14).logo.offset, Slot(27).end);
+  EXPECT_EQ(built.model.team(11).logo.offset, Slot(28).start);
+  EXPECT_EQ(built.model.team(14).logo.offset, Slot(27).end - Slot(28).size());
   EXPECT_EQ(built.model.team(28).logo.offset + built.model.team(28).logo.size,
             layout::kLogoAreaEnd);
 
@@ -122,7 +125,8 @@ TEST(BuildRom, EmptyFranchiseNameIsASingleNul) {
   EditorModel model = Sample().model;
   model.team(2).franchise = "";
   const BuiltRom built = MustBuild(Sample().image, model);
-  const std::size_t at = AddressAt(built.image, layout::TeamRecordField(2, layout::kFieldFranchise));
+  const std::size_t at =
+      AddressAt(built.image, layout::TeamRecordField(2, layout::kFieldFranchise));
   EXPECT_EQ(*built.image.ReadByte(at), 0);
   EXPECT_EQ(AddressAt(built.image, layout::TeamRecordField(3, layout::kFieldFranchise)), at + 1);
 }
@@ -285,10 +289,12 @@ TEST(SaveRom, EveryRefusalNamesItsCauseAndChangesNothing) {
   const Refusal refusals[] = {
       {"stat 1 of 255",
        [](EditorModel& m, MemoryPictureSource&) { m.team(7).player(3).stat(1) = 255; },
-       "team 7 (GLENHARROW), player 3 (" },
+       "team 7 (GLENHARROW), player 3 ("},
       {"NUL in a player name",
-       [](EditorModel& m, MemoryPictureSource&) { m.team(2).player(1).name = std::string("A\0B", 3); },
-       "team 2 (BRISKMOOR), player 1 (" },
+       [](EditorModel& m, MemoryPictureSource&) {
+         m.team(2).player(1).name = std::string("A\0B", 3);
+       },
+       "team 2 (BRISKMOOR), player 1 ("},
       {"picture longer than its slot",
        [](EditorModel& m, MemoryPictureSource& p) {
          p.Add("big.bpg", Picture(Slot(5).size() + 20));
@@ -319,7 +325,8 @@ TEST(SaveRom, EveryRefusalNamesItsCauseAndChangesNothing) {
          m.slot_file(layout::LogoSlotOfTeam(1)) = "huge.bpg";
        },
        "the 28 team logos take " + std::to_string(layout::kLogoBufferSize + 36'924 - 1536) +
-           " bytes, " + std::to_string(36'924 - 1536) + " bytes over the 512000 bytes of the logo "
+           " bytes, " + std::to_string(36'924 - 1536) +
+           " bytes over the 512000 bytes of the logo "
            "buffer"},
       {"FreeArea by names and rosters",
        [free_left](EditorModel& m, MemoryPictureSource&) {
@@ -366,7 +373,8 @@ TEST(SaveRom, RefusesAnOutputThatCannotBeWritten) {
   const Status saved = SaveRom(folder / "no such folder" / "out.rom", folder / "in.rom", image,
                                model, MemoryPictureSource());
   ASSERT_FALSE(saved.ok());
-  EXPECT_THAT(saved.error().message, StartsWith("cannot write " + (folder / "no such folder").string()));
+  EXPECT_THAT(saved.error().message,
+              StartsWith("cannot write " + (folder / "no such folder").string()));
   EXPECT_THAT(saved.error().message, HasSubstr("No such file or directory"));
   EXPECT_TRUE(image == Sample().image);
   EXPECT_TRUE(model == Sample().model);
@@ -397,7 +405,7 @@ TEST(SaveRom, RefusesTheLoadedRomThroughAnyNameOfIt) {
     EXPECT_TRUE(model == Sample().model);
   }
   EXPECT_EQ(FileBytes(input), std::vector<std::uint8_t>(Sample().image.bytes().begin(),
-                                                         Sample().image.bytes().end()));
+                                                        Sample().image.bytes().end()));
   EXPECT_FALSE(OutputIsInput(folder / "other.rom", input));
 }
 
@@ -408,7 +416,8 @@ TEST(SaveRom, WritesTheBuiltImageAndThenTakesIt) {
   EditorModel model = Sample().model;
   model.team(3).name = "NEW";
   const BuiltRom expected = MustBuild(image, model);
-  ASSERT_TRUE(SaveRom(folder / "out.rom", folder / "in.rom", image, model, MemoryPictureSource()).ok());
+  ASSERT_TRUE(
+      SaveRom(folder / "out.rom", folder / "in.rom", image, model, MemoryPictureSource()).ok());
   EXPECT_TRUE(image == expected.image);
   EXPECT_TRUE(model == expected.model);
   EXPECT_EQ(model.team(3).name, "NEW         ");
@@ -419,9 +428,9 @@ TEST(SaveRom, WritesTheBuiltImageAndThenTakesIt) {
 
 TEST(MeasureSpace, CountsWhatASaveWouldPutInEachArea) {
   const BuiltRom built = MustBuild(Sample().image, Sample().model);
-  EXPECT_EQ(MeasureSpace(Sample().model, MemoryPictureSource()).value(),
-            (SpaceUse{{FreeCursorOf(built.image) - layout::kFreeAreaStart, 162'180},
-                      {36'924, 36'924}}));
+  EXPECT_EQ(
+      MeasureSpace(Sample().model, MemoryPictureSource()).value(),
+      (SpaceUse{{FreeCursorOf(built.image) - layout::kFreeAreaStart, 162'180}, {36'924, 36'924}}));
   EditorModel model = Sample().model;
   model.slot_file(layout::LogoSlotOfTeam(3)) = "missing.bpg";
   EXPECT_THAT(MeasureSpace(model, MemoryPictureSource()).error().message,

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <span>
 #include <stdexcept>
-#include <filesystem>
 #include <string>
 #include <vector>
 

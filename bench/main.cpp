@@ -19,6 +19,7 @@ struct Target {
 // Every speed target of the project, in one place.
 const std::vector<Target> kTargets = {
     {"LoadRom / ReadFile", "BM_LoadRom", "BM_ReadFile", 1.3},
+    {"SaveRom / WriteFileAtomic", "BM_SaveRom", "BM_WriteFileAtomic", 1.5},
 };
 
 // Keeps each benchmark's mean real time (ns) while the console reporter prints.

@@ -1,0 +1,62 @@
+// The window's only way to ask the user something: modal file dialogs, message
+// boxes and the colour dialog. QtPlatform shows Qt's own dialogs; the window
+// tests script the answers and record every message shown.
+//
+// Every call is modal: it returns when the user has answered. Texts are given as
+// this system writes them; a "\r" in a prompt starts a new line.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace rinkedit {
+
+struct OpenFileRequest {
+  QString title;
+  QString mask;    // patterns separated by ';', e.g. "*.ROM;*.jag"
+  QString folder;  // where the dialog starts
+};
+
+struct SaveFileRequest {
+  QString title;
+  QString mask;            // as for OpenFileRequest
+  QString default_suffix;  // added to a name typed without one, e.g. "rom"
+  bool confirm_overwrite = true;
+};
+
+enum class MessageButtons { Ok, YesNo, RetryCancel };
+enum class MessageIcon { None, Error, Question, Information };
+enum class MessageAnswer { Ok, Yes, No, Retry, Cancel };
+
+struct MessageRequest {
+  QString title;
+  QString prompt;
+  MessageButtons buttons = MessageButtons::Ok;
+  MessageIcon icon = MessageIcon::None;
+  QString detail;  // more text for the curious (why a file was refused); may be empty
+};
+
+// The colour dialog's sixteen custom colours.
+using CustomColours = std::array<QColor, 16>;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // The path chosen, or an empty text when the user cancelled. The open dialog
+  // accepts existing files only.
+  virtual QString OpenFile(const OpenFileRequest& request) = 0;
+  virtual QString SaveFile(const SaveFileRequest& request) = 0;
+
+  // The button that closed the box; closing it otherwise answers No for Yes/No,
+  // Cancel for Retry/Cancel and Ok for Ok.
+  virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;
+
+  // The colour chosen, or nothing when the user cancelled. The dialog opens on
+  // `initial` with the custom colours shown.
+  virtual std::optional<QColor> PickColour(const QColor& initial, const CustomColours& custom) = 0;
+};
+
+}  // namespace rinkedit

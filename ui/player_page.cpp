@@ -1,0 +1,248 @@
+// The player page: one player of the current team, in the skater or the
+// goalkeeper layout, and the roster rule that keeps the goalkeepers in one
+// block ending with player 32.
+#include <QScopedValueRollback>
+
+#include "ui/field_text.h"
+#include "ui/main_window.h"
+#include "ui/position_list.h"
+
+namespace rinkedit {
+namespace {
+
+constexpr std::size_t kPlayerNameLimit = 15;
+constexpr int kPositionStat = 12;
+constexpr int kHandStat = 13;
+constexpr int kFlagStat = 14;
+constexpr std::uint8_t kUnboxedFlag = 0x80;  // the flag bit no check box shows
+
+double NumberFrom(const QLineEdit* field) { return RoundHalfEven(LenientNumber(field->text())); }
+
+// "[150]": a stored byte that a list has no entry for.
+QString StoredByte(int value) { return QStringLiteral("[%1]").arg(value); }
+
+}  // namespace
+
+Team& MainWindow::CurrentTeamData() { return state_.model.team(CurrentTeam()); }
+Player& MainWindow::CurrentPlayerData() { return CurrentTeamData().player(CurrentPlayer()); }
+
+int MainWindow::StoreStat(double value, int stat) {
+  // Stat 1 stops at 254: a record that began with 0xFF would end the roster.
+  const int stored = RoundAndClamp(value, 0, stat == 1 ? 254 : 255);
+  CurrentPlayerData().stat(stat) = static_cast<std::uint8_t>(stored);
+  ModelEdited();
+  return stored;
+}
+
+void MainWindow::StorePlayerName() {
+  const std::string name = UpperCased(StoredText(ed_playername->text(), kPlayerNameLimit));
+  CurrentPlayerData().name = name;
+  ed_playername->setText(ShownText(name));
+  ModelEdited();
+}
+
+void MainWindow::StoreStatField(QLineEdit* field, int stat) {
+  field->setText(QString::number(StoreStat(NumberFrom(field), stat)));
+}
+
+// A skater's stat 5 is the sum of stats 3 and 4, stored whenever either is.
+void MainWindow::StoreSkaterSum(QLineEdit* field, int stat) {
+  StoreStatField(field, stat);
+  ed_stats5->setText(QString::number(StoreStat(NumberFrom(ed_stats3) + NumberFrom(ed_stats4), 5)));
+}
+
+void MainWindow::udn_player_Change() { ShowPlayer(); }
+void MainWindow::udn_player_UpClick() { StorePlayerName(); }
+void MainWindow::udn_player_DownClick() { StorePlayerName(); }
+void MainWindow::ed_playername_LostFocus() { StorePlayerName(); }
+void MainWindow::ed_stats1_LostFocus() { StoreStatField(ed_stats1, 1); }
+void MainWindow::ed_stats2_LostFocus() { StoreStatField(ed_stats2, 2); }
+void MainWindow::ed_stats3_LostFocus() { StoreSkaterSum(ed_stats3, 3); }
+void MainWindow::ed_stats4_LostFocus() { StoreSkaterSum(ed_stats4, 4); }
+void MainWindow::ed_goal3_LostFocus() { StoreStatField(ed_goal3, 3); }
+void MainWindow::ed_goal4_LostFocus() { StoreStatField(ed_goal4, 4); }
+void MainWindow::ed_goal5_LostFocus() { StoreStatField(ed_goal5, 5); }
+
+// A goalkeeper's stat 6 is one byte shown twice, as a number in ed_goal6 and as
+// the style in cb_style; whichever the user edits stores it and updates the other.
+void MainWindow::ed_goal6_LostFocus() {
+  StoreStatField(ed_goal6, 6);
+  ShowGoalkeeperStyle(CurrentPlayerData().stat(6));
+}
+
+void MainWindow::cb_style_Click() {
+  const int style = cb_style->currentIndex();
+  if (style < 0) return;
+  ed_goal6->setText(TwoDigits(StoreStat(style, 6)));
+}
+
+void MainWindow::ShowGoalkeeperStyle(int stat6) {
+  SelectEntry(cb_style, stat6, StoredByte(stat6));
+}
+
+void MainWindow::StoreRating(int stat) {
+  const int entry = rating_lists_[static_cast<std::size_t>(stat - 6)]->currentIndex();
+  if (entry >= 0) StoreStat(entry, stat);
+}
+
+void MainWindow::cb_stats6_Click() { StoreRating(6); }
+void MainWindow::cb_stats7_Click() { StoreRating(7); }
+void MainWindow::cb_stats8_Click() { StoreRating(8); }
+void MainWindow::cb_stats9_Click() { StoreRating(9); }
+void MainWindow::cb_stats10_Click() { StoreRating(10); }
+
+void MainWindow::cb_POS_Click() {
+  if (cb_POS->currentIndex() < 0) return;
+  StoreStat(cb_POS->currentData().toInt(), kPositionStat);
+  ShowPlayer();  // the layout and the position list follow the new code at once
+}
+
+void MainWindow::cb_hand_Click() {
+  if (cb_hand->currentIndex() >= 0) StoreStat(cb_hand->currentIndex(), kHandStat);
+}
+
+// The flag byte is built from the seven boxes alone: a click clears bit 128.
+void MainWindow::StoreFlags() {
+  int flags = 0;
+  for (std::size_t bit = 0; bit < flag_boxes_.size(); ++bit) {
+    if (flag_boxes_[bit]->isChecked()) flags |= 1 << bit;
+  }
+  StoreStat(flags, kFlagStat);
+}
+
+void MainWindow::chk_chk_Click() { StoreFlags(); }
+void MainWindow::chk_pk1_Click() { StoreFlags(); }
+void MainWindow::chk_pk2_Click() { StoreFlags(); }
+void MainWindow::chk_pp1_Click() { StoreFlags(); }
+void MainWindow::chk_pp2_Click() { StoreFlags(); }
+void MainWindow::chk_scr1_Click() { StoreFlags(); }
+void MainWindow::chk_scr2_Click() { StoreFlags(); }
+
+void MainWindow::ShowPlayer() {
+  const int p = CurrentPlayer();
+  if (p == 0) return;
+  QScopedValueRollback<bool> updating(updating_, true);
+  Team& team = CurrentTeamData();
+  const Player& player = team.player(p);
+
+  ed_stats1->setText(QString::number(player.stat(1)));
+  ed_stats2->setText(QString::number(player.stat(2)));
+  for (int stat = 7; stat <= 10; ++stat) {
+    SelectEntry(rating_lists_[static_cast<std::size_t>(stat - 6)], player.stat(stat),
+                StoredByte(player.stat(stat)));
+  }
+  FillPositionList(p, team);
+  SelectEntry(cb_hand, player.stat(kHandStat), StoredByte(player.stat(kHandStat)));
+  for (std::size_t bit = 0; bit < flag_boxes_.size(); ++bit) {
+    flag_boxes_[bit]->setChecked((player.stat(kFlagStat) >> bit) & 1);
+  }
+  if (player.stat(kPositionStat) == kGoalkeeperCode) {
+    ShowGoalkeeperLayout(player);
+  } else {
+    ShowSkaterLayout(player);
+  }
+  udn_player->setMaximum(team.player_count);
+  ed_playername->setText(ShownText(player.name));
+  lbl_player->setText(QStringLiteral("%1/%2").arg(p).arg(team.player_count));
+}
+
+// Rebuilds cb_POS for player p by the first rule that fits.
+void MainWindow::FillPositionList(int p, Team& team) {
+  Player& player = team.player(p);
+  cb_POS->clear();
+  int entries = kGoalkeeperCode;  // codes 0 to 4
+  if (p == 1) {
+    // The first player is never offered the goalkeeper entry.
+  } else if (p == layout::kPlayersPerTeam || team.player(p - 1).stat(kPositionStat) == kGoalkeeperCode) {
+    // Inside the goalkeeper block, or its last place: a goalkeeper, whatever was stored.
+    AddPosition(cb_POS, kGoalkeeperCode);
+    cb_POS->setCurrentIndex(0);
+    if (player.stat(kPositionStat) != kGoalkeeperCode) {
+      player.stat(kPositionStat) = kGoalkeeperCode;
+      ModelEdited();
+    }
+    return;
+  } else if (team.player(p + 1).stat(kPositionStat) == kGoalkeeperCode) {
+    entries = kGoalkeeperCode + 1;  // just before the block: may join it
+  }
+  for (int code = 0; code < entries; ++code) AddPosition(cb_POS, code);
+  const int code = player.stat(kPositionStat);
+  const QString text = PositionText(code);
+  SelectEntry(cb_POS, code, text.isEmpty() ? StoredByte(code) : text);
+}
+
+void MainWindow::ShowSkaterLayout(const Player& player) {
+  ed_stats3->setText(QString::number(player.stat(3)));
+  ed_stats4->setText(QString::number(player.stat(4)));
+  ed_stats5->setText(QString::number(player.stat(5)));
+  ed_stats3->setEnabled(true);
+  ed_stats4->setEnabled(true);
+  ed_stats5->setEnabled(false);
+  for (QLineEdit* field : {ed_goal3, ed_goal4, ed_goal5, ed_goal6}) {
+    field->clear();
+    field->setEnabled(false);
+  }
+  SelectEntry(cb_stats6, player.stat(6), StoredByte(player.stat(6)));
+  cb_stats6->setEnabled(true);
+  SelectEntry(cb_style, 0, QString());
+  cb_style->setEnabled(false);
+  lbl_stats6->setText(QStringLiteral("Skating"));
+  lbl_stats7->setText(QStringLiteral("Shot"));
+  lbl_stats8->setText(QStringLiteral("Strength"));
+  lbl_stats9->setText(QStringLiteral("Handling"));
+  lbl_stats10->setText(QStringLiteral("Defense"));
+  chk_scr1->setText(QStringLiteral("SCR1"));
+  for (std::size_t bit = 1; bit < flag_boxes_.size(); ++bit) flag_boxes_[bit]->setEnabled(true);
+}
+
+void MainWindow::ShowGoalkeeperLayout(const Player& player) {
+  for (QLineEdit* field : {ed_stats3, ed_stats4, ed_stats5}) {
+    field->clear();
+    field->setEnabled(false);
+  }
+  ed_goal3->setText(QString::number(player.stat(3)));
+  ed_goal4->setText(TwoDigits(player.stat(4)));
+  ed_goal5->setText(QString::number(player.stat(5)));
+  ed_goal6->setText(TwoDigits(player.stat(6)));
+  for (QLineEdit* field : {ed_goal3, ed_goal4, ed_goal5, ed_goal6}) field->setEnabled(true);
+  cb_stats6->setEnabled(false);
+  ShowGoalkeeperStyle(player.stat(6));
+  cb_style->setEnabled(true);
+  lbl_stats6->setText(QStringLiteral("Style"));
+  lbl_stats7->setText(QStringLiteral("Glove"));
+  lbl_stats8->setText(QStringLiteral("Stick"));
+  lbl_stats9->setText(QStringLiteral("Aggression"));
+  chk_scr1->setText(QStringLiteral("N/S"));
+  for (std::size_t bit = 1; bit < flag_boxes_.size(); ++bit) flag_boxes_[bit]->setEnabled(false);
+}
+
+void MainWindow::CommitPlayer() {
+  Player& player = CurrentPlayerData();
+  StoreStatField(ed_stats1, 1);
+  StoreStatField(ed_stats2, 2);
+  for (int stat = 7; stat <= 10; ++stat) StoreRating(stat);
+  // A list with no entry selected shows a stored value it cannot hold: kept.
+  if (cb_POS->currentIndex() >= 0) StoreStat(cb_POS->currentData().toInt(), kPositionStat);
+  cb_hand_Click();
+  // The boxes agree with the low seven bits already (a click stores at once);
+  // bit 128, which no box shows, is kept.
+  int flags = player.stat(kFlagStat) & kUnboxedFlag;
+  for (std::size_t bit = 0; bit < flag_boxes_.size(); ++bit) {
+    if (flag_boxes_[bit]->isChecked()) flags |= 1 << bit;
+  }
+  StoreStat(flags, kFlagStat);
+  if (player.stat(kPositionStat) == kGoalkeeperCode) {
+    StoreStatField(ed_goal3, 3);
+    StoreStatField(ed_goal4, 4);
+    StoreStatField(ed_goal5, 5);
+    ed_goal6_LostFocus();
+  } else {
+    StoreStatField(ed_stats3, 3);
+    StoreStatField(ed_stats4, 4);
+    StoreStatField(ed_stats5, 5);  // as shown: not summed again
+    StoreRating(6);
+  }
+  StorePlayerName();
+}
+
+}  // namespace rinkedit

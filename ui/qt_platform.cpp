@@ -1,0 +1,93 @@
+#include "ui/qt_platform.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace rinkedit {
+namespace {
+
+QString WithNewLines(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+
+QMessageBox::Icon IconOf(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QString QtPlatform::NameFilter(const QString& mask) {
+  return mask.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+}
+
+QString QtPlatform::OpenFile(const OpenFileRequest& request) {
+  QFileDialog dialog(parent_, request.title, request.folder, NameFilter(request.mask));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+QString QtPlatform::SaveFile(const SaveFileRequest& request) {
+  QFileDialog dialog(parent_, request.title, QString(), NameFilter(request.mask));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(request.default_suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+MessageAnswer QtPlatform::ShowMessage(const MessageRequest& request) {
+  QMessageBox box(IconOf(request.icon), request.title, WithNewLines(request.prompt),
+                  QMessageBox::NoButton, parent_);
+  box.setTextFormat(Qt::PlainText);
+  if (!request.detail.isEmpty()) box.setDetailedText(WithNewLines(request.detail));
+  switch (request.buttons) {
+    case MessageButtons::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      box.setEscapeButton(QMessageBox::Ok);
+      break;
+    case MessageButtons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setEscapeButton(QMessageBox::No);
+      break;
+    case MessageButtons::RetryCancel:
+      box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Retry: return MessageAnswer::Retry;
+    case QMessageBox::Cancel: return MessageAnswer::Cancel;
+    case QMessageBox::Ok: return MessageAnswer::Ok;
+    default: break;
+  }
+  switch (request.buttons) {
+    case MessageButtons::YesNo: return MessageAnswer::No;
+    case MessageButtons::RetryCancel: return MessageAnswer::Cancel;
+    case MessageButtons::Ok: break;
+  }
+  return MessageAnswer::Ok;
+}
+
+std::optional<QColor> QtPlatform::PickColour(const QColor& initial, const CustomColours& custom) {
+  for (int i = 0; i < static_cast<int>(custom.size()); ++i) {
+    QColorDialog::setCustomColor(i, custom[static_cast<std::size_t>(i)]);
+  }
+  QColorDialog dialog(initial, parent_);
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.selectedColor();
+}
+
+}  // namespace rinkedit

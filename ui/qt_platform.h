@@ -1,0 +1,30 @@
+// Platform on Qt's own dialogs. The file dialogs are Qt's, not the desktop's, so
+// a path typed into them works the same everywhere (also without a window
+// manager); a "\r" in a prompt becomes a new line.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/platform.h"
+
+namespace rinkedit {
+
+class QtPlatform : public Platform {
+ public:
+  // Dialogs are centred on `parent` once it is set (it may stay hidden).
+  void set_parent(QWidget* parent) { parent_ = parent; }
+
+  QString OpenFile(const OpenFileRequest& request) override;
+  QString SaveFile(const SaveFileRequest& request) override;
+  MessageAnswer ShowMessage(const MessageRequest& request) override;
+  std::optional<QColor> PickColour(const QColor& initial, const CustomColours& custom) override;
+
+  // "*.ROM;*.jag" as a Qt name filter: "*.ROM *.jag".
+  static QString NameFilter(const QString& mask);
+
+ private:
+  QPointer<QWidget> parent_;
+};
+
+}  // namespace rinkedit

@@ -1,0 +1,102 @@
+// The team page: choosing the current team and editing its names, skills and
+// comment lines.
+#include <QScopedValueRollback>
+
+#include "ui/field_text.h"
+#include "ui/main_window.h"
+
+namespace rinkedit {
+namespace {
+
+constexpr std::size_t kTeamNameLimit = layout::kTeamNameLength;  // 12
+constexpr std::size_t kFranchiseLimit = 13;
+constexpr std::size_t kCommentLimit = layout::kCommentTextLength;  // 29
+
+}  // namespace
+
+void MainWindow::cb1_Click() {
+  const int team = cb1->currentIndex() + 1;
+  if (team < 1 || team > layout::kTeamCount) return;
+  {
+    QScopedValueRollback<bool> updating(updating_, true);
+    scl1->setValue(team * 10);
+  }
+  ShowTeamFields(team);
+}
+
+void MainWindow::scl1_Change() {
+  const int team = CurrentTeam();
+  {
+    QScopedValueRollback<bool> updating(updating_, true);
+    cb1->setCurrentIndex(team - 1);
+  }
+  ShowTeamFields(team);
+}
+
+void MainWindow::ShowTeamFields(int team_number) {
+  QScopedValueRollback<bool> updating(updating_, true);
+  const Team& team = state_.model.team(team_number);
+  ed_teamname->setText(ShownText(team.name));
+  ed_franchise->setText(ShownText(team.franchise));
+  PaintGradients();
+  ShowPlayer();  // the spinner keeps its value: the same player number in the new team
+  for (int c = 1; c <= layout::kCommentCount; ++c) {
+    comment_fields_[static_cast<std::size_t>(c - 1)]->setText(ShownText(team.comment(c)));
+  }
+  ShowSkills(team);
+}
+
+void MainWindow::ShowSkills(const Team& team) {
+  for (int k = 1; k <= 5; ++k) {
+    const int skill = team.skill(k + 1);
+    SelectEntry(skill_lists_[static_cast<std::size_t>(k - 1)],
+                static_cast<int>(RoundHalfEven(skill / 10.0)), QString::number(skill));
+  }
+}
+
+// Before the team can change, the player page goes into the team being left.
+void MainWindow::cb1_GotFocus() { CommitPlayer(); }
+void MainWindow::scl1_GotFocus() { cb1_GotFocus(); }
+
+void MainWindow::ed_teamname_LostFocus() {
+  const std::string name = UpperCased(StoredText(ed_teamname->text(), kTeamNameLimit));
+  state_.model.team(CurrentTeam()).name = name;
+  ed_teamname->setText(ShownText(name));
+  ModelEdited();
+}
+
+void MainWindow::ed_franchise_LostFocus() {
+  const std::string franchise = StoredText(ed_franchise->text(), kFranchiseLimit);
+  state_.model.team(CurrentTeam()).franchise = franchise;
+  ed_franchise->setText(ShownText(franchise));
+  ModelEdited();
+}
+
+void MainWindow::StoreComment(int comment) {
+  QLineEdit* field = comment_fields_[static_cast<std::size_t>(comment - 1)];
+  // Cut first, then filter: the filter keeps the length.
+  const std::string line = StoredText(field->text(), kCommentLimit);
+  state_.model.team(CurrentTeam()).comment(comment) = line;
+  field->setText(ShownText(line));
+  ModelEdited();
+}
+
+void MainWindow::ed_comment1_LostFocus() { StoreComment(1); }
+void MainWindow::ed_comment2_LostFocus() { StoreComment(2); }
+void MainWindow::ed_comment3_LostFocus() { StoreComment(3); }
+void MainWindow::ed_comment4_LostFocus() { StoreComment(4); }
+
+void MainWindow::StoreSkill(int list) {
+  const int entry = skill_lists_[static_cast<std::size_t>(list - 1)]->currentIndex();
+  if (entry < 0) return;
+  state_.model.team(CurrentTeam()).skill(list + 1) = static_cast<std::uint8_t>(entry * 10);
+  ModelEdited();
+}
+
+void MainWindow::cb_team1_Click() { StoreSkill(1); }
+void MainWindow::cb_team2_Click() { StoreSkill(2); }
+void MainWindow::cb_team3_Click() { StoreSkill(3); }
+void MainWindow::cb_team4_Click() { StoreSkill(4); }
+void MainWindow::cb_team5_Click() { StoreSkill(5); }
+
+}  // namespace rinkedit

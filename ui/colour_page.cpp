@@ -42,8 +42,12 @@ void MainWindow::PaintGradients() {
   }
 }
 
-void MainWindow::opt_home_Click() { PaintGradients(); }
-void MainWindow::opt_away_Click() { PaintGradients(); }
+void MainWindow::opt_home_Click() {
+  PaintGradients();
+}
+void MainWindow::opt_away_Click() {
+  PaintGradients();
+}
 
 // Choosing a colour comes with the colour dialog's page of the editor; until
 // then an endpoint keeps its colour.

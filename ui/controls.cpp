@@ -5,7 +5,9 @@
 
 namespace rinkedit {
 
-QColor ToQColor(Rgb rgb) { return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)); }
+QColor ToQColor(Rgb rgb) {
+  return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
+}
 
 Rgb ToRgb(const QColor& colour) {
   return MakeRgb(static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),

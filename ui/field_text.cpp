@@ -7,7 +7,9 @@
 namespace rinkedit {
 namespace {
 
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsDigit(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 }  // namespace
 
@@ -78,10 +80,10 @@ QString ShownText(std::string_view bytes) {
 }
 
 std::string StoredText(const QString& text, std::size_t limit) {
-  const QByteArray bytes = text.left(limit > static_cast<std::size_t>(text.size())
-                                         ? text.size()
-                                         : static_cast<qsizetype>(limit))
-                               .toLatin1();
+  const QByteArray bytes =
+      text.left(limit > static_cast<std::size_t>(text.size()) ? text.size()
+                                                              : static_cast<qsizetype>(limit))
+          .toLatin1();
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 

@@ -275,8 +275,8 @@ void MainWindow::LayOut() {
   for (int s = 0; s < 4; ++s) {
     colours->addWidget(section_captions[s], 1, s, Qt::AlignHCenter);
     for (int k = 0; k < 4; ++k) {
-      colours->addWidget(swatches_[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)],
-                         2 + k, s);
+      colours->addWidget(swatches_[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)], 2 + k,
+                         s);
     }
   }
   colours->setRowStretch(6, 1);
@@ -372,14 +372,14 @@ void MainWindow::LayOut() {
 
 void MainWindow::SetTabOrder() {
   const std::initializer_list<QWidget*> order = {
-      cb1,        scl1,          ed_teamname, ed_franchise, cb_team1,       cb_team2,
-      cb_team3,   cb_team4,      cb_team5,    ed_comment1,  ed_comment2,    ed_comment3,
-      ed_comment4, udn_player,   ed_playername, cb_POS,     cb_hand,        ed_stats1,
-      ed_stats2,  ed_stats3,     ed_stats4,   ed_goal3,     ed_goal4,       ed_goal5,
-      ed_goal6,   cb_stats6,     cb_style,    cb_stats7,    cb_stats8,      cb_stats9,
-      cb_stats10, chk_scr1,      chk_scr2,    chk_pk1,      chk_pk2,        chk_pp1,
-      chk_pp2,    chk_chk,       opt_home,    opt_away,     cb_BPEG,        cmd_selectBPEG,
-      cmd_input,  cmd_output,    cmd_save,    cmd_savevalues, cmd_loadvalues};
+      cb1,         scl1,       ed_teamname,   ed_franchise,   cb_team1,      cb_team2,
+      cb_team3,    cb_team4,   cb_team5,      ed_comment1,    ed_comment2,   ed_comment3,
+      ed_comment4, udn_player, ed_playername, cb_POS,         cb_hand,       ed_stats1,
+      ed_stats2,   ed_stats3,  ed_stats4,     ed_goal3,       ed_goal4,      ed_goal5,
+      ed_goal6,    cb_stats6,  cb_style,      cb_stats7,      cb_stats8,     cb_stats9,
+      cb_stats10,  chk_scr1,   chk_scr2,      chk_pk1,        chk_pk2,       chk_pp1,
+      chk_pp2,     chk_chk,    opt_home,      opt_away,       cb_BPEG,       cmd_selectBPEG,
+      cmd_input,   cmd_output, cmd_save,      cmd_savevalues, cmd_loadvalues};
   QWidget* previous = nullptr;
   for (QWidget* widget : order) {
     if (previous != nullptr) setTabOrder(previous, widget);
@@ -446,10 +446,11 @@ void MainWindow::Connect() {
 
   // Focus changes: the text fields store when they lose the focus, the team
   // chooser stores the player page when it gains it.
-  for (QWidget* widget : {static_cast<QWidget*>(cb1), static_cast<QWidget*>(scl1), ed_teamname,
-                          ed_franchise, ed_comment1, ed_comment2, ed_comment3, ed_comment4,
-                          ed_playername, ed_stats1, ed_stats2, ed_stats3, ed_stats4, ed_goal3,
-                          ed_goal4, ed_goal5, ed_goal6}) {
+  const std::initializer_list<QWidget*> watched = {
+      cb1,         scl1,        ed_teamname,   ed_franchise, ed_comment1, ed_comment2,
+      ed_comment3, ed_comment4, ed_playername, ed_stats1,    ed_stats2,   ed_stats3,
+      ed_stats4,   ed_goal3,    ed_goal4,      ed_goal5,     ed_goal6};
+  for (QWidget* widget : watched) {
     widget->installEventFilter(this);
   }
 }
@@ -517,8 +518,12 @@ int MainWindow::CurrentTeam() const {
   return RoundAndClamp(scl1->value() / 10.0, 1, layout::kTeamCount);
 }
 
-int MainWindow::CurrentPlayer() const { return udn_player->value(); }
+int MainWindow::CurrentPlayer() const {
+  return udn_player->value();
+}
 
-int MainWindow::CurrentKit() const { return opt_away->isChecked() ? kAwayKit : kHomeKit; }
+int MainWindow::CurrentKit() const {
+  return opt_away->isChecked() ? kAwayKit : kHomeKit;
+}
 
 }  // namespace rinkedit

@@ -244,10 +244,10 @@ class MainWindow : public QMainWindow {
  private:
   // The same controls in the order the pages count them.
   std::array<QLineEdit*, 4> comment_fields_{};
-  std::array<QComboBox*, 5> skill_lists_{};      // skills 2..6
-  std::array<QComboBox*, 5> rating_lists_{};     // stats 6..10
-  std::array<QLabel*, 5> rating_captions_{};     // lbl_stats6..10
-  std::array<QCheckBox*, 7> flag_boxes_{};       // bits 1, 2, 4, ..., 64
+  std::array<QComboBox*, 5> skill_lists_{};           // skills 2..6
+  std::array<QComboBox*, 5> rating_lists_{};          // stats 6..10
+  std::array<QLabel*, 5> rating_captions_{};          // lbl_stats6..10
+  std::array<QCheckBox*, 7> flag_boxes_{};            // bits 1, 2, 4, ..., 64
   std::array<std::array<Swatch*, 4>, 4> swatches_{};  // [section - 1][step - 1]
 };
 

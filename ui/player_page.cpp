@@ -16,15 +16,23 @@ constexpr int kHandStat = 13;
 constexpr int kFlagStat = 14;
 constexpr std::uint8_t kUnboxedFlag = 0x80;  // the flag bit no check box shows
 
-double NumberFrom(const QLineEdit* field) { return RoundHalfEven(LenientNumber(field->text())); }
+double NumberFrom(const QLineEdit* field) {
+  return RoundHalfEven(LenientNumber(field->text()));
+}
 
 // "[150]": a stored byte that a list has no entry for.
-QString StoredByte(int value) { return QStringLiteral("[%1]").arg(value); }
+QString StoredByte(int value) {
+  return QStringLiteral("[%1]").arg(value);
+}
 
 }  // namespace
 
-Team& MainWindow::CurrentTeamData() { return state_.model.team(CurrentTeam()); }
-Player& MainWindow::CurrentPlayerData() { return CurrentTeamData().player(CurrentPlayer()); }
+Team& MainWindow::CurrentTeamData() {
+  return state_.model.team(CurrentTeam());
+}
+Player& MainWindow::CurrentPlayerData() {
+  return CurrentTeamData().player(CurrentPlayer());
+}
 
 int MainWindow::StoreStat(double value, int stat) {
   // Stat 1 stops at 254: a record that began with 0xFF would end the roster.
@@ -51,17 +59,39 @@ void MainWindow::StoreSkaterSum(QLineEdit* field, int stat) {
   ed_stats5->setText(QString::number(StoreStat(NumberFrom(ed_stats3) + NumberFrom(ed_stats4), 5)));
 }
 
-void MainWindow::udn_player_Change() { ShowPlayer(); }
-void MainWindow::udn_player_UpClick() { StorePlayerName(); }
-void MainWindow::udn_player_DownClick() { StorePlayerName(); }
-void MainWindow::ed_playername_LostFocus() { StorePlayerName(); }
-void MainWindow::ed_stats1_LostFocus() { StoreStatField(ed_stats1, 1); }
-void MainWindow::ed_stats2_LostFocus() { StoreStatField(ed_stats2, 2); }
-void MainWindow::ed_stats3_LostFocus() { StoreSkaterSum(ed_stats3, 3); }
-void MainWindow::ed_stats4_LostFocus() { StoreSkaterSum(ed_stats4, 4); }
-void MainWindow::ed_goal3_LostFocus() { StoreStatField(ed_goal3, 3); }
-void MainWindow::ed_goal4_LostFocus() { StoreStatField(ed_goal4, 4); }
-void MainWindow::ed_goal5_LostFocus() { StoreStatField(ed_goal5, 5); }
+void MainWindow::udn_player_Change() {
+  ShowPlayer();
+}
+void MainWindow::udn_player_UpClick() {
+  StorePlayerName();
+}
+void MainWindow::udn_player_DownClick() {
+  StorePlayerName();
+}
+void MainWindow::ed_playername_LostFocus() {
+  StorePlayerName();
+}
+void MainWindow::ed_stats1_LostFocus() {
+  StoreStatField(ed_stats1, 1);
+}
+void MainWindow::ed_stats2_LostFocus() {
+  StoreStatField(ed_stats2, 2);
+}
+void MainWindow::ed_stats3_LostFocus() {
+  StoreSkaterSum(ed_stats3, 3);
+}
+void MainWindow::ed_stats4_LostFocus() {
+  StoreSkaterSum(ed_stats4, 4);
+}
+void MainWindow::ed_goal3_LostFocus() {
+  StoreStatField(ed_goal3, 3);
+}
+void MainWindow::ed_goal4_LostFocus() {
+  StoreStatField(ed_goal4, 4);
+}
+void MainWindow::ed_goal5_LostFocus() {
+  StoreStatField(ed_goal5, 5);
+}
 
 // A goalkeeper's stat 6 is one byte shown twice, as a number in ed_goal6 and as
 // the style in cb_style; whichever the user edits stores it and updates the other.
@@ -85,11 +115,21 @@ void MainWindow::StoreRating(int stat) {
   if (entry >= 0) StoreStat(entry, stat);
 }
 
-void MainWindow::cb_stats6_Click() { StoreRating(6); }
-void MainWindow::cb_stats7_Click() { StoreRating(7); }
-void MainWindow::cb_stats8_Click() { StoreRating(8); }
-void MainWindow::cb_stats9_Click() { StoreRating(9); }
-void MainWindow::cb_stats10_Click() { StoreRating(10); }
+void MainWindow::cb_stats6_Click() {
+  StoreRating(6);
+}
+void MainWindow::cb_stats7_Click() {
+  StoreRating(7);
+}
+void MainWindow::cb_stats8_Click() {
+  StoreRating(8);
+}
+void MainWindow::cb_stats9_Click() {
+  StoreRating(9);
+}
+void MainWindow::cb_stats10_Click() {
+  StoreRating(10);
+}
 
 void MainWindow::cb_POS_Click() {
   if (cb_POS->currentIndex() < 0) return;
@@ -110,13 +150,27 @@ void MainWindow::StoreFlags() {
   StoreStat(flags, kFlagStat);
 }
 
-void MainWindow::chk_chk_Click() { StoreFlags(); }
-void MainWindow::chk_pk1_Click() { StoreFlags(); }
-void MainWindow::chk_pk2_Click() { StoreFlags(); }
-void MainWindow::chk_pp1_Click() { StoreFlags(); }
-void MainWindow::chk_pp2_Click() { StoreFlags(); }
-void MainWindow::chk_scr1_Click() { StoreFlags(); }
-void MainWindow::chk_scr2_Click() { StoreFlags(); }
+void MainWindow::chk_chk_Click() {
+  StoreFlags();
+}
+void MainWindow::chk_pk1_Click() {
+  StoreFlags();
+}
+void MainWindow::chk_pk2_Click() {
+  StoreFlags();
+}
+void MainWindow::chk_pp1_Click() {
+  StoreFlags();
+}
+void MainWindow::chk_pp2_Click() {
+  StoreFlags();
+}
+void MainWindow::chk_scr1_Click() {
+  StoreFlags();
+}
+void MainWindow::chk_scr2_Click() {
+  StoreFlags();
+}
 
 void MainWindow::ShowPlayer() {
   const int p = CurrentPlayer();
@@ -153,7 +207,8 @@ void MainWindow::FillPositionList(int p, Team& team) {
   int entries = kGoalkeeperCode;  // codes 0 to 4
   if (p == 1) {
     // The first player is never offered the goalkeeper entry.
-  } else if (p == layout::kPlayersPerTeam || team.player(p - 1).stat(kPositionStat) == kGoalkeeperCode) {
+  } else if (p == layout::kPlayersPerTeam ||
+             team.player(p - 1).stat(kPositionStat) == kGoalkeeperCode) {
     // Inside the goalkeeper block, or its last place: a goalkeeper, whatever was stored.
     AddPosition(cb_POS, kGoalkeeperCode);
     cb_POS->setCurrentIndex(0);

@@ -7,14 +7,20 @@
 namespace rinkedit {
 namespace {
 
-QString WithNewLines(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+QString WithNewLines(QString text) {
+  return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
 
 QMessageBox::Icon IconOf(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::None: break;
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
@@ -65,17 +71,26 @@ MessageAnswer QtPlatform::ShowMessage(const MessageRequest& request) {
       break;
   }
   switch (box.exec()) {
-    case QMessageBox::Yes: return MessageAnswer::Yes;
-    case QMessageBox::No: return MessageAnswer::No;
-    case QMessageBox::Retry: return MessageAnswer::Retry;
-    case QMessageBox::Cancel: return MessageAnswer::Cancel;
-    case QMessageBox::Ok: return MessageAnswer::Ok;
-    default: break;
+    case QMessageBox::Yes:
+      return MessageAnswer::Yes;
+    case QMessageBox::No:
+      return MessageAnswer::No;
+    case QMessageBox::Retry:
+      return MessageAnswer::Retry;
+    case QMessageBox::Cancel:
+      return MessageAnswer::Cancel;
+    case QMessageBox::Ok:
+      return MessageAnswer::Ok;
+    default:
+      break;
   }
   switch (request.buttons) {
-    case MessageButtons::YesNo: return MessageAnswer::No;
-    case MessageButtons::RetryCancel: return MessageAnswer::Cancel;
-    case MessageButtons::Ok: break;
+    case MessageButtons::YesNo:
+      return MessageAnswer::No;
+    case MessageButtons::RetryCancel:
+      return MessageAnswer::Cancel;
+    case MessageButtons::Ok:
+      break;
   }
   return MessageAnswer::Ok;
 }

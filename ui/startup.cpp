@@ -12,6 +12,7 @@
 #include "ui/field_text.h"
 #include "ui/main_window.h"
 #include "ui/position_list.h"
+#include "ui/rating_list.h"
 
 namespace rinkedit {
 namespace {
@@ -118,7 +119,8 @@ OpenRomResult MainWindow::OpenRom() {
 
   // The file is parsed into a value of its own: a refusal leaves the image, the
   // model, the pages and lbl_input exactly as they were.
-  Result<LoadedRom> loaded = ParseRomFile(std::filesystem::path(QFile::encodeName(chosen).toStdString()));
+  Result<LoadedRom> loaded =
+      ParseRomFile(std::filesystem::path(QFile::encodeName(chosen).toStdString()));
   if (!loaded) {
     result.outcome = OpenRomResult::Outcome::Refused;
     result.refusal = QString::fromStdString(loaded.error().message);
@@ -170,8 +172,9 @@ void MainWindow::cmd_input_Click() {
 void MainWindow::ShowRefusal(const OpenRomResult& result) {
   MessageRequest box;
   box.title = QStringLiteral("ROM not loaded");
-  box.prompt = QStringLiteral("This file was not loaded:\r%1\r\r%2\r\rThe editor goes on with the "
-                              "ROM it had, your edits included.")
+  box.prompt = QStringLiteral(
+                   "This file was not loaded:\r%1\r\r%2\r\rThe editor goes on with the "
+                   "ROM it had, your edits included.")
                    .arg(result.path, result.refusal);
   box.buttons = MessageButtons::Ok;
   box.icon = MessageIcon::Information;

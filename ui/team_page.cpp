@@ -55,8 +55,12 @@ void MainWindow::ShowSkills(const Team& team) {
 }
 
 // Before the team can change, the player page goes into the team being left.
-void MainWindow::cb1_GotFocus() { CommitPlayer(); }
-void MainWindow::scl1_GotFocus() { cb1_GotFocus(); }
+void MainWindow::cb1_GotFocus() {
+  CommitPlayer();
+}
+void MainWindow::scl1_GotFocus() {
+  cb1_GotFocus();
+}
 
 void MainWindow::ed_teamname_LostFocus() {
   const std::string name = UpperCased(StoredText(ed_teamname->text(), kTeamNameLimit));
@@ -81,10 +85,18 @@ void MainWindow::StoreComment(int comment) {
   ModelEdited();
 }
 
-void MainWindow::ed_comment1_LostFocus() { StoreComment(1); }
-void MainWindow::ed_comment2_LostFocus() { StoreComment(2); }
-void MainWindow::ed_comment3_LostFocus() { StoreComment(3); }
-void MainWindow::ed_comment4_LostFocus() { StoreComment(4); }
+void MainWindow::ed_comment1_LostFocus() {
+  StoreComment(1);
+}
+void MainWindow::ed_comment2_LostFocus() {
+  StoreComment(2);
+}
+void MainWindow::ed_comment3_LostFocus() {
+  StoreComment(3);
+}
+void MainWindow::ed_comment4_LostFocus() {
+  StoreComment(4);
+}
 
 void MainWindow::StoreSkill(int list) {
   const int entry = skill_lists_[static_cast<std::size_t>(list - 1)]->currentIndex();
@@ -93,10 +105,20 @@ void MainWindow::StoreSkill(int list) {
   ModelEdited();
 }
 
-void MainWindow::cb_team1_Click() { StoreSkill(1); }
-void MainWindow::cb_team2_Click() { StoreSkill(2); }
-void MainWindow::cb_team3_Click() { StoreSkill(3); }
-void MainWindow::cb_team4_Click() { StoreSkill(4); }
-void MainWindow::cb_team5_Click() { StoreSkill(5); }
+void MainWindow::cb_team1_Click() {
+  StoreSkill(1);
+}
+void MainWindow::cb_team2_Click() {
+  StoreSkill(2);
+}
+void MainWindow::cb_team3_Click() {
+  StoreSkill(3);
+}
+void MainWindow::cb_team4_Click() {
+  StoreSkill(4);
+}
+void MainWindow::cb_team5_Click() {
+  StoreSkill(5);
+}
 
 }  // namespace rinkedit

@@ -20,6 +20,7 @@ struct Target {
 const std::vector<Target> kTargets = {
     {"LoadRom / ReadFile", "BM_LoadRom", "BM_ReadFile", 1.3},
     {"SaveRom / WriteFileAtomic", "BM_SaveRom", "BM_WriteFileAtomic", 1.5},
+    {"EncodeAllSections", "BM_EncodeAllSections", "", 50},
 };
 
 // Keeps each benchmark's mean real time (ns) while the console reporter prints.

@@ -3,11 +3,16 @@
 //
 // Each channel is handled on its own. A channel whose start and end levels are
 // equal stays flat; otherwise it takes the ramp of the RampTable, read forwards
-// or backwards, whose first and last values come closest to the two levels
-// (the earliest in the search order on a tie). Every word has bit 0 set.
+// or backwards, whose first and last values come closest to the two levels:
+// ramps in table order, within a ramp red and blue try column 0 forwards, column
+// 0 backwards, column 2 forwards, column 2 backwards, green tries column 1
+// forwards then backwards; the first candidate of the smallest cost
+// |start - first value| + |end - last value| wins. Every word has bit 0 set.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "data/ramp_table.h"
 #include "rom/colour.h"
@@ -17,10 +22,40 @@ namespace rinkedit {
 
 using GradientWords = std::array<ColourWord, layout::kWordsPerSection>;
 
+// Encodes with one table. The choice for a channel depends only on its two levels,
+// so the constructor makes it once for every level pair (32 x 32 for red and blue,
+// 64 x 64 for green); Encode is then a lookup. Immutable once built.
+class RampEncoder {
+ public:
+  explicit RampEncoder(const RampTable& table);
+
+  // Pure: cannot fail; bits above the blue byte are ignored.
+  GradientWords Encode(Rgb start, Rgb end) const;
+
+  // The 16 levels one channel takes, word 0 first.
+  using Steps = std::array<std::uint8_t, layout::kWordsPerSection>;
+
+ private:
+  std::vector<Steps> red_blue_;  // [start * 32 + end]
+  std::vector<Steps> green_;     // [start * 64 + end]
+};
+
+// The encoder of the embedded ramp table, built on first use.
+const RampEncoder& EmbeddedRampEncoder();
+
 // Encodes with the embedded ramp table. Pure: no state, cannot fail.
 GradientWords EncodeGradientSection(Rgb start, Rgb end);
 
-// Encodes with any table of the ramp table's shape.
-GradientWords EncodeGradientSection(Rgb start, Rgb end, const RampTable& table);
+namespace detail {
 
+enum class Channel { kRedBlue, kGreen };
+
+// The plain search over every candidate, one channel, as described above.
+// RampEncoder caches its results; kept to prove the cache equal to it.
+RampEncoder::Steps SearchRampSteps(int start, int end, Channel channel, const RampTable& table);
+
+// A whole section by the plain search, without any cache.
+GradientWords SearchGradientSection(Rgb start, Rgb end, const RampTable& table);
+
+}  // namespace detail
 }  // namespace rinkedit

@@ -1,0 +1,68 @@
+#include "rom/picture_check.h"
+
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+#include "data/slot_table.h"
+#include "rom/file_io.h"
+#include "rom/layout.h"
+
+namespace rinkedit {
+namespace {
+
+constexpr std::size_t kCheckedBytes = 8;  // magic, width, height
+
+PictureRefusal Refuse(PictureProblem problem, std::string title, std::string prompt,
+                      MessageIcon icon) {
+  return {problem, UserMessage{std::move(title), std::move(prompt), icon}};
+}
+
+int Be16(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+  return bytes[offset] << 8 | bytes[offset + 1];
+}
+
+}  // namespace
+
+std::optional<PictureRefusal> CheckPicture(int slot, const SlotInfo& picture,
+                                           const std::filesystem::path& path) {
+  const std::size_t capacity = SlotCapacity(slot);  // also rejects a bad slot number
+  Result<std::vector<std::uint8_t>> head = ReadFilePrefix(path, kCheckedBytes);
+  if (!head) {
+    return Refuse(PictureProblem::kUnreadable, "Cannot read picture", head.error().message,
+                  MessageIcon::kError);
+  }
+  const std::vector<std::uint8_t>& bytes = *head;
+  if (bytes.size() < kCheckedBytes) {
+    return Refuse(PictureProblem::kTooShort, "Not a picture",
+                  "File " + path.string() + "\rholds " + std::to_string(bytes.size()) +
+                      " bytes; a BPEG picture begins with an 8-byte header.",
+                  MessageIcon::kError);
+  }
+  if (bytes[0] != 'B' || bytes[1] != 'P' || bytes[2] != 'E' || bytes[3] != 'G') {
+    return Refuse(PictureProblem::kNotBpeg, "Tricked me, you have not.",
+                  "File is not a valid BPEG!", MessageIcon::kError);
+  }
+  const int width = Be16(bytes, layout::kBpegWidthOffset) * layout::kBpegUnit;
+  const int height = Be16(bytes, layout::kBpegHeightOffset) * layout::kBpegUnit;
+  if (width != picture.width || height != picture.height) {
+    return Refuse(PictureProblem::kWrongDimensions, "", "BPEG has wrong dimensions!",
+                  MessageIcon::kNone);
+  }
+  if (layout::IsLogoSlot(slot)) return std::nullopt;
+  std::error_code ec;
+  const std::uintmax_t length = std::filesystem::file_size(path, ec);
+  if (ec) {
+    return Refuse(PictureProblem::kUnreadable, "Cannot read picture",
+                  "cannot read the length of " + path.string() + ": " + ec.message(),
+                  MessageIcon::kError);
+  }
+  if (length > capacity) {
+    return Refuse(PictureProblem::kTooBig, "Close, but no cigar!",
+                  "BPEG file is too big for this slot!\rConsider increasing the compression",
+                  MessageIcon::kError);
+  }
+  return std::nullopt;
+}
+
+}  // namespace rinkedit

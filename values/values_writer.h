@@ -1,0 +1,32 @@
+// The values file: every editable value of the model as a sectioned text file
+// that users edit by hand and import into this or another ROM.
+//
+// Layout: the header line, six comment lines, an empty line, then the sections
+// [Team names], [Franchise names], [Team skills], [Team colours], [Player stats],
+// [BPEG] and [Team comments], each followed by an empty line. Texts are written
+// byte for byte as the model holds them, numbers as plain decimal digits,
+// colours as six upper-case hex digits (blue, green, red: red is the low byte).
+// [Player stats] lists each team's players up to the first unnamed one, at most
+// 32; [BPEG] holds slot files 0 to 90; comments are cut to 29 characters.
+//
+// A CR or LF byte inside a text (the bytes after a comment's NUL often hold
+// them) would split its line and move every later value on import, so each is
+// written as a blank. Every line ends with values_format::kLineEnd.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "rom/editor_model.h"
+#include "rom/result.h"
+
+namespace rinkedit {
+
+std::string ExportValues(const EditorModel& model);
+
+// Writes ExportValues(model) to `path` through a temporary file renamed into
+// place: on failure no partial file is left, an earlier file at `path` stays
+// whole, and the error names the path and the system's reason.
+Status SaveValues(const std::filesystem::path& path, const EditorModel& model);
+
+}  // namespace rinkedit

@@ -1,0 +1,118 @@
+// ImportValues: reads a values file (see values_writer.h) into a copy of the
+// model. All or nothing: the caller's model is never touched, and the new model
+// is handed back only when the whole file has been read.
+//
+// How the file is read (the rules users' hand-edited files rely on):
+//  - The first line must be the header line exactly. Lines end in LF or CR LF;
+//    a CR elsewhere is an ordinary byte.
+//  - Outside the comment lines the file is one stream of items separated by
+//    commas and line ends: how items are grouped into lines is not checked, and
+//    an empty line is one empty item.
+//  - Between sections every item that does not begin with "[" is skipped. A
+//    section header is compared whole and with case; an item beginning with
+//    "[" that is none of the seven refuses the file as invalid. Sections may
+//    come in any order, any may be left out (the model keeps its values), and
+//    a header that is the file's very last item is not read.
+//  - Texts (names, paths) are stored exactly as read: no blanks dropped, no
+//    quotes taken off, no case changed, no cut to the ROM's lengths. A comma
+//    always ends an item, so no text can carry one.
+//  - A number may have blanks (spaces, tabs) around it and must be a whole
+//    number from 0 to 255 in decimal digits; a colour may have blanks around it
+//    and must be exactly six hexadecimal digits, blue green red. Anything else
+//    refuses the file with its line and the text found.
+//  - [Player stats]: names of all players are cleared first (stats are not);
+//    for each team the items are searched for "Team <n>", then player lines
+//    are read, 15 stats and a name, until an item that begins with "Team" or
+//    "[" or is empty, or until 32 players; further player lines of a team are
+//    skipped. A player's stat 1 may not be 255 (it would end the roster in the
+//    ROM) and a name may not hold a NUL byte (it would end there).
+//  - [Team comments]: 112 whole lines, each through CommentFilter, not cut.
+//  - [BPEG]: 91 paths, slot 0 first. A relative path is taken relative to
+//    `folder` and stored that way. Every non-empty path goes through `check`;
+//    one it refuses is cleared, reported in cleared_pictures, and the import
+//    goes on. Slot 0 belongs to no image slot: the writer never uses it.
+//  - A file that ends where a value is still expected (inside a section, in the
+//    search for a team line, inside a player line) is refused, saying where; a
+//    file may end right after the last value of its last section.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "rom/editor_model.h"
+#include "rom/user_message.h"
+
+namespace rinkedit {
+
+enum class ImportProblem {
+  kCannotRead,   // the file itself could not be read
+  kInvalidFile,  // no header line, or an unknown "[..." section: "Invalid file!"
+  kBadValue,     // a number, colour, stat or name that cannot be stored
+  kEndOfFile,    // the file ends where a value is still expected
+};
+
+struct ImportRefusal {
+  ImportProblem problem;
+  int line = 0;  // the line the message points at, counted from 1; 0 for none
+  // A sentence with the line and what was found, e.g.
+  // "line 72: skill 3 of team 2 must be a whole number from 0 to 255, found \"256\"".
+  std::string message;
+};
+
+// A [BPEG] path that was not taken: its slot (0 to 90), the path as the file
+// gives it, and what to tell the user.
+struct ClearedPicture {
+  int slot;
+  std::string path;
+  UserMessage message;
+};
+
+struct ImportedValues {
+  EditorModel model;
+  std::vector<ClearedPicture> cleared_pictures;  // in slot order
+};
+
+class [[nodiscard]] ImportResult {
+ public:
+  ImportResult(ImportedValues values) : v_(std::move(values)) {}   // NOLINT
+  ImportResult(ImportRefusal refusal) : v_(std::move(refusal)) {}  // NOLINT
+
+  bool ok() const { return std::holds_alternative<ImportedValues>(v_); }
+  explicit operator bool() const { return ok(); }
+  const ImportedValues& value() const& { return std::get<ImportedValues>(v_); }
+  ImportedValues&& value() && { return std::get<ImportedValues>(std::move(v_)); }
+  const ImportRefusal& refusal() const { return std::get<ImportRefusal>(v_); }
+
+ private:
+  std::variant<ImportedValues, ImportRefusal> v_;
+};
+
+// Decides whether the picture at `path` (already resolved against the values
+// file's folder) may stay in slot `slot` (0 to 90) of `model`: nothing when it
+// may, else the message to show when it is cleared.
+using ImportPictureCheck = std::function<std::optional<UserMessage>(
+    int slot, const EditorModel& model, const std::filesystem::path& path)>;
+
+// The check used for real files: a path that names no file gives
+// "File <path>\rdoes not exist - ignored!" titled "Oopsie!" (information);
+// slot 0 needs nothing more; slots 1 to 90 go through CheckPicture and a
+// refusal gives the image slot page's message for it.
+std::optional<UserMessage> CheckImportedPicture(int slot, const EditorModel& model,
+                                                const std::filesystem::path& path);
+
+ImportResult ImportValues(std::string_view text, const EditorModel& base,
+                          const std::filesystem::path& folder,
+                          const ImportPictureCheck& check = CheckImportedPicture);
+
+// Reads the file at `path` and imports it, relative picture paths taken
+// relative to the file's folder. A file that cannot be read is kCannotRead.
+ImportResult ImportValuesFile(const std::filesystem::path& path, const EditorModel& base,
+                              const ImportPictureCheck& check = CheckImportedPicture);
+
+}  // namespace rinkedit

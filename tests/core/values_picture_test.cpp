@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "rom/picture_check.h"
+#include "tests/core/values_fixture.h"
+#include "values/values_reader.h"
+
+namespace rinkedit {
+namespace {
+
+using testing_values::FixtureModel;
+using testing_values::ScratchFolder;
+
+// A file of `length` bytes that begins with a BPEG header of the given size in
+// 16-pixel units (the fixture's slots hold 320 x 240 pictures: 20 x 15).
+void WritePicture(const std::filesystem::path& path, std::size_t length, int width_units = 20,
+                  int height_units = 15, const char* magic = "BPEG") {
+  std::string bytes(length, '\x55');
+  const char header[8] = {magic[0],
+                          magic[1],
+                          magic[2],
+                          magic[3],
+                          static_cast<char>(width_units >> 8),
+                          static_cast<char>(width_units),
+                          static_cast<char>(height_units >> 8),
+                          static_cast<char>(height_units)};
+  bytes.replace(0, std::min<std::size_t>(8, length), header, std::min<std::size_t>(8, length));
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+const UserMessage kNotBpeg{"Tricked me, you have not.", "File is not a valid BPEG!",
+                           MessageIcon::kError};
+const UserMessage kWrongDimensions{"", "BPEG has wrong dimensions!", MessageIcon::kNone};
+const UserMessage kTooBig{
+    "Close, but no cigar!",
+    "BPEG file is too big for this slot!\rConsider increasing the compression",
+    MessageIcon::kError};
+
+TEST(CheckPicture, TestsInOrderWithTheSlotPagesMessages) {
+  ScratchFolder folder("check-picture");
+  const EditorModel model = FixtureModel();
+  const auto file = [&](const char* name) { return folder.path() / name; };
+  WritePicture(file("slot1-exact"), 24632);
+  WritePicture(file("slot1-over"), 24633);
+  WritePicture(file("lower-magic"), 100, 20, 15, "bpeg");
+  WritePicture(file("narrow-and-big"), 30000, 19);
+  WritePicture(file("tall"), 100, 20, 16);
+  WritePicture(file("logo-huge"), 100000);
+  WritePicture(file("slot43-limit"), 43080);
+  WritePicture(file("slot43-over"), 43081);
+  WritePicture(file("short"), 5);
+
+  struct Case {
+    int slot;
+    const char* name;
+    std::optional<PictureProblem> problem;
+  };
+  const Case cases[] = {
+      {1, "slot1-exact", std::nullopt},
+      {1, "slot1-over", PictureProblem::kTooBig},
+      {1, "lower-magic", PictureProblem::kNotBpeg},
+      {1, "narrow-and-big", PictureProblem::kWrongDimensions},  // dimensions decide first
+      {2, "tall", PictureProblem::kWrongDimensions},
+      {20, "logo-huge", std::nullopt},  // team logos are repacked: no size limit
+      {43, "slot43-limit", std::nullopt},
+      {43, "slot43-over", PictureProblem::kTooBig},  // its last 4 bytes are slot 44's
+      {10, "slot43-over", std::nullopt},             // slot 10 holds 58,676 bytes
+      {1, "short", PictureProblem::kTooShort},
+      {1, "missing", PictureProblem::kUnreadable},
+      {1, ".", PictureProblem::kUnreadable},  // a folder
+  };
+  for (const Case& c : cases) {
+    const std::optional<PictureRefusal> refusal =
+        CheckPicture(c.slot, model.slot(c.slot), file(c.name));
+    ASSERT_EQ(refusal.has_value(), c.problem.has_value()) << c.name;
+    if (!refusal) continue;
+    EXPECT_EQ(refusal->problem, *c.problem) << c.name;
+    switch (refusal->problem) {
+      case PictureProblem::kNotBpeg:
+        EXPECT_EQ(refusal->message, kNotBpeg);
+        break;
+      case PictureProblem::kWrongDimensions:
+        EXPECT_EQ(refusal->message, kWrongDimensions);
+        break;
+      case PictureProblem::kTooBig:
+        EXPECT_EQ(refusal->message, kTooBig);
+        break;
+      default:
+        EXPECT_EQ(refusal->message.icon, MessageIcon::kError);
+        EXPECT_NE(refusal->message.prompt.find(c.name), std::string::npos)
+            << refusal->message.prompt;
+    }
+  }
+}
+
+TEST(ImportValues, PicturePathsAreCheckedClearedAndReported) {
+  ScratchFolder folder("import-pictures");
+  const std::filesystem::path& dir = folder.path();
+  std::filesystem::create_directories(dir / "pics");
+  WritePicture(dir / "pics" / "good.bpeg", 1000);
+  WritePicture(dir / "plain.txt", 100, 20, 15, "TEXT");
+  WritePicture(dir / "wide.bpeg", 1000, 40);
+  WritePicture(dir / "big.bpeg", 20000);  // slot 8 holds 6496 bytes
+  WritePicture(dir / "cam.bpeg", 43081);
+  const std::string missing = (dir / "gone.bpeg").string();
+
+  std::vector<std::string> paths(91);
+  paths[0] = (dir / "plain.txt").string();  // slot 0: existence is its only test
+  paths[1] = "pics/good.bpeg";              // relative to the values file's folder
+  paths[2] = (dir / "plain.txt").string();
+  paths[3] = (dir / "wide.bpeg").string();
+  paths[8] = (dir / "big.bpeg").string();
+  paths[43] = (dir / "cam.bpeg").string();
+  paths[50] = missing;
+  paths[90] = (dir / "pics" / "good.bpeg").string();
+  std::string text = "Mardo Pekk editor v1.0 by Quon of Zentra and Lumikavann of Tolvane\n[BPEG]\n";
+  for (const std::string& path : paths) text += path + "\n";
+  text += "\n";
+  std::ofstream(dir / "values.txt", std::ios::binary) << text;
+
+  EditorModel base = FixtureModel();
+  base.slot_file(2) = "/earlier/choice.bpeg";
+  const ImportResult result = ImportValuesFile(dir / "values.txt", base);
+  ASSERT_TRUE(result) << result.refusal().message;
+  const EditorModel& model = result.value().model;
+
+  EXPECT_EQ(model.slot_file(0), paths[0]);
+  EXPECT_EQ(model.slot_file(1), (dir / "pics" / "good.bpeg").string());
+  EXPECT_EQ(model.slot_file(90), paths[90]);
+  for (const int slot : {2, 3, 8, 43, 50}) EXPECT_EQ(model.slot_file(slot), "") << slot;
+
+  const std::vector<ClearedPicture>& cleared = result.value().cleared_pictures;
+  ASSERT_EQ(cleared.size(), 5u);
+  EXPECT_EQ(cleared[0].slot, 2);
+  EXPECT_EQ(cleared[0].path, paths[2]);
+  EXPECT_EQ(cleared[0].message, kNotBpeg);
+  EXPECT_EQ(cleared[1].message, kWrongDimensions);
+  EXPECT_EQ(cleared[2].message, kTooBig);
+  EXPECT_EQ(cleared[3].slot, 43);
+  EXPECT_EQ(cleared[3].message, kTooBig);
+  EXPECT_EQ(cleared[4].slot, 50);
+  EXPECT_EQ(cleared[4].message,
+            (UserMessage{"Oopsie!", "File " + missing + "\rdoes not exist - ignored!",
+                         MessageIcon::kInformation}));
+}
+
+}  // namespace
+}  // namespace rinkedit

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/core/values_fixture.h"
+#include "values/comment_filter.h"
+#include "values/values_reader.h"
+#include "values/values_writer.h"
+
+namespace rinkedit {
+namespace {
+
+using testing_values::FixtureModel;
+using testing_values::IndexOf;
+using testing_values::Join;
+using testing_values::Lines;
+
+// Takes every picture path: these tests are about the text, not the files.
+std::optional<UserMessage> AcceptAll(int, const EditorModel&, const std::filesystem::path&) {
+  return std::nullopt;
+}
+
+ImportResult Import(std::string_view text, const EditorModel& base) {
+  return ImportValues(text, base, {}, AcceptAll);
+}
+
+// The model that importing `text` into `base` gives; fails the test on a refusal.
+EditorModel Imported(std::string_view text, const EditorModel& base) {
+  ImportResult result = Import(text, base);
+  if (!result) {
+    ADD_FAILURE() << result.refusal().message;
+    return base;
+  }
+  return std::move(result).value().model;
+}
+
+// The lines of section `header` up to the empty line after it, header included.
+std::vector<std::string> CutSection(std::vector<std::string>& lines, std::string_view header) {
+  const auto begin = lines.begin() + IndexOf(lines, header);
+  const auto end = std::find(begin, lines.end(), "") + 1;
+  std::vector<std::string> section(begin, end);
+  lines.erase(begin, end);
+  return section;
+}
+
+TEST(CommentFilter, KeepsItsSetAndBlanksTheRest) {
+  EXPECT_EQ(CommentFilter("It's 3-1, a win! Yes."), "It's 3-1, a win! Yes.");
+  EXPECT_EQ(CommentFilter("No #1: 100%"), "No  1  100 ");
+  EXPECT_EQ(CommentFilter(std::string("caf\xE9\ttab\0x", 10)), "caf  tab x");
+  EXPECT_EQ(CommentFilter(""), "");
+}
+
+TEST(ImportValues, RoundTripCarriesEveryValue) {
+  const EditorModel model = FixtureModel();
+  const std::string text = ExportValues(model);
+  // Into the model itself: nothing changes.
+  EXPECT_EQ(Imported(text, model), model);
+  // Into an empty model: every carried value arrives, so the export is the same.
+  EXPECT_EQ(ExportValues(Imported(text, EditorModel())), text);
+}
+
+TEST(ImportValues, RoundTripExceptions) {
+  EditorModel model = FixtureModel();
+  model.team(1).comment(1) = "Score: 5#2 %";                // characters outside the filter
+  model.team(1).comment(2) = std::string("OK\0\x01zz", 6);  // a NUL and the bytes after it
+  model.team(1).comment(3) = std::string(40, 'c');          // over 29 characters
+  model.team(2).name = "NEW,YORK";                          // a comma splits a name
+  const EditorModel back = Imported(ExportValues(model), FixtureModel());
+
+  EXPECT_EQ(back.team(1).comment(1), "Score  5 2  ");
+  EXPECT_EQ(back.team(1).comment(2), "OK  zz");
+  EXPECT_EQ(back.team(1).comment(3), std::string(29, 'c'));
+  EXPECT_EQ(back.team(2).name, "NEW");
+  EXPECT_EQ(back.team(3).name, "YORK");  // every later name moves one place on
+  EXPECT_EQ(back.team(28).name, "TEAM27");
+}
+
+TEST(ImportValues, SectionsInAnyOrderOrLeftOut) {
+  const EditorModel model = FixtureModel();
+  std::vector<std::string> lines = Lines(ExportValues(model));
+  const std::vector<std::string> comments = CutSection(lines, "[Team comments]");
+  lines.insert(lines.begin() + 8, comments.begin(), comments.end());
+  EXPECT_EQ(Imported(Join(lines), model), model);
+
+  CutSection(lines, "[Team skills]");
+  EditorModel base = FixtureModel();
+  base.team(5).skill(3) = 99;
+  base.team(5).name = "OLD";
+  const EditorModel imported = Imported(Join(lines), base);
+  EXPECT_EQ(imported.team(5).skill(3), 99);   // left out: kept
+  EXPECT_EQ(imported.team(5).name, "TEAM5");  // present: read
+}
+
+TEST(ImportValues, PlayerStatsQuirks) {
+  EditorModel model = FixtureModel();
+  std::vector<std::string> lines = Lines(ExportValues(model));
+  // Team 2's line directly followed by team 3's: no named players, stats kept.
+  const int team2 = IndexOf(lines, "Team 2");
+  lines.erase(lines.begin() + team2 + 1, lines.begin() + IndexOf(lines, "Team 3"));
+  // A 33rd and a 34th line for team 1: passed over; team 2 is still found.
+  const std::string extra = "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,EXTRA";
+  lines.insert(lines.begin() + IndexOf(lines, "Team 2"), {extra, extra});
+  // Team 28's list ends at the empty line before [BPEG]; the sections after it are read.
+  const EditorModel back = Imported(Join(lines), model);
+
+  for (int p = 1; p <= 32; ++p) EXPECT_EQ(back.team(2).player(p).name, "") << p;
+  EXPECT_EQ(back.team(2).player(1).stat(1), model.team(2).player(1).stat(1));
+  EXPECT_EQ(back.team(1), model.team(1));
+  EXPECT_EQ(back.team(28), model.team(28));
+  EXPECT_EQ(back.slot_file(0), model.slot_file(0));
+}
+
+TEST(ImportValues, PlayerNamesAreClearedBeforeTheSectionIsRead) {
+  EditorModel base = FixtureModel();
+  base.team(3).player(1).name = "NOT IN FILE";
+  base.team(3).player(1).stat(2) = 77;
+  const EditorModel back = Imported(ExportValues(FixtureModel()), base);
+  EXPECT_EQ(back.team(3).player(1).name, "");
+  EXPECT_EQ(back.team(3).player(1).stat(2), 77);
+}
+
+TEST(ImportValues, FieldRules) {
+  const std::string header("Mardo Pekk editor v1.0 by Quon of Zentra and Lumikavann of Tolvane\n");
+  EditorModel base = FixtureModel();
+  std::string skills = header + "[Team skills]\n";
+  for (int t = 1; t <= 28; ++t) skills += t == 1 ? " 10 ,\t007,0,40,255\n" : "1,2,3,4,5\n";
+
+  const EditorModel read = Imported(skills, base);
+  EXPECT_EQ(read.team(1).skill(2), 10);
+  EXPECT_EQ(read.team(1).skill(3), 7);
+  EXPECT_EQ(read.team(1).skill(6), 255);  // stored as read, no page rule
+  EXPECT_EQ(read.team(1).skill(1), base.team(1).skill(1));
+
+  // Names are kept byte for byte, blanks and quotes included, not upper-cased or cut.
+  std::string names = header + "[Team names]\n";
+  for (int t = 1; t <= 28; ++t) names += t == 1 ? " \"quoted\" long lower name \n" : "X\n";
+  EXPECT_EQ(Imported(names, base).team(1).name, " \"quoted\" long lower name ");
+
+  // Only a header line and an empty line: nothing changes. CR LF is a line end.
+  EXPECT_EQ(Imported(header + "\n", base), base);
+  EXPECT_EQ(Imported(header, base), base);
+  // A header that is the file's very last item is not read.
+  EXPECT_EQ(Imported(header + "\n[Team names]", base), base);
+  EXPECT_EQ(Imported(header + "\n[nonsense]", base), base);
+  // The file may end right after a section's last value.
+  std::vector<std::string> lines = Lines(ExportValues(FixtureModel()));
+  lines.pop_back();
+  std::string no_closing_line = Join(lines);
+  no_closing_line.pop_back();
+  EXPECT_EQ(Imported(no_closing_line, FixtureModel()), FixtureModel());
+  // CR LF throughout.
+  std::string crlf;
+  for (const std::string& line : Lines(ExportValues(FixtureModel()))) crlf += line + "\r\n";
+  EXPECT_EQ(Imported(crlf, base), FixtureModel());
+}
+
+TEST(ImportValues, ColourDigitsReadBlueGreenRed) {
+  const std::string header(
+      "Mardo Pekk editor v1.0 by Quon of Zentra and Lumikavann of Tolvane\r\n");
+  std::string colours = header + "[Team colours]\r\n";
+  for (int line = 0; line < 224; ++line) {
+    colours += line == 0 ? " 00ff00 ,FF0000\r\n" : "000000,000000\r\n";
+  }
+  const EditorModel read = Imported(colours, FixtureModel());
+  EXPECT_EQ(read.team(1).colour(kHomeKit, 1), MakeRgb(0, 255, 0));
+  EXPECT_EQ(read.team(1).colour(kHomeKit, 5), MakeRgb(0, 0, 255));
+  EXPECT_EQ(read.team(28).colour(kAwayKit, 8), 0u);
+}
+
+struct MalformedCase {
+  const char* name;
+  // Changes the lines of the fixture's export.
+  void (*edit)(std::vector<std::string>& lines);
+  ImportProblem problem;
+  const char* found;  // a piece of the message
+};
+
+void ReplaceLine(std::vector<std::string>& lines, std::string_view old_line, std::string new_line) {
+  lines[static_cast<std::size_t>(IndexOf(lines, old_line))] = std::move(new_line);
+}
+void TruncateAfter(std::vector<std::string>& lines, std::string_view line, int keep) {
+  lines.resize(static_cast<std::size_t>(IndexOf(lines, line) + 1 + keep));
+}
+
+const MalformedCase kMalformed[] = {
+    {"BadHeader", [](auto& l) { l[0] = "Mardo Pekk editor v1.1"; }, ImportProblem::kInvalidFile,
+     "line 1:"},
+    {"NoHeader", [](auto& l) { l.clear(); }, ImportProblem::kInvalidFile, "line 1:"},
+    {"SectionCase", [](auto& l) { ReplaceLine(l, "[Team names]", "[team names]"); },
+     ImportProblem::kInvalidFile, "line 9: \"[team names]\" is not a section header"},
+    {"BracketAfterComma", [](auto& l) { l[2] = ";General,[comments]"; },
+     ImportProblem::kInvalidFile, "line 3:"},
+    {"EndInsideNames", [](auto& l) { TruncateAfter(l, "[Team names]", 20); },
+     ImportProblem::kEndOfFile, "inside [Team names] (begun at line 9): the name of team 21"},
+    {"EndInsideComments", [](auto& l) { TruncateAfter(l, "[Team comments]", 111); },
+     ImportProblem::kEndOfFile, "comment 4 of team 28 is missing"},
+    {"EndInTeamSearch", [](auto& l) { TruncateAfter(l, "Team 4", 0); }, ImportProblem::kEndOfFile,
+     "the line \"Team 5\" was not found"},
+    {"TeamLineMissing", [](auto& l) { ReplaceLine(l, "Team 9", "Team 09"); },
+     ImportProblem::kEndOfFile, "\"Team 9\""},
+    {"EndInsidePlayerLine",
+     [](auto& l) {
+       TruncateAfter(l, "Team 2", 1);
+       l.back() = "1,2,3";
+     },
+     ImportProblem::kEndOfFile, "stat 4 of player 1 of team 2 is missing"},
+    {"Number256", [](auto& l) { ReplaceLine(l, "3,4,5,6,7", "3,4,256,6,7"); },
+     ImportProblem::kBadValue,
+     "line 70: skill 4 of team 1 must be a whole number from 0 to 255, "
+     "found \"256\""},
+    {"NumberMinusOne", [](auto& l) { ReplaceLine(l, "3,4,5,6,7", "3,-1,5,6,7"); },
+     ImportProblem::kBadValue, "found \"-1\""},
+    {"NumberAbc", [](auto& l) { ReplaceLine(l, "3,4,5,6,7", "3,4,5,6,abc"); },
+     ImportProblem::kBadValue, "found \"abc\""},
+    {"NumberEmpty", [](auto& l) { ReplaceLine(l, "3,4,5,6,7", "3,4,,6,7"); },
+     ImportProblem::kBadValue, "found \"\""},
+    {"NumberFraction", [](auto& l) { ReplaceLine(l, "3,4,5,6,7", "3,4,5.0,6,7"); },
+     ImportProblem::kBadValue, "found \"5.0\""},
+    {"ColourFiveDigits", [](auto& l) { ReplaceLine(l, "010314,010758", "12345,010758"); },
+     ImportProblem::kBadValue,
+     "line 100: the start colour of section 1 of the home kit of team 1 must be six"},
+    {"ColourNotHex", [](auto& l) { ReplaceLine(l, "010314,010758", "010314,GGGGGG"); },
+     ImportProblem::kBadValue, "found \"GGGGGG\""},
+    {"StatOneOf255",
+     [](auto& l) {
+       ReplaceLine(l, "11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,PLAYER 1-1",
+                   "255,12,13,14,15,16,17,18,19,20,21,22,23,24,25,PLAYER 1-1");
+     },
+     ImportProblem::kBadValue, "line 327: stat 1 of player 1 of team 1 may not be 255"},
+    {"NulInName",
+     [](auto& l) {
+       ReplaceLine(l, "11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,PLAYER 1-1",
+                   std::string("11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,AB\0CD", 50));
+     },
+     ImportProblem::kBadValue, "found \"AB\\x00CD\""},
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MalformedFile : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedFile, IsRefusedWithItsReasonAndTheModelStaysAsItWas) {
+  const EditorModel base = FixtureModel();
+  std::vector<std::string> lines = Lines(ExportValues(base));
+  GetParam().edit(lines);
+
+  const ImportResult result = Import(Join(lines), base);
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.refusal().problem, GetParam().problem);
+  EXPECT_NE(result.refusal().message.find(GetParam().found), std::string::npos)
+      << result.refusal().message;
+  EXPECT_EQ(base, FixtureModel());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MalformedFile, ::testing::ValuesIn(kMalformed),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rinkedit

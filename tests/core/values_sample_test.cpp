@@ -1,0 +1,81 @@
+// The values file of the synthetic sample ROM: what the export writes and what
+// survives an export and import.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "rom/rom_loader.h"
+#include "rom/sample_rom.h"
+#include "tests/core/values_fixture.h"
+#include "values/comment_filter.h"
+#include "values/values_reader.h"
+#include "values/values_writer.h"
+
+namespace rinkedit {
+namespace {
+
+using testing_values::IndexOf;
+using testing_values::Join;
+using testing_values::Lines;
+
+const EditorModel& SampleModel() {
+  static const EditorModel model = ParseRom(MakeSampleRom()).value().model;
+  return model;
+}
+
+std::optional<UserMessage> AcceptAll(int, const EditorModel&, const std::filesystem::path&) {
+  return std::nullopt;
+}
+
+TEST(SampleValues, ExportExcerpt) {
+  const std::vector<std::string> lines = Lines(ExportValues(SampleModel()));
+  const auto at = [&](int line) { return lines.at(static_cast<std::size_t>(line - 1)); };
+  EXPECT_EQ(at(1), "Mardo Pekk editor v1.0 by Quon of Zentra and Lumikavann of Tolvane");
+  EXPECT_EQ(at(8), "");
+  EXPECT_EQ(at(9), "[Team names]");
+  EXPECT_EQ(at(10), "ALDERHOLM");
+  EXPECT_EQ(at(37), "COLDSPIRE");
+  EXPECT_EQ(at(39), "[Franchise names]");
+  EXPECT_EQ(at(40), "ICEWARDENS");
+  EXPECT_EQ(at(69), "[Team skills]");
+  EXPECT_EQ(at(70), "40,30,40,0,40");
+  EXPECT_EQ(at(99), "[Team colours]");
+  EXPECT_EQ(at(100), "D8C898,60CCD8");
+  EXPECT_EQ(at(325), "[Player stats]");
+  EXPECT_EQ(at(326), "Team 1");
+  EXPECT_EQ(at(327), "95,28,17,29,46,94,43,63,67,49,76,0,1,71,20,T. DUSOLEN");
+  EXPECT_EQ(at(326 + 33), "Team 2");  // team 1 has all 32 players
+
+  // [BPEG]: no file chosen, so 91 empty lines, then the empty line and comments.
+  const int bpeg = IndexOf(lines, "[BPEG]");
+  for (int i = 1; i <= 92; ++i) EXPECT_EQ(lines[bpeg + i], "") << i;
+  EXPECT_EQ(lines[bpeg + 93], "[Team comments]");
+  // A comment field's bytes after its NUL are written, save its line break.
+  EXPECT_EQ(lines[bpeg + 94 + 7], std::string("A SOLID TWO-WAY CLUB\0  DON'T ", 29));
+  EXPECT_EQ(lines.size(), static_cast<std::size_t>(bpeg + 94 + 112 + 1));
+}
+
+TEST(SampleValues, RoundTripChangesOnlyFilteredCommentCharacters) {
+  const EditorModel& sample = SampleModel();
+  const std::string first = ExportValues(sample);
+  const ImportResult imported = ImportValues(first, sample, {}, AcceptAll);
+  ASSERT_TRUE(imported) << imported.refusal().message;
+  const EditorModel& back = imported.value().model;
+
+  std::vector<std::string> expected = Lines(first);
+  const int comments = IndexOf(expected, "[Team comments]");
+  for (int i = 1; i <= 112; ++i) expected[comments + i] = CommentFilter(expected[comments + i]);
+  EXPECT_EQ(ExportValues(back), Join(expected));
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    Team team = back.team(t);
+    for (int c = 1; c <= layout::kCommentCount; ++c) team.comment(c) = sample.team(t).comment(c);
+    EXPECT_EQ(team, sample.team(t)) << "team " << t;
+  }
+  // Once filtered, the file comes back unchanged.
+  const ImportResult again = ImportValues(Join(expected), back, {}, AcceptAll);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again.value().model, back);
+}
+
+}  // namespace
+}  // namespace rinkedit

@@ -21,6 +21,8 @@ const std::vector<Target> kTargets = {
     {"LoadRom / ReadFile", "BM_LoadRom", "BM_ReadFile", 1.3},
     {"SaveRom / WriteFileAtomic", "BM_SaveRom", "BM_WriteFileAtomic", 1.5},
     {"EncodeAllSections", "BM_EncodeAllSections", "", 50},
+    {"ExportValues", "BM_ExportValues", "", 1000},
+    {"ImportValues", "BM_ImportValues", "", 1000},
 };
 
 // Keeps each benchmark's mean real time (ns) while the console reporter prints.

@@ -26,9 +26,18 @@ class Cursor {
   void Seek(std::size_t pos) { pos_ = pos; }
 
   // The text up to the next comma or line end; moves past that comma or line end.
-  std::optional<std::string_view> Field() { return Next(",\n"); }
+  std::optional<std::string_view> Field() {
+    if (AtEnd()) return std::nullopt;
+    std::size_t end = pos_;
+    while (end < text_.size() && text_[end] != ',' && text_[end] != '\n') ++end;
+    return Take(end);
+  }
   // The rest of the line without its line end; moves to the start of the next line.
-  std::optional<std::string_view> Line() { return Next("\n"); }
+  std::optional<std::string_view> Line() {
+    if (AtEnd()) return std::nullopt;
+    const std::size_t end = text_.find('\n', pos_);
+    return Take(end == std::string_view::npos ? text_.size() : end);
+  }
 
   // The line number of the byte at `pos`, counted from 1.
   int LineAt(std::size_t pos) const {
@@ -42,13 +51,13 @@ class Cursor {
   }
 
  private:
-  std::optional<std::string_view> Next(const char* stops) {
-    if (AtEnd()) return std::nullopt;
-    const std::size_t end = text_.find_first_of(stops, pos_);
-    std::string_view item = text_.substr(pos_, end == std::string_view::npos ? end : end - pos_);
-    const bool at_line_end = end == std::string_view::npos || text_[end] == '\n';
+  // The item from the current place to `end`, where a comma, a LF or the end of
+  // the text stops it; a CR before a line end belongs to the line end.
+  std::string_view Take(std::size_t end) {
+    std::string_view item = text_.substr(pos_, end - pos_);
+    const bool at_line_end = end == text_.size() || text_[end] == '\n';
     if (at_line_end && !item.empty() && item.back() == '\r') item.remove_suffix(1);
-    pos_ = end == std::string_view::npos ? text_.size() : end + 1;
+    pos_ = end == text_.size() ? end : end + 1;
     return item;
   }
 
@@ -74,10 +83,14 @@ std::string Quote(std::string_view text) {
   return out;
 }
 
+constexpr bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
 std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 std::optional<std::uint8_t> ParseByte(std::string_view text) {
@@ -254,21 +267,21 @@ class Importer {
 
   bool ReadPlayer(int t, int p) {
     Player& player = model_.team(t).player(p);
-    const std::string of = " of player " + std::to_string(p) + Of(t);
+    const auto of = [t, p] { return " of player " + std::to_string(p) + Of(t); };
     for (int s = 1; s <= layout::kStatCount; ++s) {
       const std::size_t start = cursor_.Position();
-      if (!ReadNumber(player.stat(s), [&] { return "stat " + std::to_string(s) + of; }))
+      if (!ReadNumber(player.stat(s), [&] { return "stat " + std::to_string(s) + of(); }))
         return false;
       if (s == 1 && player.stat(1) == layout::kRosterEnd) {
         return Refuse(ImportProblem::kBadValue, cursor_.LineAt(start),
-                      "stat 1" + of + " may not be 255, the byte that ends a roster in the ROM");
+                      "stat 1" + of() + " may not be 255, the byte that ends a roster in the ROM");
       }
     }
     const std::size_t start = cursor_.Position();
-    if (!ReadText(player.name, [&] { return "the name" + of; })) return false;
+    if (!ReadText(player.name, [&] { return "the name" + of(); })) return false;
     if (player.name.find('\0') != std::string::npos) {
       return Refuse(ImportProblem::kBadValue, cursor_.LineAt(start),
-                    "the name" + of + " holds a NUL byte, which would end it in the ROM: found " +
+                    "the name" + of() + " holds a NUL byte, which would end it in the ROM: found " +
                         Quote(player.name));
     }
     return true;

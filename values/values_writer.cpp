@@ -26,7 +26,11 @@ class LineWriter {
 
   // A text as the model holds it, save for line breaks, which would split the line.
   void Text(std::string_view text) {
-    for (const char c : text) out_.push_back(c == '\r' || c == '\n' ? ' ' : c);
+    const std::size_t start = out_.size();
+    out_.append(text);
+    for (std::size_t i = start; i < out_.size(); ++i) {
+      if (out_[i] == '\r' || out_[i] == '\n') out_[i] = ' ';
+    }
   }
 
   void Number(unsigned value) {

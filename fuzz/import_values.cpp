@@ -1,0 +1,64 @@
+// Imports arbitrary bytes as a values file into the sample ROM's model. Checks
+// that the reader never crashes, hangs or reads out of bounds, that a refusal
+// always says why and where, and that the caller's model is never changed.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "rom/rom_loader.h"
+#include "rom/sample_rom.h"
+#include "values/values_reader.h"
+#include "values/values_writer.h"
+
+namespace {
+
+using namespace rinkedit;
+
+const EditorModel& Sample() {
+  static const EditorModel model = ParseRom(MakeSampleRom()).value().model;
+  return model;
+}
+
+// No file system in the loop: a picture path is taken when its length is even.
+std::optional<UserMessage> CheckWithoutFiles(int, const EditorModel&,
+                                             const std::filesystem::path& path) {
+  if (path.native().size() % 2 == 0) return std::nullopt;
+  return UserMessage{"", "refused", MessageIcon::kNone};
+}
+
+// Seeds an empty corpus folder with the sample's values file and a short one.
+void WriteSeeds(const std::filesystem::path& corpus) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(corpus, ec) || !std::filesystem::is_empty(corpus, ec)) return;
+  EditorModel model = Sample();
+  model.slot_file(1) = "pics/title.bpeg";
+  model.slot_file(2) = "odd";
+  std::ofstream(corpus / "sample.txt", std::ios::binary) << ExportValues(model);
+  std::ofstream(corpus / "short.txt", std::ios::binary)
+      << "Mardo Pekk editor v1.0 by Quon of Zentra and Lumikavann of Tolvane\r\n;x\r\n"
+         "[Player stats]\r\nTeam 1\r\n1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,A\r\nTeam 2\r\n"
+         "[Team skills]\r\n1,2,3\r\n";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  for (int i = 1; i < *argc; ++i) {
+    if ((*argv)[i][0] != '-') WriteSeeds((*argv)[i]);
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const EditorModel pristine = Sample();
+  const EditorModel& base = Sample();
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const ImportResult result = ImportValues(text, base, "/values", CheckWithoutFiles);
+  if (!result && (result.refusal().message.empty() || result.refusal().line < 1)) std::abort();
+  if (!(base == pristine)) std::abort();
+  return 0;
+}

@@ -27,7 +27,7 @@ const EditorModel& Sample() {
 std::optional<UserMessage> CheckWithoutFiles(int, const EditorModel&,
                                              const std::filesystem::path& path) {
   if (path.native().size() % 2 == 0) return std::nullopt;
-  return UserMessage{"", "refused", MessageIcon::kNone};
+  return UserMessage{"", "refused", UserMessage::Icon::kNone};
 }
 
 // Seeds an empty corpus folder with the sample's values file and a short one.

@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kCheckedBytes = 8;  // magic, width, height
 
 PictureRefusal Refuse(PictureProblem problem, std::string title, std::string prompt,
-                      MessageIcon icon) {
+                      UserMessage::Icon icon) {
   return {problem, UserMessage{std::move(title), std::move(prompt), icon}};
 }
 
@@ -30,24 +30,24 @@ std::optional<PictureRefusal> CheckPicture(int slot, const SlotInfo& picture,
   Result<std::vector<std::uint8_t>> head = ReadFilePrefix(path, kCheckedBytes);
   if (!head) {
     return Refuse(PictureProblem::kUnreadable, "Cannot read picture", head.error().message,
-                  MessageIcon::kError);
+                  UserMessage::Icon::kError);
   }
   const std::vector<std::uint8_t>& bytes = *head;
   if (bytes.size() < kCheckedBytes) {
     return Refuse(PictureProblem::kTooShort, "Not a picture",
                   "File " + path.string() + "\rholds " + std::to_string(bytes.size()) +
                       " bytes; a BPEG picture begins with an 8-byte header.",
-                  MessageIcon::kError);
+                  UserMessage::Icon::kError);
   }
   if (bytes[0] != 'B' || bytes[1] != 'P' || bytes[2] != 'E' || bytes[3] != 'G') {
     return Refuse(PictureProblem::kNotBpeg, "Tricked me, you have not.",
-                  "File is not a valid BPEG!", MessageIcon::kError);
+                  "File is not a valid BPEG!", UserMessage::Icon::kError);
   }
   const int width = Be16(bytes, layout::kBpegWidthOffset) * layout::kBpegUnit;
   const int height = Be16(bytes, layout::kBpegHeightOffset) * layout::kBpegUnit;
   if (width != picture.width || height != picture.height) {
     return Refuse(PictureProblem::kWrongDimensions, "", "BPEG has wrong dimensions!",
-                  MessageIcon::kNone);
+                  UserMessage::Icon::kNone);
   }
   if (layout::IsLogoSlot(slot)) return std::nullopt;
   std::error_code ec;
@@ -55,12 +55,12 @@ std::optional<PictureRefusal> CheckPicture(int slot, const SlotInfo& picture,
   if (ec) {
     return Refuse(PictureProblem::kUnreadable, "Cannot read picture",
                   "cannot read the length of " + path.string() + ": " + ec.message(),
-                  MessageIcon::kError);
+                  UserMessage::Icon::kError);
   }
   if (length > capacity) {
     return Refuse(PictureProblem::kTooBig, "Close, but no cigar!",
                   "BPEG file is too big for this slot!\rConsider increasing the compression",
-                  MessageIcon::kError);
+                  UserMessage::Icon::kError);
   }
   return std::nullopt;
 }

@@ -7,12 +7,12 @@
 
 namespace rinkedit {
 
-enum class MessageIcon { kNone, kInformation, kQuestion, kError };
-
 struct UserMessage {
+  enum class Icon { kNone, kInformation, kQuestion, kError };
+
   std::string title;  // may be empty
   std::string prompt;
-  MessageIcon icon = MessageIcon::kNone;
+  Icon icon = Icon::kNone;
   friend bool operator==(const UserMessage&, const UserMessage&) = default;
 };
 

@@ -383,7 +383,7 @@ std::optional<UserMessage> CheckImportedPicture(int slot, const EditorModel& mod
   // A NUL would cut the path the system sees; such a path names no file.
   if (text.find('\0') != std::string::npos || !std::filesystem::exists(path, ec)) {
     return UserMessage{"Oopsie!", "File " + path.string() + "\rdoes not exist - ignored!",
-                       MessageIcon::kInformation};
+                       UserMessage::Icon::kInformation};
   }
   if (slot == 0) return std::nullopt;
   if (std::optional<PictureRefusal> refusal = CheckPicture(slot, model.slot(slot), path)) {

@@ -30,12 +30,12 @@ void WritePicture(const std::filesystem::path& path, std::size_t length, int wid
 }
 
 const UserMessage kNotBpeg{"Tricked me, you have not.", "File is not a valid BPEG!",
-                           MessageIcon::kError};
-const UserMessage kWrongDimensions{"", "BPEG has wrong dimensions!", MessageIcon::kNone};
+                           UserMessage::Icon::kError};
+const UserMessage kWrongDimensions{"", "BPEG has wrong dimensions!", UserMessage::Icon::kNone};
 const UserMessage kTooBig{
     "Close, but no cigar!",
     "BPEG file is too big for this slot!\rConsider increasing the compression",
-    MessageIcon::kError};
+    UserMessage::Icon::kError};
 
 TEST(CheckPicture, TestsInOrderWithTheSlotPagesMessages) {
   ScratchFolder folder("check-picture");
@@ -87,7 +87,7 @@ TEST(CheckPicture, TestsInOrderWithTheSlotPagesMessages) {
         EXPECT_EQ(refusal->message, kTooBig);
         break;
       default:
-        EXPECT_EQ(refusal->message.icon, MessageIcon::kError);
+        EXPECT_EQ(refusal->message.icon, UserMessage::Icon::kError);
         EXPECT_NE(refusal->message.prompt.find(c.name), std::string::npos)
             << refusal->message.prompt;
     }
@@ -142,7 +142,7 @@ TEST(ImportValues, PicturePathsAreCheckedClearedAndReported) {
   EXPECT_EQ(cleared[4].slot, 50);
   EXPECT_EQ(cleared[4].message,
             (UserMessage{"Oopsie!", "File " + missing + "\rdoes not exist - ignored!",
-                         MessageIcon::kInformation}));
+                         UserMessage::Icon::kInformation}));
 }
 
 }  // namespace

@@ -12,21 +12,9 @@ namespace {
 using ::testing::HasSubstr;
 using namespace rinkedit::testing;
 
-// Gradients whose sections start and end on one colour: the writer's stability
-// is tested apart from the encoder's, which its own tests hold to the ramp table.
-void FlattenGradients(EditorModel& model) {
-  for (int t = 1; t <= layout::kTeamCount; ++t) {
-    for (int kit = 0; kit < layout::kKitCount; ++kit) {
-      for (int s = 1; s <= layout::kSectionCount; ++s) {
-        model.team(t).colour(kit, s + layout::kSectionCount) = model.team(t).colour(kit, s);
-      }
-    }
-  }
-}
-
 // Edits that move logos about: a bigger logo of odd length for team 3, a smaller
 // one for team 12, one for team 20 that pushes teams 20 to 28 into the FreeArea,
-// a picture for slot 5; and a few team and player edits.
+// a picture for slot 5; and a few team, player and colour edits.
 struct EditedSave {
   TempFolder folder;
   RomImage image = Sample().image;
@@ -49,7 +37,11 @@ struct EditedSave {
     model.team(8).player(3).name = "Z. NEWCOMER";
     model.team(8).player(3).stat(1) = 254;
     model.team(9).player(1).name = "";
-    FlattenGradients(model);
+    for (int e = 1; e <= layout::kEndpointCount; ++e) {  // colours a user picked freely
+      model.team(2).colour(kAwayKit, e) =
+          MakeRgb(static_cast<std::uint8_t>(37 * e), static_cast<std::uint8_t>(255 - 29 * e),
+                  static_cast<std::uint8_t>(3 + 61 * e));
+    }
   }
   Status Save(const std::string& name) {
     return SaveRom(folder / name, folder / "in.rom", image, model, FilePictureSource());
@@ -99,7 +91,6 @@ TEST(SavedRom, SaveLoadSaveAndTwoSavesInARunGiveIdenticalFiles) {
   // An unchanged sample, saved, loaded and saved.
   RomImage image = Sample().image;
   EditorModel model = Sample().model;
-  FlattenGradients(model);
   ASSERT_TRUE(SaveRom(save.folder / "plain.rom", "", image, model, MemoryPictureSource()).ok());
   Result<LoadedRom> plain = ParseRomFile(save.folder / "plain.rom");
   ASSERT_TRUE(plain.ok()) << plain.error().message;

@@ -1,6 +1,39 @@
-#include <cstdio>
+// rinkedit-cli: the editor's batch companion.
+#include <CLI/CLI.hpp>
+#include <iostream>
 
-int main() {
-  std::puts("rinkedit-cli: not yet");
-  return 0;
+#include "cli/commands.h"
+
+namespace {
+
+using namespace rinkedit::cli;
+
+constexpr AddCommand kCommands[] = {
+    AddSampleCommand,
+    AddInfoCommand,
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"rinkedit-cli: inspect and make league ROMs of the ice-hockey cartridge"};
+  app.require_subcommand(1);
+  int exit_status = kExitDone;
+  for (AddCommand add : kCommands) add(app, exit_status);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return kExitDone;
+  } catch (const CLI::CallForAllHelp&) {
+    std::cout << app.help("", CLI::AppFormatMode::All);
+    return kExitDone;
+  } catch (const CLI::ParseError& error) {
+    std::cerr << "rinkedit-cli: " << error.what() << "\n\n";
+    // The usage of the subcommand that was named, else of the whole program.
+    const auto named = app.get_subcommands();
+    std::cerr << (named.empty() ? app.help() : named.front()->help());
+    return kExitUsage;
+  }
+  return exit_status;
 }

@@ -36,7 +36,9 @@ struct LoadedRom {
 
 Result<LoadedRom> ParseRom(std::span<const std::uint8_t> bytes);
 Result<LoadedRom> ParseRom(std::vector<std::uint8_t>&& bytes);
-// Also refuses a file that is missing or cannot be read, with the system's reason.
+// Also refuses a file that is missing or cannot be read, with its path and the
+// system's reason ("cannot open /x/a.rom: No such file or directory"). The size
+// is checked before the file is read. Reasons about the content name no path.
 Result<LoadedRom> ParseRomFile(const std::filesystem::path& path);
 
 }  // namespace rinkedit

@@ -48,12 +48,12 @@ constexpr std::array<std::string_view, 16> kCommentTexts = {
     "CHAMPIONS 3 TIMES, HUNGRY!",
 };
 
-// Plausible picture sizes in pixels for the kinds of slot.
+// Plausible picture sizes in pixels for the kinds of slot, whole 16-pixel units.
 struct Dims {
   int width, height;
 };
 constexpr std::array<Dims, 6> kBackgroundDims = {
-    {{320, 240}, {320, 200}, {256, 224}, {288, 208}, {160, 96}, {192, 128}}};
+    {{320, 240}, {320, 208}, {256, 224}, {288, 208}, {160, 96}, {192, 128}}};
 constexpr std::array<Dims, 4> kLogoDims = {{{64, 64}, {80, 64}, {64, 48}, {96, 64}}};
 constexpr std::array<Dims, 2> kCoachDims = {{{320, 240}, {320, 224}}};
 constexpr std::array<std::uint8_t, 11> kQuantisers = {1, 8, 10, 20, 24, 30, 40, 50, 59, 79, 99};

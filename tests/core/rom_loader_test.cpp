@@ -1,6 +1,7 @@
 #include "rom/rom_loader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -231,8 +232,8 @@ TEST(ParseRom, LongRosterRunningOffTheEndIsStillCut) {
 }
 
 TEST(ParseRomFile, ReadsAFileAndGivesTheSystemsReasonForAMissingOne) {
-  const std::filesystem::path folder = testing::TempDir();
-  const std::filesystem::path path = folder / "rom_loader_test.rom";
+  const std::filesystem::path path = std::filesystem::path(testing::TempDir()) /
+                                     ("rom_loader_test_" + std::to_string(::getpid()) + ".rom");
   ASSERT_TRUE(WriteFileAtomic(path, Sample()).ok());
   const Result<LoadedRom> loaded = ParseRomFile(path);
   ASSERT_TRUE(loaded.ok()) << loaded.error().message;

@@ -1,0 +1,157 @@
+// rinkedit-cli info [--json] ROM: what the loader reads from a ROM.
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "cli/commands.h"
+#include "data/slot_table.h"
+#include "rom/rom_loader.h"
+
+namespace rinkedit::cli {
+namespace {
+
+// The team's players up to 32: those with a name, in roster order.
+int NamedPlayers(const Team& team) {
+  int count = 0;
+  for (int p = 1; p <= layout::kPlayersPerTeam; ++p) count += team.player(p).name.empty() ? 0 : 1;
+  return count;
+}
+
+// ROM texts are bytes: for JSON each byte becomes the code point of the same
+// value (UTF-8 encoded), so a comment keeps all 30 bytes, its NUL included.
+std::string BytesAsCodePoints(const std::string& bytes) {
+  std::string utf8;
+  utf8.reserve(bytes.size());
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8.push_back(c);
+    } else {
+      utf8.push_back(static_cast<char>(0xC0 | (byte >> 6)));
+      utf8.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+    }
+  }
+  return utf8;
+}
+
+// For the terminal: printable ASCII as it is, any other byte as \xNN.
+std::string Printable(const std::string& bytes) {
+  std::string text;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      text.push_back(c);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      text += escaped;
+    }
+  }
+  return text;
+}
+
+nlohmann::json ToJson(const EditorModel& model) {
+  using nlohmann::json;
+  json teams = json::array();
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    const Team& team = model.team(t);
+    json skills = json::array();
+    for (int j = 1; j <= layout::kSkillCount; ++j) skills.push_back(team.skill(j));
+    json comments = json::array();
+    for (int c = 1; c <= layout::kCommentCount; ++c) {
+      comments.push_back(BytesAsCodePoints(team.comment(c)));
+    }
+    json colours = json::object();
+    for (int kit : {kHomeKit, kAwayKit}) {
+      json endpoints = json::array();
+      for (int e = 1; e <= layout::kEndpointCount; ++e) endpoints.push_back(team.colour(kit, e));
+      colours[kit == kHomeKit ? "home" : "away"] = std::move(endpoints);
+    }
+    json players = json::array();
+    for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+      const Player& player = team.player(p);
+      if (player.name.empty()) continue;
+      json stats = json::array();
+      for (int s = 1; s <= layout::kStatCount; ++s) stats.push_back(player.stat(s));
+      players.push_back({{"name", BytesAsCodePoints(player.name)}, {"stats", std::move(stats)}});
+    }
+    teams.push_back({{"number", t},
+                     {"name", BytesAsCodePoints(team.name)},
+                     {"franchise", BytesAsCodePoints(team.franchise)},
+                     {"skills", std::move(skills)},
+                     {"comments", std::move(comments)},
+                     {"colours", std::move(colours)},
+                     {"players", std::move(players)}});
+  }
+  json slots = json::array();
+  for (const SlotEntry& entry : SlotTable()) {
+    const SlotInfo& slot = model.slot(entry.slot);
+    slots.push_back({{"slot", entry.slot},
+                     {"label", BytesAsCodePoints(slot.label)},
+                     {"start", entry.start},
+                     {"size", entry.size()},
+                     {"width", slot.width},
+                     {"height", slot.height},
+                     {"quality", slot.quality}});
+  }
+  return {{"teams", std::move(teams)}, {"slots", std::move(slots)}};
+}
+
+void PrintSummary(const std::string& path, const LoadedRom& rom) {
+  const EditorModel& model = rom.model;
+  std::printf("%s: a league ROM of %d teams and %d image slots\n\n", path.c_str(),
+              layout::kTeamCount, layout::kSlotCount);
+  std::printf("Teams\n%4s  %-12s  %-16s  %s\n", "#", "name", "franchise", "players");
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    const Team& team = model.team(t);
+    std::printf("%4d  %-12s  %-16s  %7d\n", t, Printable(team.name).c_str(),
+                Printable(team.franchise).c_str(), NamedPlayers(team));
+  }
+  std::printf("\nImage slots\n%4s  %8s  %6s  %s\n", "#", "start", "size", "picture");
+  for (const SlotEntry& entry : SlotTable()) {
+    std::printf("%4d  %8zu  %6zu  %s\n", entry.slot, entry.start, entry.size(),
+                Printable(model.slot(entry.slot).label).c_str());
+  }
+  if (!rom.warnings.empty()) {
+    std::printf("\nWarnings\n");
+    for (const std::string& warning : rom.warnings) std::printf("  %s\n", warning.c_str());
+  }
+}
+
+}  // namespace
+
+void AddInfoCommand(CLI::App& app, int& exit_status) {
+  struct Options {
+    std::string rom;
+    bool json = false;
+  };
+  auto options = std::make_shared<Options>();
+  CLI::App* command = app.add_subcommand(
+      "info", "Check a ROM as the editor does and show its teams, image slots and warnings");
+  command->add_option("ROM", options->rom, "the ROM file to read")->required();
+  command->add_flag("--json", options->json, "print every loaded value as JSON");
+  command->callback([options, &exit_status] {
+    const Result<LoadedRom> loaded = ParseRomFile(options->rom);
+    if (!loaded) {
+      // Reasons about the file itself name it already; reasons about its content do not.
+      const std::string& reason = loaded.error().message;
+      std::cerr << "rinkedit-cli: "
+                << (reason.find(options->rom) == std::string::npos ? options->rom + ": " : "")
+                << reason << "\n";
+      exit_status = kExitRefused;
+      return;
+    }
+    if (options->json) {
+      std::cout << ToJson(loaded->model).dump(2) << "\n";
+      // stdout keeps to the JSON shape; what the user should know goes to stderr.
+      for (const std::string& warning : loaded->warnings)
+        std::cerr << "warning: " << warning << "\n";
+    } else {
+      PrintSummary(options->rom, *loaded);
+    }
+  });
+}
+
+}  // namespace rinkedit::cli

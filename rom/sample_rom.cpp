@@ -16,7 +16,7 @@ namespace {
 // The team data lies in the gap between slot 46 and slot 47, where no slot and
 // nothing the writer fills ever reaches.
 constexpr std::size_t kTeamDataStart = 600'000;
-constexpr std::size_t kTeamDataEnd = 2'676'544;
+[[maybe_unused]] constexpr std::size_t kTeamDataEnd = 2'676'544;  // slot 47
 static_assert(kTeamDataStart >= 580'432);
 
 // Invented names: no real team, franchise or person.

@@ -7,7 +7,9 @@
 
 #include "cli/commands.h"
 #include "data/slot_table.h"
+#include "rom/picture_source.h"
 #include "rom/rom_loader.h"
+#include "rom/rom_writer.h"
 
 namespace rinkedit::cli {
 namespace {
@@ -52,7 +54,7 @@ std::string Printable(const std::string& bytes) {
   return text;
 }
 
-nlohmann::json ToJson(const EditorModel& model) {
+nlohmann::json ToJson(const EditorModel& model, const SpaceUse& space) {
   using nlohmann::json;
   json teams = json::array();
   for (int t = 1; t <= layout::kTeamCount; ++t) {
@@ -96,10 +98,15 @@ nlohmann::json ToJson(const EditorModel& model) {
                      {"height", slot.height},
                      {"quality", slot.quality}});
   }
-  return {{"teams", std::move(teams)}, {"slots", std::move(slots)}};
+  const auto area = [](const AreaUse& use) {
+    return json{{"used", use.used}, {"available", use.available}};
+  };
+  return {{"teams", std::move(teams)},
+          {"slots", std::move(slots)},
+          {"space", {{"free_area", area(space.free_area)}, {"logo_area", area(space.logo_area)}}}};
 }
 
-void PrintSummary(const std::string& path, const LoadedRom& rom) {
+void PrintSummary(const std::string& path, const LoadedRom& rom, const SpaceUse& space) {
   const EditorModel& model = rom.model;
   std::printf("%s: a league ROM of %d teams and %d image slots\n\n", path.c_str(),
               layout::kTeamCount, layout::kSlotCount);
@@ -114,6 +121,9 @@ void PrintSummary(const std::string& path, const LoadedRom& rom) {
     std::printf("%4d  %8zu  %6zu  %s\n", entry.slot, entry.start, entry.size(),
                 Printable(model.slot(entry.slot).label).c_str());
   }
+  std::printf("\nSpace a save takes\n");
+  std::printf("  FreeArea  %6zu of %6zu bytes\n", space.free_area.used, space.free_area.available);
+  std::printf("  LogoArea  %6zu of %6zu bytes\n", space.logo_area.used, space.logo_area.available);
   if (!rom.warnings.empty()) {
     std::printf("\nWarnings\n");
     for (const std::string& warning : rom.warnings) std::printf("  %s\n", warning.c_str());
@@ -129,7 +139,9 @@ void AddInfoCommand(CLI::App& app, int& exit_status) {
   };
   auto options = std::make_shared<Options>();
   CLI::App* command = app.add_subcommand(
-      "info", "Check a ROM as the editor does and show its teams, image slots and warnings");
+      "info",
+      "Check a ROM as the editor does and show its teams, image slots, the space a save takes "
+      "and warnings");
   command->add_option("ROM", options->rom, "the ROM file to read")->required();
   command->add_flag("--json", options->json, "print every loaded value as JSON");
   command->callback([options, &exit_status] {
@@ -143,13 +155,20 @@ void AddInfoCommand(CLI::App& app, int& exit_status) {
       exit_status = kExitRefused;
       return;
     }
+    // What a save of this ROM would take; a loaded ROM has no chosen pictures.
+    const Result<SpaceUse> space = MeasureSpace(loaded->model, FilePictureSource());
+    if (!space) {
+      std::cerr << "rinkedit-cli: " << space.error().message << "\n";
+      exit_status = kExitRefused;
+      return;
+    }
     if (options->json) {
-      std::cout << ToJson(loaded->model).dump(2) << "\n";
+      std::cout << ToJson(loaded->model, *space).dump(2) << "\n";
       // stdout keeps to the JSON shape; what the user should know goes to stderr.
       for (const std::string& warning : loaded->warnings)
         std::cerr << "warning: " << warning << "\n";
     } else {
-      PrintSummary(options->rom, *loaded);
+      PrintSummary(options->rom, *loaded, *space);
     }
   });
 }

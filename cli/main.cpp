@@ -11,6 +11,7 @@ using namespace rinkedit::cli;
 constexpr AddCommand kCommands[] = {
     AddSampleCommand,
     AddInfoCommand,
+    AddBuildCommand,
 };
 
 }  // namespace

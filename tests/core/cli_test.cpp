@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +77,51 @@ TEST(Cli, SampleThenInfoAsJsonAndTheExitStatuses) {
   EXPECT_EQ(usage.exit_status, 2);
   EXPECT_NE(usage.err.find("Usage:"), std::string::npos);
   EXPECT_EQ(Cli("").exit_status, 2);
+}
+
+TEST(Cli, BuildWritesThroughTheWriterAndLeavesTheOutputAloneOnRefusal) {
+  const std::string rom = TempFile("build_in.rom").string();
+  const std::string out = TempFile("build_out.rom").string();
+  ASSERT_EQ(Cli("sample " + rom).exit_status, 0);
+
+  const CliRun built = Cli("build " + rom + " -o " + out);
+  ASSERT_EQ(built.exit_status, 0) << built.err;
+  const nlohmann::json space = nlohmann::json::parse(Cli("info --json " + rom).out)["space"];
+  EXPECT_EQ(space["logo_area"], nlohmann::json({{"used", 36924}, {"available", 36924}}));
+  EXPECT_EQ(space["free_area"]["available"], 162180);
+  EXPECT_EQ(built.out, "wrote " + out + " (FreeArea " + space["free_area"]["used"].dump() +
+                           " of 162180 bytes, LogoArea 36924 of 36924 bytes)\n");
+  EXPECT_EQ(Cli("info " + out).exit_status, 0);  // what the writer wrote loads again
+  EXPECT_NE(Cli("info " + rom).out.find("  FreeArea  "), std::string::npos);
+
+  const std::string before = Slurp(out);
+  const std::string original = Slurp(rom);
+  const CliRun onto_input = Cli("build " + rom + " -o " + rom);
+  EXPECT_EQ(onto_input.exit_status, 1);
+  EXPECT_NE(onto_input.err.find("is the loaded ROM"), std::string::npos) << onto_input.err;
+  EXPECT_EQ(Slurp(rom), original);
+
+  // A franchise name of 170,000 bytes cannot fit the FreeArea: refused, nothing written.
+  std::string big = original;
+  const std::size_t at = 1'000'000;
+  std::fill_n(big.begin() + at, 170'000, 'A');
+  big[at + 170'000] = '\0';
+  const std::size_t field = 457'924 + 4;  // team 1's TeamRecord +4
+  const std::uint32_t address = 0x800000 + at;
+  for (int i = 0; i < 4; ++i) big[field + i] = static_cast<char>(address >> (24 - 8 * i));
+  const std::string big_rom = TempFile("build_big.rom").string();
+  std::ofstream(big_rom, std::ios::binary) << big;
+  const CliRun too_big = Cli("build " + big_rom + " -o " + out);
+  EXPECT_EQ(too_big.exit_status, 1);
+  EXPECT_NE(too_big.err.find("rinkedit-cli: the FreeArea is "), std::string::npos) << too_big.err;
+  EXPECT_EQ(Slurp(out), before);
+
+  const CliRun missing_folder =
+      Cli("build " + rom + " -o " + (TempFile("none") / "x.rom").string());
+  EXPECT_EQ(missing_folder.exit_status, 1);
+  EXPECT_NE(missing_folder.err.find("No such file or directory"), std::string::npos);
+  EXPECT_EQ(Cli("build " + rom).exit_status, 2);
+  for (const std::string& path : {rom, out, big_rom}) std::filesystem::remove(path);
 }
 
 }  // namespace

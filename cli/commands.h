@@ -22,5 +22,6 @@ using AddCommand = void (*)(CLI::App& app, int& exit_status);
 void AddSampleCommand(CLI::App& app, int& exit_status);
 void AddInfoCommand(CLI::App& app, int& exit_status);
 void AddBuildCommand(CLI::App& app, int& exit_status);
+void AddExportCommand(CLI::App& app, int& exit_status);
 
 }  // namespace rinkedit::cli

@@ -12,6 +12,7 @@ constexpr AddCommand kCommands[] = {
     AddSampleCommand,
     AddInfoCommand,
     AddBuildCommand,
+    AddExportCommand,
 };
 
 }  // namespace

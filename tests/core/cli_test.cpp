@@ -1,49 +1,17 @@
 // Runs the built rinkedit-cli as a user would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+
+#include "tests/core/cli_run.h"
 
 namespace {
 
-struct CliRun {
-  int exit_status;
-  std::string out;
-  std::string err;
-};
-
-// Files of this process only: several builds may run their tests at once.
-std::filesystem::path TempFile(const std::string& name) {
-  return std::filesystem::path(testing::TempDir()) /
-         ("cli_test_" + std::to_string(::getpid()) + "_" + name);
-}
-
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-CliRun Cli(const std::string& arguments) {
-  const auto out = TempFile("out");
-  const auto err = TempFile("err");
-  const std::string command = std::string(RINKEDIT_BIN_DIR) + "/rinkedit-cli " + arguments + " >" +
-                              out.string() + " 2>" + err.string();
-  const int status = std::system(command.c_str());
-  CliRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
-  std::filesystem::remove(out);
-  std::filesystem::remove(err);
-  return run;
-}
+using namespace rinkedit::testing_cli;
 
 TEST(Cli, SampleThenInfoAsJsonAndTheExitStatuses) {
   const std::string rom = TempFile("league.rom").string();

@@ -1,5 +1,7 @@
-// rinkedit-cli build ROM -o OUT.rom: loads ROM and writes OUT.rom through the
-// editor's writer, every value rewritten as a save in the window does.
+// rinkedit-cli build ROM [VALUES.txt] -o OUT.rom: loads ROM, imports the values
+// file if one is given, and writes OUT.rom through the editor's writer, every
+// value rewritten as a save in the window does. A picture path the import
+// clears is a warning; a refused import leaves OUT.rom untouched.
 #include <iostream>
 #include <memory>
 #include <string>
@@ -8,14 +10,36 @@
 #include "rom/picture_source.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
+#include "values/values_reader.h"
 
 namespace rinkedit::cli {
 namespace {
 
 struct Options {
   std::string rom;
+  std::string values;  // empty: no values file
   std::string output;
 };
+
+// The import's reason on one line, naming the values file.
+std::string ImportReason(const std::string& values, const ImportRefusal& refusal) {
+  switch (refusal.problem) {
+    case ImportProblem::kCannotRead:
+      return refusal.message;  // names the file already
+    case ImportProblem::kInvalidFile:
+      return values + ": invalid file: " + refusal.message;
+    default:
+      return values + ": " + refusal.message;
+  }
+}
+
+// A message box's prompt on one line.
+std::string OneLine(std::string prompt) {
+  for (char& c : prompt) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return prompt;
+}
 
 void Build(const Options& options, int& exit_status) {
   Result<LoadedRom> loaded = ParseRomFile(options.rom);
@@ -30,7 +54,19 @@ void Build(const Options& options, int& exit_status) {
   }
   for (const std::string& warning : loaded->warnings) std::cerr << "warning: " << warning << "\n";
 
-  // Edits to the loaded model (such as a values file) are applied here.
+  if (!options.values.empty()) {
+    ImportResult imported = ImportValuesFile(options.values, loaded->model);
+    if (!imported) {
+      std::cerr << "rinkedit-cli: " << ImportReason(options.values, imported.refusal()) << "\n";
+      exit_status = kExitRefused;
+      return;
+    }
+    for (const ClearedPicture& cleared : imported.value().cleared_pictures) {
+      std::cerr << "warning: " << options.values << ": slot " << cleared.slot << ": "
+                << cleared.path << ": " << OneLine(cleared.message.prompt) << "\n";
+    }
+    loaded->model = std::move(imported).value().model;
+  }
 
   const FilePictureSource pictures;
   const Status saved = SaveRom(options.output, options.rom, loaded->image, loaded->model, pictures);
@@ -55,9 +91,12 @@ void AddBuildCommand(CLI::App& app, int& exit_status) {
   auto options = std::make_shared<Options>();
   CLI::App* command = app.add_subcommand(
       "build",
-      "Load ROM and write OUT.rom through the editor's writer (names, rosters, colours, "
-      "logos and comments rewritten)");
+      "Load ROM, import VALUES.txt if given, and write OUT.rom through the editor's writer "
+      "(names, rosters, colours, logos and comments rewritten)");
   command->add_option("ROM", options->rom, "the ROM file to read")->required();
+  command->add_option("VALUES.txt", options->values,
+                      "a values file to import first; relative picture paths in it are taken "
+                      "relative to its folder");
   command->add_option("-o,--output", options->output, "the ROM file to write; never ROM itself")
       ->required();
   command->callback([options, &exit_status] { Build(*options, exit_status); });

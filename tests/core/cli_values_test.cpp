@@ -1,9 +1,12 @@
-// rinkedit-cli export: the values file of a ROM, as the window exports it.
+// rinkedit-cli export and build with a values file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "data/slot_table.h"
 #include "rom/rom_loader.h"
 #include "rom/sample_rom.h"
 #include "tests/core/cli_run.h"
@@ -35,6 +38,56 @@ TEST(CliExport, WritesTheValuesFileOrSaysWhyNot) {
   EXPECT_EQ(Cli("export " + rom).exit_status, 2);
   std::filesystem::remove(rom);
   std::filesystem::remove(values);
+}
+
+// The sample's values file with team 1 renamed, slot 1's picture given
+// relative to the values file and slot 5's naming no file.
+std::string EditedValues() {
+  std::string text =
+      rinkedit::ExportValues(rinkedit::ParseRom(rinkedit::MakeSampleRom()).value().model);
+  text.replace(text.find("\nALDERHOLM\n"), 11, "\nNEWHOLM\n");
+  const std::size_t slot0 = text.find("[BPEG]\n") + 7;
+  text.replace(slot0, 3, "\npics/title.bpeg\n\n\n\ngone.bpeg\n");  // slots 0 to 5
+  return text;
+}
+
+TEST(CliBuild, ImportsTheValuesFileThenWrites) {
+  const std::filesystem::path folder = TempFile("build-values");
+  std::filesystem::create_directories(folder / "pics");
+  const std::string rom = (folder / "in.rom").string();
+  const std::string out = (folder / "out.rom").string();
+  const std::string values = (folder / "values.txt").string();
+  ASSERT_EQ(Cli("sample " + rom).exit_status, 0);
+  // A 320 x 240 picture for slot 1, quantiser 30 (85 %).
+  std::vector<char> picture(1000, '\x11');
+  const char header[] = {'B', 'P', 'E', 'G', 0, 20, 0, 15};
+  std::copy(header, header + 8, picture.begin());
+  picture[96] = 30;
+  std::ofstream(folder / "pics" / "title.bpeg", std::ios::binary)
+      .write(picture.data(), static_cast<std::streamsize>(picture.size()));
+  std::ofstream(values, std::ios::binary) << EditedValues();
+
+  const CliRun built = Cli("build " + rom + " " + values + " -o " + out);
+  ASSERT_EQ(built.exit_status, 0) << built.err;
+  EXPECT_EQ(built.err, "warning: " + values + ": slot 5: gone.bpeg: File " +
+                           (folder / "gone.bpeg").string() + " does not exist - ignored!\n");
+  const rinkedit::Result<rinkedit::LoadedRom> written = rinkedit::ParseRomFile(out);
+  ASSERT_TRUE(written) << written.error().message;
+  EXPECT_EQ(written->model.team(1).name, "NEWHOLM");
+  const std::string image = Slurp(out);
+  EXPECT_EQ(image.substr(rinkedit::Slot(1).start, picture.size()),
+            std::string(picture.begin(), picture.end()));
+
+  // A refused import: the reason with its line, and OUT.rom as it was.
+  std::string bad = EditedValues();
+  bad.replace(bad.find("[Team names]"), 12, "[team names]");
+  std::ofstream(values, std::ios::binary) << bad;
+  const CliRun refused = Cli("build " + rom + " " + values + " -o " + out);
+  EXPECT_EQ(refused.exit_status, 1);
+  EXPECT_EQ(refused.err.rfind("rinkedit-cli: " + values + ": invalid file: line 9: ", 0), 0u)
+      << refused.err;
+  EXPECT_EQ(Slurp(out), image);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

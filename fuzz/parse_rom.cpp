@@ -1,6 +1,7 @@
 // Parses the sample ROM with arbitrary byte patches applied. Checks that the
 // loader never crashes, hangs, leaks or reads outside the image, and that a
-// refusal always says why.
+// refusal always says why. A ROM that loads is also written (BuildRom) and
+// what was written is loaded again, under the same checks.
 //
 // The input is a list of patches, each: a kind byte, a 24-bit position, a
 // length byte, then up to 32 data bytes. Most kinds aim at the bytes the loader
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include "data/slot_table.h"
+#include "rom/picture_source.h"
 #include "rom/rom_loader.h"
+#include "rom/rom_writer.h"
 #include "rom/sample_rom.h"
 
 namespace {
@@ -131,6 +134,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (int c = 1; c <= layout::kCommentCount; ++c) {
         if (team.comment(c).size() != layout::kCommentFieldSize) std::abort();
       }
+    }
+    const Result<BuiltRom> built = BuildRom(loaded->image, loaded->model, MemoryPictureSource());
+    if (!built.ok() && built.error().message.empty()) std::abort();
+    if (built.ok()) {
+      // Patched fields may overlap (comments over a logo, say), so a refusal is
+      // allowed here; a fault is not.
+      const Result<LoadedRom> again = ParseRom(built->image.bytes());
+      if (!again.ok() && again.error().message.empty()) std::abort();
     }
   }
 

@@ -73,6 +73,10 @@ QString TwoDigits(int value) {
   return (QLatin1String("0") + QString::number(value)).right(2);
 }
 
+QString StoredValueText(int value) {
+  return QStringLiteral("[%1]").arg(value);
+}
+
 QString ShownText(std::string_view bytes) {
   const std::size_t end = bytes.find('\0');
   if (end != std::string_view::npos) bytes = bytes.substr(0, end);

@@ -28,6 +28,9 @@ int RoundAndClamp(double value, int low, int high);
 // changes it.
 QString TwoDigits(int value);
 
+// How a list shows a stored value that it has no entry for: "[150]".
+QString StoredValueText(int value);
+
 // Byte strings to field texts, up to the first NUL (what a field can show).
 QString ShownText(std::string_view bytes);
 // Field texts to byte strings, at most `limit` characters.

@@ -20,11 +20,6 @@ double NumberFrom(const QLineEdit* field) {
   return RoundHalfEven(LenientNumber(field->text()));
 }
 
-// "[150]": a stored byte that a list has no entry for.
-QString StoredByte(int value) {
-  return QStringLiteral("[%1]").arg(value);
-}
-
 }  // namespace
 
 Team& MainWindow::CurrentTeamData() {
@@ -107,7 +102,7 @@ void MainWindow::cb_style_Click() {
 }
 
 void MainWindow::ShowGoalkeeperStyle(int stat6) {
-  SelectEntry(cb_style, stat6, StoredByte(stat6));
+  SelectEntry(cb_style, stat6, StoredValueText(stat6));
 }
 
 void MainWindow::StoreRating(int stat) {
@@ -183,10 +178,10 @@ void MainWindow::ShowPlayer() {
   ed_stats2->setText(QString::number(player.stat(2)));
   for (int stat = 7; stat <= 10; ++stat) {
     SelectEntry(rating_lists_[static_cast<std::size_t>(stat - 6)], player.stat(stat),
-                StoredByte(player.stat(stat)));
+                StoredValueText(player.stat(stat)));
   }
   FillPositionList(p, team);
-  SelectEntry(cb_hand, player.stat(kHandStat), StoredByte(player.stat(kHandStat)));
+  SelectEntry(cb_hand, player.stat(kHandStat), StoredValueText(player.stat(kHandStat)));
   for (std::size_t bit = 0; bit < flag_boxes_.size(); ++bit) {
     flag_boxes_[bit]->setChecked((player.stat(kFlagStat) >> bit) & 1);
   }
@@ -223,7 +218,7 @@ void MainWindow::FillPositionList(int p, Team& team) {
   for (int code = 0; code < entries; ++code) AddPosition(cb_POS, code);
   const int code = player.stat(kPositionStat);
   const QString text = PositionText(code);
-  SelectEntry(cb_POS, code, text.isEmpty() ? StoredByte(code) : text);
+  SelectEntry(cb_POS, code, text.isEmpty() ? StoredValueText(code) : text);
 }
 
 void MainWindow::ShowSkaterLayout(const Player& player) {
@@ -237,7 +232,7 @@ void MainWindow::ShowSkaterLayout(const Player& player) {
     field->clear();
     field->setEnabled(false);
   }
-  SelectEntry(cb_stats6, player.stat(6), StoredByte(player.stat(6)));
+  SelectEntry(cb_stats6, player.stat(6), StoredValueText(player.stat(6)));
   cb_stats6->setEnabled(true);
   SelectEntry(cb_style, 0, QString());
   cb_style->setEnabled(false);

@@ -50,7 +50,7 @@ void MainWindow::ShowSkills(const Team& team) {
   for (int k = 1; k <= 5; ++k) {
     const int skill = team.skill(k + 1);
     SelectEntry(skill_lists_[static_cast<std::size_t>(k - 1)],
-                static_cast<int>(RoundHalfEven(skill / 10.0)), QString::number(skill));
+                static_cast<int>(RoundHalfEven(skill / 10.0)), StoredValueText(skill));
   }
 }
 

@@ -1,0 +1,25 @@
+// The window tests run on Qt's offscreen platform unless another is asked for:
+// CTest's test discovery starts this binary without the tests' environment.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+// The offscreen platform warns of every window feature it lacks (raising,
+// grabbing the keyboard); the tests do not need them, so those warnings are dropped.
+void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietOffscreen);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,40 @@
+// A Platform for the window tests: every dialog takes the next answer scripted
+// for its kind, and every message box shown is recorded. A dialog that opens
+// without an answer waiting fails the test and is cancelled.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "ui/platform.h"
+
+namespace rinkedit::testing {
+
+class ScriptedPlatform : public Platform {
+ public:
+  void AnswerOpen(const QString& path) { open_answers_.push_back(path); }
+  void AnswerSave(const QString& path) { save_answers_.push_back(path); }
+  void AnswerMessage(MessageAnswer answer) { message_answers_.push_back(answer); }
+  void AnswerColour(std::optional<QColor> colour) { colour_answers_.push_back(colour); }
+
+  const std::vector<OpenFileRequest>& open_requests() const { return open_requests_; }
+  const std::vector<MessageRequest>& messages() const { return messages_; }
+  // True when every scripted answer was taken.
+  bool AllAnswered() const;
+
+  QString OpenFile(const OpenFileRequest& request) override;
+  QString SaveFile(const SaveFileRequest& request) override;
+  MessageAnswer ShowMessage(const MessageRequest& request) override;
+  std::optional<QColor> PickColour(const QColor& initial, const CustomColours& custom) override;
+
+ private:
+  std::deque<QString> open_answers_;
+  std::deque<QString> save_answers_;
+  std::deque<MessageAnswer> message_answers_;
+  std::deque<std::optional<QColor>> colour_answers_;
+  std::vector<OpenFileRequest> open_requests_;
+  std::vector<MessageRequest> messages_;
+};
+
+}  // namespace rinkedit::testing

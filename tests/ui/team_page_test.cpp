@@ -1,0 +1,132 @@
+// The team page: choosing teams as a user does, storing names, skills and
+// comment lines, and the player page stored into the team being left.
+#include <QTest>
+
+#include "tests/ui/window_fixture.h"
+
+namespace rinkedit::testing {
+namespace {
+
+class TeamPageTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    StartOnSample();
+  }
+};
+
+TEST_F(TeamPageTest, PickingATeamMovesTheScrollBarAndKeepsThePlayerNumber) {
+  Show(3, 12);
+  Choose(window().cb1, 7);  // team 8
+
+  EXPECT_EQ(window().scl1->value(), 80);
+  EXPECT_EQ(window().CurrentTeam(), 8);
+  EXPECT_EQ(window().udn_player->value(), 12);
+  EXPECT_EQ(window().lbl_player->text(), QStringLiteral("12/32"));
+  EXPECT_EQ(window().ed_playername->text().toStdString(), PlayerData(8, 12).name);
+  EXPECT_EQ(window().ed_teamname->text().toStdString(), model().team(8).name);
+}
+
+TEST_F(TeamPageTest, TheScrollBarStepsToTheNextTeamAndSelectsItInTheList) {
+  Show(4, 5);
+  ClickScrollRight(window().scl1);
+
+  EXPECT_EQ(window().scl1->value(), 50);
+  EXPECT_EQ(window().cb1->currentIndex(), 4);
+  EXPECT_EQ(window().ed_teamname->text().toStdString(), model().team(5).name);
+  EXPECT_EQ(window().ed_playername->text().toStdString(), PlayerData(5, 5).name);
+}
+
+// The stat typed for team 1's player is stored there, not in the team chosen next.
+TEST_F(TeamPageTest, AStatBeingEditedGoesIntoTheTeamBeingLeft) {
+  Show(1, 2);
+  PlayerData(7, 2).stat(1) = 11;
+  TypeInto(window().ed_stats1, QStringLiteral("77"));
+  Choose(window().cb1, 6);  // team 7
+
+  EXPECT_EQ(PlayerData(1, 2).stat(1), 77);
+  EXPECT_EQ(PlayerData(7, 2).stat(1), 11);
+  EXPECT_EQ(window().ed_stats1->text(), QStringLiteral("11"));
+}
+
+TEST_F(TeamPageTest, TheScrollBarTakingTheFocusStoresThePlayerPageFirst) {
+  Show(1, 3);
+  TypeInto(window().ed_stats2, QStringLiteral("66"));
+  ClickScrollRight(window().scl1);
+
+  EXPECT_EQ(window().CurrentTeam(), 2);
+  EXPECT_EQ(PlayerData(1, 3).stat(2), 66);
+}
+
+TEST_F(TeamPageTest, NamesAreCutAndTeamNamesUpperCased) {
+  struct Case {
+    QLineEdit* field;
+    QString typed;
+    std::string stored;
+  };
+  Show(5, 1);
+  const Case cases[] = {
+      {window().ed_teamname, QStringLiteral("abcdefghijklmnop"), "ABCDEFGHIJKL"},
+      {window().ed_teamname, QStringLiteral("short"), "SHORT"},
+      {window().ed_teamname, QString(), ""},
+      {window().ed_franchise, QStringLiteral("Twenty Characters Ok"), "Twenty Charac"},
+  };
+  for (const Case& c : cases) {
+    TypeInto(c.field, c.typed);
+    PressTab(c.field);
+    const Team& team = model().team(5);
+    EXPECT_EQ(c.field == window().ed_teamname ? team.name : team.franchise, c.stored);
+    EXPECT_EQ(c.field->text().toStdString(), c.stored);
+  }
+}
+
+TEST_F(TeamPageTest, TheTeamListKeepsItsStartUpTexts) {
+  Show(5, 1);
+  const QString before = window().cb1->itemText(4);
+  TypeInto(window().ed_teamname, QStringLiteral("renamed"));
+  PressTab(window().ed_teamname);
+
+  EXPECT_EQ(model().team(5).name, "RENAMED");
+  EXPECT_EQ(window().cb1->itemText(4), before);
+}
+
+TEST_F(TeamPageTest, CommentLinesAreCutTo29Characters) {
+  Show(2, 1);
+  const QString forty = QStringLiteral("0123456789").repeated(4);
+  TypeInto(window().ed_comment3, forty);
+  PressTab(window().ed_comment3);
+
+  EXPECT_EQ(model().team(2).comment(3), forty.left(29).toStdString());
+  EXPECT_EQ(window().ed_comment3->text(), forty.left(29));
+}
+
+TEST_F(TeamPageTest, ASkillEntryStoresTenTimesItsNumber) {
+  Show(6, 1);
+  Team& team = model().team(6);
+  const Team before = team;
+  Choose(window().cb_team3, 2);
+
+  EXPECT_EQ(team.skill(4), 20);
+  for (int skill : {1, 2, 3, 5, 6, 7}) EXPECT_EQ(team.skill(skill), before.skill(skill)) << skill;
+}
+
+TEST_F(TeamPageTest, SkillsShowTheNearestEntryAndKeepWhatNoEntryShows) {
+  struct Case {
+    std::uint8_t skill;
+    int entry;  // -1: none, the stored number shown instead
+  };
+  const Case cases[] = {{0, 0}, {20, 2}, {25, 2}, {35, 4}, {44, 4}, {45, 4}, {57, -1}, {255, -1}};
+  for (const Case& c : cases) {
+    model().team(9).skill(2) = c.skill;
+    Show(9, 1);
+    EXPECT_EQ(window().cb_team1->currentIndex(), c.entry) << int{c.skill};
+    if (c.entry < 0) {
+      EXPECT_EQ(window().cb_team1->placeholderText(), QStringLiteral("[%1]").arg(c.skill));
+    }
+    Choose(window().cb1, 8);  // the same team again: the pages are stored and shown anew
+    EXPECT_EQ(model().team(9).skill(2), c.skill);
+  }
+}
+
+}  // namespace
+}  // namespace rinkedit::testing

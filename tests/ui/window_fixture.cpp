@@ -1,0 +1,100 @@
+#include "tests/ui/window_fixture.h"
+
+#include <QAbstractItemView>
+#include <QFile>
+#include <QTest>
+
+#include "rom/sample_rom.h"
+
+namespace rinkedit::testing {
+
+QTemporaryDir* WindowTest::folder_ = nullptr;
+
+void WindowTest::SetUpTestSuite() {
+  folder_ = new QTemporaryDir;
+  ASSERT_TRUE(folder_->isValid());
+  WriteFile(QStringLiteral("league.rom"), SampleBytes());
+}
+
+void WindowTest::TearDownTestSuite() {
+  delete folder_;
+  folder_ = nullptr;
+}
+
+void WindowTest::SetUp() {
+  window_ = std::make_unique<MainWindow>(platform_);
+}
+
+void WindowTest::TearDown() {
+  window_.reset();
+  EXPECT_TRUE(platform_.AllAnswered()) << "a scripted answer was never asked for";
+}
+
+QString WindowTest::SamplePath() {
+  return folder_->filePath(QStringLiteral("league.rom"));
+}
+
+const std::vector<std::uint8_t>& WindowTest::SampleBytes() {
+  static const std::vector<std::uint8_t> bytes = MakeSampleRom();
+  return bytes;
+}
+
+QString WindowTest::WriteFile(const QString& name, const std::vector<std::uint8_t>& bytes) {
+  const QString path = folder_->filePath(name);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  return path;
+}
+
+void WindowTest::StartOnSample() {
+  platform_.AnswerOpen(SamplePath());
+  ASSERT_TRUE(window_->StartUp());
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void WindowTest::Show(int team, int player) {
+  window_->cb1->setCurrentIndex(team - 1);
+  window_->cb1_Click();
+  window_->udn_player->setValue(player);
+  window_->udn_player_Change();
+}
+
+void WindowTest::Click(QWidget* widget) {
+  QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void WindowTest::TypeInto(QLineEdit* field, const QString& text) {
+  Click(field);
+  ASSERT_TRUE(field->hasFocus()) << field->objectName().toStdString();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_Delete);
+  QTest::keyClicks(field, text);
+}
+
+void WindowTest::PressTab(QWidget* widget) {
+  ASSERT_TRUE(widget->hasFocus()) << widget->objectName().toStdString();
+  QTest::keyClick(widget, Qt::Key_Tab);
+  ASSERT_FALSE(widget->hasFocus()) << widget->objectName().toStdString();
+}
+
+void WindowTest::Choose(QComboBox* list, int entry) {
+  Click(list);
+  QAbstractItemView* popup = list->view();
+  ASSERT_TRUE(popup->isVisible()) << list->objectName().toStdString();
+  popup->setCurrentIndex(list->model()->index(entry, 0));
+  QTest::keyClick(popup, Qt::Key_Return);
+  ASSERT_FALSE(popup->isVisible());
+}
+
+void WindowTest::ClickSpinnerUp(QWidget* spinner) {
+  QTest::mouseClick(spinner, Qt::LeftButton, {}, QPoint(spinner->width() - 4, 3));
+}
+
+void WindowTest::ClickScrollRight(QWidget* scroll_bar) {
+  QTest::mouseClick(scroll_bar, Qt::LeftButton, {},
+                    QPoint(scroll_bar->width() - 3, scroll_bar->height() / 2));
+}
+
+}  // namespace rinkedit::testing

@@ -22,6 +22,7 @@ asan-test: deps
 
 bench: build
 	build/bin/rinkedit-bench
+	@if [ -x build/bin/rinkedit-ui-bench ]; then build/bin/rinkedit-ui-bench; fi
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null

@@ -135,9 +135,10 @@ void MainWindow::CreateControls() {
   ed_stats3 = NumberField(fr2, "ed_stats3");
   lbl15 = Caption(fr2, "lbl15", tr("Stat 4"));
   ed_stats4 = NumberField(fr2, "ed_stats4");
-  lbl17 = Caption(fr2, "lbl17", tr("Stat 5 (3 + 4)"));
+  lbl17 = Caption(fr2, "lbl17", tr("Stat 5"));
   ed_stats5 = NumberField(fr2, "ed_stats5");
   ed_stats5->setEnabled(false);
+  ed_stats5->setToolTip(tr("Stats 3 and 4 added up"));
   lbl18 = Caption(fr2, "lbl18", tr("Goalie 3"));
   ed_goal3 = NumberField(fr2, "ed_goal3");
   lbl21 = Caption(fr2, "lbl21", tr("Goalie 4"));

@@ -4,6 +4,7 @@
 
 #include "ui/field_text.h"
 #include "ui/main_window.h"
+#include "values/comment_filter.h"
 
 namespace rinkedit {
 namespace {
@@ -79,7 +80,7 @@ void MainWindow::ed_franchise_LostFocus() {
 void MainWindow::StoreComment(int comment) {
   QLineEdit* field = comment_fields_[static_cast<std::size_t>(comment - 1)];
   // Cut first, then filter: the filter keeps the length.
-  const std::string line = StoredText(field->text(), kCommentLimit);
+  const std::string line = CommentFilter(StoredText(field->text(), kCommentLimit));
   state_.model.team(CurrentTeam()).comment(comment) = line;
   field->setText(ShownText(line));
   ModelEdited();

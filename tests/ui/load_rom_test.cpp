@@ -48,7 +48,7 @@ TEST_F(LoadRomTest, ARefusedRomLeavesEveryEditInPlaceAndSaysWhy) {
   const QString bad_path = WriteFile(QStringLiteral("bad.rom"), bad);
   model().slot_file(12) = "/pictures/twelve.bpeg";
   const EditorModel before = model();
-  const RomImage image_before = window().state().image;
+  const std::optional<RomImage> image_before = window().state().image;
   platform().AnswerMessage(MessageAnswer::Yes);
   platform().AnswerOpen(bad_path);
   platform().AnswerMessage(MessageAnswer::Ok);

@@ -90,14 +90,25 @@ TEST_F(TeamPageTest, TheTeamListKeepsItsStartUpTexts) {
   EXPECT_EQ(window().cb1->itemText(4), before);
 }
 
-TEST_F(TeamPageTest, CommentLinesAreCutTo29Characters) {
+TEST_F(TeamPageTest, CommentLinesAreCutTo29CharactersThenFiltered) {
+  struct Case {
+    QString typed;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {QStringLiteral("It's a well-run club, ok!"), "It's a well-run club, ok!"},
+      {QStringLiteral("No #1: 100% sure"), "No  1  100  sure"},
+      {QString::fromUtf8("Caf\u00e9 \u00fcber"), "Caf   ber"},
+      {QStringLiteral("0123456789").repeated(4), "01234567890123456789012345678"},
+      {QStringLiteral("#").repeated(40), std::string(29, ' ')},
+  };
   Show(2, 1);
-  const QString forty = QStringLiteral("0123456789").repeated(4);
-  TypeInto(window().ed_comment3, forty);
-  PressTab(window().ed_comment3);
-
-  EXPECT_EQ(model().team(2).comment(3), forty.left(29).toStdString());
-  EXPECT_EQ(window().ed_comment3->text(), forty.left(29));
+  for (const Case& c : cases) {
+    TypeInto(window().ed_comment3, c.typed);
+    PressTab(window().ed_comment3);
+    EXPECT_EQ(model().team(2).comment(3), c.stored) << c.typed.toStdString();
+    EXPECT_EQ(window().ed_comment3->text().toStdString(), c.stored);
+  }
 }
 
 TEST_F(TeamPageTest, ASkillEntryStoresTenTimesItsNumber) {

@@ -70,7 +70,13 @@ void WindowTest::TypeInto(QLineEdit* field, const QString& text) {
   ASSERT_TRUE(field->hasFocus()) << field->objectName().toStdString();
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(field, Qt::Key_Delete);
-  QTest::keyClicks(field, text);
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
+      QTest::keyClick(field, c.toLatin1());
+    } else {  // a key with no ASCII name, such as an accented letter
+      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
 }
 
 void WindowTest::PressTab(QWidget* widget) {

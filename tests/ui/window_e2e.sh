@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# End to end on a real X server: rinkedit starts in a folder holding the sample
+# ROM, the ROM's name is typed into the open dialog, and the window must appear
+# within the screen. A screenshot of the whole screen is left in OUT_DIR.
+#
+# Usage: window_e2e.sh RINKEDIT RINKEDIT_CLI OUT_DIR
+# Exit status 77 (skipped) when the sample ROM cannot be made.
+set -euo pipefail
+mkdir -p "$3"
+rinkedit=$(realpath "$1")
+cli=$(realpath "$2")
+out_dir=$(realpath "$3")
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if ! "$cli" sample "$work/league.rom" >/dev/null 2>&1 || [ ! -s "$work/league.rom" ]; then
+  echo "skipped: $cli cannot make the sample ROM"
+  exit 77
+fi
+
+# A display of our own, on the first free number.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+cd "$work"
+"$rinkedit" >"$work/rinkedit.log" 2>&1 &
+app_pid=$!
+
+# No window manager: windowfocus works where windowactivate does not.
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Load Mardo ROM$' | head -n1)
+xdotool windowfocus --sync "$dialog"
+xdotool type --delay 30 league.rom
+xdotool key Return
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^rinkedit$' | head -n1)
+sleep 1  # let the first paint reach the screen
+import -window root "$out_dir/window.png"
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window ${WIDTH}x${HEIGHT}"
+if [ "$WIDTH" -gt 1280 ] || [ "$HEIGHT" -gt 800 ]; then
+  echo "the window does not fit 1280x800"
+  exit 1
+fi
+if ! kill -0 "$app_pid" 2>/dev/null; then
+  echo "rinkedit ended early:"
+  cat "$work/rinkedit.log"
+  exit 1
+fi
+echo "screenshot: $out_dir/window.png"
+exit 0

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end on a real X server: rinkedit starts in a folder holding the sample
 # ROM, the ROM's name is typed into the open dialog, and the window must appear
-# within the screen. A screenshot of the whole screen is left in OUT_DIR.
+# within the screen. Screenshots of the whole screen (screen.png) and of the
+# window alone (window.png) are left in OUT_DIR.
 #
 # Usage: window_e2e.sh RINKEDIT RINKEDIT_CLI OUT_DIR
 # Exit status 77 (skipped) when the sample ROM cannot be made.
@@ -33,22 +34,36 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
+# The id of the visible window titled exactly $1, waiting up to 20 seconds. A
+# search can fail while another window is being destroyed: it is repeated.
+find_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.2
+  done
+  echo "no window titled '$1'" >&2
+  return 1
+}
+
 cd "$work"
 "$rinkedit" >"$work/rinkedit.log" 2>&1 &
 app_pid=$!
 
 # No window manager: windowfocus works where windowactivate does not.
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Load Mardo ROM$' | head -n1)
+dialog=$(find_window 'Load Mardo ROM')
 xdotool windowfocus --sync "$dialog"
 xdotool type --delay 30 league.rom
 xdotool key Return
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^rinkedit$' | head -n1)
+window=$(find_window rinkedit)
 sleep 1  # let the first paint reach the screen
-import -window root "$out_dir/window.png"
+import -window root "$out_dir/screen.png"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
-echo "window ${WIDTH}x${HEIGHT}"
+echo "window ${WIDTH}x${HEIGHT} at ${X},${Y}"
+import -window "$window" "$out_dir/window.png"
 if [ "$WIDTH" -gt 1280 ] || [ "$HEIGHT" -gt 800 ]; then
   echo "the window does not fit 1280x800"
   exit 1
@@ -58,5 +73,5 @@ if ! kill -0 "$app_pid" 2>/dev/null; then
   cat "$work/rinkedit.log"
   exit 1
 fi
-echo "screenshot: $out_dir/window.png"
+echo "screenshots: $out_dir/screen.png $out_dir/window.png"
 exit 0

@@ -21,8 +21,9 @@ asan-test: deps
 	ctest --preset asan -j $(JOBS)
 
 bench: build
-	build/bin/rinkedit-bench
-	@if [ -x build/bin/rinkedit-ui-bench ]; then build/bin/rinkedit-ui-bench; fi
+	@status=0; build/bin/rinkedit-bench || status=1; \
+	if [ -x build/bin/rinkedit-ui-bench ]; then build/bin/rinkedit-ui-bench || status=1; fi; \
+	exit $$status
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null

@@ -230,6 +230,18 @@ void MainWindow::CreateControls() {
   cmd_loadvalues = Make<QPushButton>(fr6, "cmd_loadvalues");
   cmd_loadvalues->setText(tr("Import values..."));
 
+  // Lists sized by a number of characters, not by measuring every entry.
+  const auto fixed_width = [](QComboBox* list, int characters) {
+    list->setMinimumContentsLength(characters);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  };
+  for (QComboBox* list : {cb_stats6, cb_stats7, cb_stats8, cb_stats9, cb_stats10}) {
+    fixed_width(list, 5);  // also room for a stored value such as [150]
+  }
+  for (QComboBox* list : {cb_team1, cb_team2, cb_team3, cb_team4, cb_team5}) fixed_width(list, 4);
+  fixed_width(cb_hand, 5);
+  fixed_width(cb_style, 7);
+
   comment_fields_ = {ed_comment1, ed_comment2, ed_comment3, ed_comment4};
   skill_lists_ = {cb_team1, cb_team2, cb_team3, cb_team4, cb_team5};
   rating_lists_ = {cb_stats6, cb_stats7, cb_stats8, cb_stats9, cb_stats10};

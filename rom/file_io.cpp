@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -37,20 +37,31 @@ Result<std::vector<std::uint8_t>> ReadFilePrefix(const std::filesystem::path& pa
                                                  std::size_t limit) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return Error{path.string() + " is a folder"};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return IoError("open", path, errno ? errno : ENOENT);
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t buffer[1 << 16];
-  while (bytes.size() < limit) {
-    const std::size_t want = std::min(sizeof buffer, limit - bytes.size());
-    in.read(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(want));
-    const auto got = static_cast<std::size_t>(in.gcount());
-    bytes.insert(bytes.end(), buffer, buffer + got);
-    if (got < want) {
-      if (in.bad()) return IoError("read", path, errno ? errno : EIO);
-      break;
-    }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return IoError("open", path, errno);
+  // One allocation of the file's size, then reads straight into it; a file
+  // that grows or shrinks meanwhile is read as far as it goes.
+  struct stat info {};
+  std::size_t expected = 0;
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+    expected = std::min(static_cast<std::size_t>(info.st_size), limit);
   }
+  std::vector<std::uint8_t> bytes(expected);
+  std::size_t got = 0;
+  while (got < limit) {
+    if (got == bytes.size()) bytes.resize(std::min(limit, bytes.size() + (1 << 16)));
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error_number = errno;
+      ::close(fd);
+      return IoError("read", path, error_number);
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(got);
   return bytes;
 }
 

@@ -280,6 +280,16 @@ Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::s
       o += layout::kStatCount + name->size() + 1;
     }
     team.player_count = layout::kPlayersPerTeam;
+    // A record with an empty name ends the roster when it is written again:
+    // say so while the players behind it can still be renamed.
+    const int loaded_count = std::min(count, layout::kPlayersPerTeam);
+    for (int p = 1; p < loaded_count; ++p) {
+      if (!team.player(p).name.empty()) continue;
+      warnings.push_back(TeamPrefix(t) + team.name + "'s player " + std::to_string(p) +
+                         " has no name; a save ends the roster there and leaves out players " +
+                         std::to_string(p + 1) + " to " + std::to_string(loaded_count));
+      break;
+    }
     if (count > layout::kPlayersPerTeam || cut_short) {
       const std::string held = cut_short ? "more than " + std::to_string(layout::kPlayersPerTeam)
                                          : std::to_string(count);

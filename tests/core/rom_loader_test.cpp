@@ -216,6 +216,28 @@ TEST(ParseRom, LongRosterIsCutAtThirtyTwoWithAWarning) {
             "team 2: BRISKMOOR's roster holds 40 players; only the first 32 were loaded");
 }
 
+TEST(ParseRom, WarnsOfAnUnnamedPlayerThatWouldEndTheRosterOnSaving) {
+  Bytes rom = Sample();
+  const std::size_t at = layout::kFreeAreaStart;
+  Bytes roster;
+  for (int p = 1; p <= 5; ++p) {
+    for (int s = 0; s < 15; ++s) roster.push_back(static_cast<std::uint8_t>(p));
+    const std::string name = p == 3 ? "" : "PLAYER " + std::to_string(p);
+    roster.insert(roster.end(), name.begin(), name.end());
+    roster.push_back(0);
+  }
+  roster.push_back(layout::kRosterEnd);
+  std::copy(roster.begin(), roster.end(), rom.begin() + static_cast<std::ptrdiff_t>(at));
+  PutField(rom, 2, layout::kFieldPlayerList, layout::AddressOf(at));
+  const Result<LoadedRom> loaded = ParseRom(rom);
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  EXPECT_EQ(loaded->model.team(2).player(4).name, "PLAYER 4");
+  ASSERT_EQ(loaded->warnings.size(), 1u);
+  EXPECT_EQ(loaded->warnings[0],
+            "team 2: BRISKMOOR's player 3 has no name; a save ends the roster there and leaves "
+            "out players 4 to 5");
+}
+
 TEST(ParseRom, LongRosterRunningOffTheEndIsStillCut) {
   Bytes rom = Sample();
   const std::size_t at = rom.size() - 33 * (15 + 10) + 3;  // player 33 leaves the image

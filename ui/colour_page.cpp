@@ -1,8 +1,11 @@
 // The colour page: the sixteen swatches of the current team's kit.
 #include "ui/colour_page.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <cmath>
 
+#include "rom/ramp_encoder.h"
 #include "ui/main_window.h"
 
 namespace rinkedit {
@@ -27,6 +30,37 @@ std::pair<Rgb, Rgb> GradientThirds(Rgb start, Rgb end) {
   return {Third(start, end, 1), Third(start, end, 2)};
 }
 
+SectionColours GameColours(Rgb start, Rgb end) {
+  const GradientWords words = EncodeGradientSection(start, end);
+  SectionColours colours{};
+  for (std::size_t i = 0; i < words.size(); ++i) colours[i] = ColourWordToRgb(words[i]);
+  return colours;
+}
+
+namespace {
+
+QString Hex(Rgb rgb) {
+  return ToQColor(rgb).name().toUpper();
+}
+
+}  // namespace
+
+void MainWindow::AddGameStrips(QGridLayout* colours) {
+  // Below the swatches: what the game will make of each section.
+  const int first_free_row = colours->rowCount();  // below the swatches
+  auto* caption = new QLabel(tr("In the game, once the ROM is written:"), fr3);
+  caption->setObjectName(QStringLiteral("lbl_gamecolours"));
+  colours->addWidget(caption, first_free_row, 0, 1, layout::kSectionCount);
+  for (int s = 1; s <= layout::kSectionCount; ++s) {
+    auto* strip = new GameColourStrip(fr3);
+    strip->setObjectName(QStringLiteral("strip_c%1").arg(s));
+    game_strips_[static_cast<std::size_t>(s - 1)] = strip;
+    colours->addWidget(strip, first_free_row + 1, s - 1);
+  }
+  for (int row = 0; row < first_free_row + 2; ++row) colours->setRowStretch(row, 0);
+  colours->setRowStretch(first_free_row + 2, 1);
+}
+
 void MainWindow::PaintGradients() {
   const Team& team = state_.model.team(CurrentTeam());
   const int kit = CurrentKit();
@@ -39,6 +73,14 @@ void MainWindow::PaintGradients() {
     section[1]->SetColour(third);
     section[2]->SetColour(two_thirds);
     section[3]->SetColour(end);
+    if (GameColourStrip* strip = game_strips_[static_cast<std::size_t>(s - 1)]) {
+      const SectionColours game = GameColours(start, end);
+      strip->SetColours(game);
+      strip->setToolTip(tr("The 16 colours of section %1 in the game: from %2 to %3 "
+                           "(picked: %4 to %5)")
+                            .arg(s)
+                            .arg(Hex(game.front()), Hex(game.back()), Hex(start), Hex(end)));
+    }
   }
 }
 
@@ -49,10 +91,18 @@ void MainWindow::opt_away_Click() {
   PaintGradients();
 }
 
-// Choosing a colour comes with the colour dialog's page of the editor; until
-// then an endpoint keeps its colour.
 Rgb MainWindow::PickColour(int endpoint) {
-  return state_.model.team(CurrentTeam()).colour(CurrentKit(), endpoint);
+  const int team = CurrentTeam();
+  for (int i = 0; i < static_cast<int>(kClassicPalette.size()); ++i) {
+    cd1->SetCustomColour(i, kClassicPalette[static_cast<std::size_t>(i)]);
+  }
+  Rgb& colour = state_.model.team(team).colour(CurrentKit(), endpoint);
+  cd1->SetColour(colour);
+  // A cancelled dialog keeps the colour it was opened on: storing it back
+  // leaves the endpoint as it was.
+  cd1->Show();
+  colour = cd1->colour();
+  return colour;
 }
 
 void MainWindow::lbl_c1g1_Click() {

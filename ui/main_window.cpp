@@ -292,7 +292,7 @@ void MainWindow::LayOut() {
                          s);
     }
   }
-  colours->setRowStretch(6, 1);
+  AddGameStrips(colours);
 
   // Player: who, where, the numbers, the ratings, the flags.
   auto* player = new QGridLayout(fr2);

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,7 @@
 
 namespace rinkedit {
 
+class GameColourStrip;
 class RatingListModel;
 
 // What OpenRom did with the user's choice.
@@ -170,6 +172,9 @@ class MainWindow : public QMainWindow {
   static void SelectEntry(QComboBox* list, int index, const QString& stored);
   void ShowRefusal(const OpenRomResult& result);
 
+  // colour_page.cpp: the strips of the colours the game will show, below the swatches.
+  void AddGameStrips(QGridLayout* colours);
+
   // team_page.cpp
   void ShowTeamFields(int team);  // the team refresh after scl1 has moved
   void ShowSkills(const Team& team);
@@ -249,6 +254,8 @@ class MainWindow : public QMainWindow {
   std::array<QLabel*, 5> rating_captions_{};          // lbl_stats6..10
   std::array<QCheckBox*, 7> flag_boxes_{};            // bits 1, 2, 4, ..., 64
   std::array<std::array<Swatch*, 4>, 4> swatches_{};  // [section - 1][step - 1]
+  std::array<GameColourStrip*, 4> game_strips_{};     // [section - 1]
+  QLabel* lbl_space = nullptr;                        // the status bar's area use
 };
 
 }  // namespace rinkedit

@@ -1,10 +1,89 @@
-// Exporting and importing the values file.
+// Exporting and importing the values file. The import reads into a copy of the
+// model (values/values_reader.h): the editor takes the new model only once the
+// whole file has been read, so a refused file changes nothing.
+#include <QApplication>
+#include <QDir>
+
+#include "ui/core_message.h"
+#include "ui/file_paths.h"
 #include "ui/main_window.h"
+#include "values/values_reader.h"
+#include "values/values_writer.h"
 
 namespace rinkedit {
 
-void MainWindow::cmd_savevalues_Click() {}
+void MainWindow::cmd_savevalues_Click() {
+  SaveFileRequest dialog;
+  dialog.title = QStringLiteral("Select values file for save");
+  dialog.mask = QStringLiteral("*.txt");  // "Text file"
+  dialog.default_suffix = QStringLiteral("TXT");
+  dialog.confirm_overwrite = true;
+  const QString chosen = platform_.SaveFile(dialog);
+  if (!NamesFile(chosen)) return;
+  if (Status saved = SaveValues(FilePath(chosen), state_.model); !saved) {
+    MessageRequest box;
+    box.title = tr("Values not exported");
+    box.prompt = tr("The values file was not written:\r%1")
+                     .arg(QString::fromStdString(saved.error().message));
+    box.icon = MessageIcon::Error;
+    platform_.ShowMessage(box);
+  }
+}
 
-void MainWindow::cmd_loadvalues_Click() {}
+void MainWindow::cmd_loadvalues_Click() {
+  MessageRequest ask;
+  ask.title = QStringLiteral("Import values?");
+  ask.prompt = QStringLiteral(
+      "Please note that importing values\rwill invalidate all your current work!\rMake sure you "
+      "save your work first!\rSo, all ready?");
+  ask.buttons = MessageButtons::YesNo;
+  ask.icon = MessageIcon::Question;
+  if (platform_.ShowMessage(ask) != MessageAnswer::Yes) return;
+
+  MessageRequest warn;
+  warn.title = QStringLiteral("Proceed at your own risk!");
+  warn.prompt = QStringLiteral(
+      "Note that the file parser is a bit dumb.\rIt does minimal checking, so if you\rmade a "
+      "mistake when editing the program\rmight crash or distort data!");
+  warn.icon = MessageIcon::Information;
+  platform_.ShowMessage(warn);
+
+  OpenFileRequest dialog;
+  dialog.title = QStringLiteral("Select values file for load");
+  dialog.mask = QStringLiteral("*.txt");  // "Text file"
+  dialog.folder = QDir::currentPath();
+  const QString chosen = platform_.OpenFile(dialog);
+  if (!NamesFile(chosen)) return;
+
+  ImportResult imported = ImportValuesFile(FilePath(chosen), state_.model);
+  if (!imported) {
+    const ImportRefusal& refusal = imported.refusal();
+    MessageRequest box;
+    box.icon = MessageIcon::Error;
+    if (refusal.problem == ImportProblem::kInvalidFile) {
+      box.title = QStringLiteral("*bzzzzzt*!");
+      box.prompt = QStringLiteral("Invalid file!");
+      box.detail = QString::fromStdString(refusal.message);
+    } else {
+      box.title = tr("Values not imported");
+      box.prompt = tr("%1 was not imported:\r%2\r\rNothing was changed.")
+                       .arg(chosen, QString::fromStdString(refusal.message));
+    }
+    platform_.ShowMessage(box);
+    return;
+  }
+
+  // Each picture path the import cleared, once, with the slot it was meant for.
+  for (const ClearedPicture& cleared : imported.value().cleared_pictures) {
+    MessageRequest box = OkBox(cleared.message);
+    box.detail = tr("[BPEG] entry of slot %1: %2\rThe entry was cleared.")
+                     .arg(cleared.slot)
+                     .arg(ShownPath(cleared.path));
+    platform_.ShowMessage(box);
+  }
+  state_.model = std::move(imported).value().model;
+  RefreshPages();
+  ModelEdited();
+}
 
 }  // namespace rinkedit

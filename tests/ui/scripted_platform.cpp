@@ -28,6 +28,7 @@ QString ScriptedPlatform::OpenFile(const OpenFileRequest& request) {
 }
 
 QString ScriptedPlatform::SaveFile(const SaveFileRequest& request) {
+  save_requests_.push_back(request);
   const std::optional<QString> answer = Take(save_answers_);
   if (!answer) ADD_FAILURE() << "unexpected save dialog: " << request.title.toStdString();
   return answer.value_or(QString());
@@ -50,8 +51,9 @@ MessageAnswer ScriptedPlatform::ShowMessage(const MessageRequest& request) {
   return MessageAnswer::Ok;
 }
 
-std::optional<QColor> ScriptedPlatform::PickColour(const QColor& /*initial*/,
-                                                   const CustomColours& /*custom*/) {
+std::optional<QColor> ScriptedPlatform::PickColour(const QColor& initial,
+                                                   const CustomColours& custom) {
+  colour_requests_.push_back({initial, custom});
   if (colour_answers_.empty()) {
     ADD_FAILURE() << "unexpected colour dialog";
     return std::nullopt;

@@ -19,7 +19,14 @@ class ScriptedPlatform : public Platform {
   void AnswerColour(std::optional<QColor> colour) { colour_answers_.push_back(colour); }
 
   const std::vector<OpenFileRequest>& open_requests() const { return open_requests_; }
+  const std::vector<SaveFileRequest>& save_requests() const { return save_requests_; }
   const std::vector<MessageRequest>& messages() const { return messages_; }
+  // What each colour dialog was opened with.
+  struct ColourRequest {
+    QColor initial;
+    CustomColours custom;
+  };
+  const std::vector<ColourRequest>& colour_requests() const { return colour_requests_; }
   // True when every scripted answer was taken.
   bool AllAnswered() const;
 
@@ -34,7 +41,9 @@ class ScriptedPlatform : public Platform {
   std::deque<MessageAnswer> message_answers_;
   std::deque<std::optional<QColor>> colour_answers_;
   std::vector<OpenFileRequest> open_requests_;
+  std::vector<SaveFileRequest> save_requests_;
   std::vector<MessageRequest> messages_;
+  std::vector<ColourRequest> colour_requests_;
 };
 
 }  // namespace rinkedit::testing

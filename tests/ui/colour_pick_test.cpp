@@ -1,0 +1,121 @@
+// Picking kit colours with the colour dialog, and the strips of the colours the
+// game will show once the ROM is written.
+#include <gtest/gtest.h>
+
+#include "tests/ui/window_fixture.h"
+#include "ui/colour_page.h"
+#include "ui/game_colour_strip.h"
+
+namespace rinkedit::testing {
+namespace {
+
+class ColourPickTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    StartOnSample();
+  }
+  Swatch* SwatchAt(int section, int step) {
+    return window().findChild<Swatch*>(QStringLiteral("lbl_c%1g%2").arg(section).arg(step));
+  }
+  GameColourStrip* Strip(int section) {
+    return window().findChild<GameColourStrip*>(QStringLiteral("strip_c%1").arg(section));
+  }
+  // Every strip shows what the game makes of the current team and kit.
+  void ExpectStripsOf(int team, int kit) {
+    for (int s = 1; s <= 4; ++s) {
+      ASSERT_NE(Strip(s), nullptr);
+      EXPECT_EQ(Strip(s)->colours(), GameColours(model().team(team).colour(kit, s),
+                                                 model().team(team).colour(kit, s + 4)))
+          << "team " << team << " kit " << kit << " section " << s;
+    }
+  }
+};
+
+TEST_F(ColourPickTest, APickChangesOneEndpointOfTheKitShownAndRepaintsItsSection) {
+  struct Case {
+    int kit;
+    int section;
+    int step;  // 1 picks endpoint `section`, 4 picks endpoint `section` + 4
+    QColor chosen;
+  };
+  const Case cases[] = {
+      {kHomeKit, 1, 1, QColor(255, 0, 0)},
+      {kHomeKit, 4, 4, QColor(12, 34, 56)},
+      {kAwayKit, 3, 4, QColor(0, 200, 100)},
+      {kAwayKit, 2, 1, QColor(255, 255, 255)},
+  };
+  Show(5, 1);
+  for (const Case& c : cases) {
+    Click(c.kit == kAwayKit ? static_cast<QWidget*>(window().opt_away) : window().opt_home);
+    const EditorModel before = model();
+    const int endpoint = c.step == 1 ? c.section : c.section + 4;
+    platform().AnswerColour(c.chosen);
+    Click(SwatchAt(c.section, c.step));
+
+    EditorModel expected = before;
+    expected.team(5).colour(c.kit, endpoint) = ToRgb(c.chosen);
+    EXPECT_EQ(model(), expected) << "kit " << c.kit << " endpoint " << endpoint;
+    const Rgb start = model().team(5).colour(c.kit, c.section);
+    const Rgb end = model().team(5).colour(c.kit, c.section + 4);
+    EXPECT_EQ(SwatchAt(c.section, c.step)->colour(), ToRgb(c.chosen));
+    EXPECT_EQ(SwatchAt(c.section, 2)->colour(), GradientThirds(start, end).first);
+    EXPECT_EQ(SwatchAt(c.section, 3)->colour(), GradientThirds(start, end).second);
+    ExpectStripsOf(5, c.kit);
+  }
+}
+
+TEST_F(ColourPickTest, TheDialogOpensOnTheEndpointWithTheClassicColoursAndCancelKeepsIt) {
+  Show(2, 1);
+  Click(window().opt_away);
+  const EditorModel before = model();
+  platform().AnswerColour(std::nullopt);
+  Click(SwatchAt(3, 4));
+
+  ASSERT_EQ(platform().colour_requests().size(), 1u);
+  const auto& request = platform().colour_requests()[0];
+  EXPECT_EQ(request.initial, ToQColor(model().team(2).colour(kAwayKit, 7)));
+  const QColor classic[16] = {
+      QColor(0, 0, 0),       QColor(0, 0, 128),   QColor(0, 128, 0),   QColor(0, 128, 128),
+      QColor(128, 0, 0),     QColor(128, 0, 128), QColor(128, 128, 0), QColor(192, 192, 192),
+      QColor(128, 128, 128), QColor(0, 0, 255),   QColor(0, 255, 0),   QColor(0, 255, 255),
+      QColor(255, 0, 0),     QColor(255, 0, 255), QColor(255, 255, 0), QColor(255, 255, 255)};
+  for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(request.custom[i], classic[i]) << i;
+  EXPECT_EQ(model(), before);
+  EXPECT_EQ(SwatchAt(3, 4)->colour(), before.team(2).colour(kAwayKit, 7));
+}
+
+TEST_F(ColourPickTest, InnerSwatchesOpenNoDialog) {
+  const EditorModel before = model();
+  Click(SwatchAt(1, 2));
+  Click(SwatchAt(4, 3));
+  EXPECT_TRUE(platform().colour_requests().empty());
+  EXPECT_EQ(model(), before);
+}
+
+TEST_F(ColourPickTest, StripsFollowTheTeamAndTheKit) {
+  ExpectStripsOf(1, kHomeKit);
+  Choose(window().cb1, 8);
+  ExpectStripsOf(9, kHomeKit);
+  Click(window().opt_away);
+  ExpectStripsOf(9, kAwayKit);
+  ClickScrollRight(window().scl1);
+  ExpectStripsOf(10, kAwayKit);
+}
+
+// The game's words have 5 bits for red and blue and 6 for green, with green's
+// lowest bit always set: a strip never shows a picked 255 or a green of 0.
+TEST(GameColoursTest, ShowsTheEncodedWordsAsTheLoaderReadsThem) {
+  for (Rgb c : GameColours(0x000000, 0x000000)) EXPECT_EQ(c, MakeRgb(0, 4, 0));
+  const SectionColours red = GameColours(MakeRgb(0, 0, 0), MakeRgb(255, 0, 0));
+  EXPECT_EQ(red.front(), MakeRgb(0, 4, 0));
+  EXPECT_GE(RedOf(red.back()), 240);  // level 30 or 31 of 31
+  for (std::size_t i = 1; i < red.size(); ++i) {
+    EXPECT_GE(RedOf(red[i]), RedOf(red[i - 1])) << i;
+    EXPECT_EQ(GreenOf(red[i]), 4) << i;
+    EXPECT_EQ(BlueOf(red[i]), 0) << i;
+  }
+}
+
+}  // namespace
+}  // namespace rinkedit::testing

@@ -1,0 +1,176 @@
+// The image slot page: the size caption, the dialog's title, and the tests a
+// chosen picture goes through, in order, each with its own message.
+#include <gmock/gmock.h>
+
+#include "data/slot_table.h"
+#include "tests/ui/window_fixture.h"
+
+namespace rinkedit::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+const QString kTooBig =
+    QStringLiteral("BPEG file is too big for this slot!\rConsider increasing the compression");
+
+class ImageSlotTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    StartOnSample();
+  }
+
+  // A picture file for `slot`: the magic, the slot's dimensions moved by the
+  // given 16-pixel units, padded to `length` bytes.
+  QString Picture(const QString& name, int slot, std::size_t length, const char* magic = "BPEG",
+                  int wider = 0, int taller = 0) {
+    const SlotInfo& info = model().slot(slot);
+    const int w = info.width / 16 + wider;
+    const int h = info.height / 16 + taller;
+    std::vector<std::uint8_t> bytes(magic, magic + 4);
+    for (int v : {w, h}) {
+      bytes.push_back(static_cast<std::uint8_t>(v >> 8));
+      bytes.push_back(static_cast<std::uint8_t>(v));
+    }
+    bytes.resize(length, 0x5A);
+    return WriteFile(name, bytes);
+  }
+
+  void SelectSlot(int slot) { Choose(window().cb_BPEG, slot - 1); }
+
+  // Chooses `path` for the selected slot through the dialog.
+  void ChooseFile(const QString& path, bool refused = false) {
+    platform().AnswerOpen(path);
+    if (refused) platform().AnswerMessage(MessageAnswer::Ok);
+    Click(window().cmd_selectBPEG);
+  }
+};
+
+TEST_F(ImageSlotTest, TheCaptionShowsTheSlotsLimitAndNothingForLogos) {
+  EXPECT_EQ(window().lbl_bpegbytes->text(), QStringLiteral("24632 bytes"));
+  const std::pair<int, QString> cases[] = {
+      {1, QStringLiteral("24632 bytes")},
+      {14, QString::number(Slot(14).size()) + QStringLiteral(" bytes")},
+      {15, QString()},
+      {20, QString()},
+      {42, QString()},
+      {43, QStringLiteral("43080 bytes")},  // its last four bytes are slot 44's
+      {90, QString::number(Slot(90).size()) + QStringLiteral(" bytes")},
+  };
+  for (const auto& [slot, caption] : cases) {
+    SelectSlot(slot);
+    EXPECT_EQ(window().lbl_bpegbytes->text(), caption) << slot;
+  }
+}
+
+TEST_F(ImageSlotTest, TheDialogNamesTheSlotAndItsSizeAndCancelChangesNothing) {
+  SelectSlot(20);
+  ChooseFile(QString());
+  ASSERT_EQ(platform().open_requests().size(), 2u);  // the ROM's, then this one
+  const OpenFileRequest& dialog = platform().open_requests()[1];
+  EXPECT_EQ(dialog.title, QStringLiteral("Load file for ") +
+                              QString::fromStdString(model().slot(20).label) +
+                              QStringLiteral(", at most1184 bytes"));
+  EXPECT_EQ(dialog.mask, QStringLiteral("*.*"));
+  EXPECT_TRUE(platform().messages().empty());
+  EXPECT_TRUE(model().slot_file(20).empty());
+  EXPECT_TRUE(window().lbl_BPEGfile->text().isEmpty());
+}
+
+// The tests run in order and the first that fails speaks; the earlier choice
+// and both captions stay as they were.
+TEST_F(ImageSlotTest, ARefusedFileKeepsTheEarlierChoice) {
+  const QString earlier = Picture(QStringLiteral("earlier.bpeg"), 1, 100);
+  ChooseFile(earlier);
+  ASSERT_EQ(model().slot_file(1), earlier.toStdString());
+
+  struct Case {
+    const char* what;
+    QString path;
+    QString title;
+    QString prompt;  // the whole prompt, or a part of it when `whole` is false
+    bool whole;
+    MessageIcon icon;
+  };
+  const QString missing = WriteFile(QStringLiteral("gone.bpeg"), {}) + QStringLiteral(".not");
+  const Case cases[] = {
+      {"no such file", missing, QStringLiteral("Cannot read picture"), missing, false,
+       MessageIcon::Error},
+      {"shorter than the header", Picture(QStringLiteral("short.bpeg"), 1, 7),
+       QStringLiteral("Not a picture"), QStringLiteral("holds 7 bytes"), false, MessageIcon::Error},
+      {"magic in lower case", Picture(QStringLiteral("lower.bpeg"), 1, 100, "bpeg"),
+       QStringLiteral("Tricked me, you have not."), QStringLiteral("File is not a valid BPEG!"),
+       true, MessageIcon::Error},
+      {"one unit narrower and too big",
+       Picture(QStringLiteral("narrow.bpeg"), 1, 30000, "BPEG", -1, 0), QString(),
+       QStringLiteral("BPEG has wrong dimensions!"), true, MessageIcon::None},
+      {"one unit taller", Picture(QStringLiteral("tall.bpeg"), 1, 100, "BPEG", 0, 1), QString(),
+       QStringLiteral("BPEG has wrong dimensions!"), true, MessageIcon::None},
+      {"one byte too big", Picture(QStringLiteral("big.bpeg"), 1, 24633),
+       QStringLiteral("Close, but no cigar!"), kTooBig, true, MessageIcon::Error},
+  };
+  const EditorModel before = model();
+  for (const Case& c : cases) {
+    const std::size_t shown = platform().messages().size();
+    ChooseFile(c.path, true);
+    ASSERT_EQ(platform().messages().size(), shown + 1) << c.what;
+    const MessageRequest& box = platform().messages().back();
+    EXPECT_EQ(box.title, c.title) << c.what;
+    if (c.whole) {
+      EXPECT_EQ(box.prompt, c.prompt) << c.what;
+    } else {
+      EXPECT_THAT(box.prompt.toStdString(), HasSubstr(c.prompt.toStdString())) << c.what;
+    }
+    EXPECT_EQ(box.buttons, MessageButtons::Ok) << c.what;
+    EXPECT_EQ(box.icon, c.icon) << c.what;
+    EXPECT_EQ(model(), before) << c.what;
+    EXPECT_EQ(window().lbl_BPEGfile->text(), earlier) << c.what;
+    EXPECT_EQ(window().lbl_bpegbytes->text(), QStringLiteral("24632 bytes")) << c.what;
+  }
+}
+
+TEST_F(ImageSlotTest, AFileOfExactlyTheLimitIsTakenAndSlot43StopsShortOfSlot44) {
+  struct Case {
+    int slot;
+    std::size_t length;
+    bool taken;
+  };
+  const Case cases[] = {
+      {1, 24632, true},
+      {43, 43080, true},
+      {43, 43081, false},
+      {20, 5000, true},  // logos are repacked: no limit
+  };
+  for (const Case& c : cases) {
+    SelectSlot(c.slot);
+    const QString path =
+        Picture(QStringLiteral("slot%1_%2.bpeg").arg(c.slot).arg(c.length), c.slot, c.length);
+    const std::size_t shown = platform().messages().size();
+    ChooseFile(path, !c.taken);
+    if (c.taken) {
+      EXPECT_EQ(platform().messages().size(), shown) << c.slot << " " << c.length;
+      EXPECT_EQ(model().slot_file(c.slot), path.toStdString());
+      EXPECT_EQ(window().lbl_BPEGfile->text(), path);
+    } else {
+      ASSERT_EQ(platform().messages().size(), shown + 1) << c.slot << " " << c.length;
+      EXPECT_EQ(platform().messages().back().prompt, kTooBig);
+      EXPECT_NE(model().slot_file(c.slot), path.toStdString());
+    }
+  }
+}
+
+TEST_F(ImageSlotTest, SelectingASlotShowsItsChoiceAndASecondChoiceReplacesTheFirst) {
+  const QString first = Picture(QStringLiteral("first.bpeg"), 1, 10);
+  const QString second = Picture(QStringLiteral("second.bpeg"), 1, 20);
+  ChooseFile(first);
+  SelectSlot(2);
+  EXPECT_TRUE(window().lbl_BPEGfile->text().isEmpty());
+  SelectSlot(1);
+  EXPECT_EQ(window().lbl_BPEGfile->text(), first);
+  ChooseFile(second);
+  EXPECT_EQ(model().slot_file(1), second.toStdString());
+  EXPECT_EQ(window().lbl_BPEGfile->text(), second);
+}
+
+}  // namespace
+}  // namespace rinkedit::testing

@@ -1,0 +1,239 @@
+// Choosing the output ROM and saving: the dialog, the refusals that write
+// nothing and change nothing, and a save whose file the loader reads back.
+#include <gmock/gmock.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "rom/rom_loader.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/file_paths.h"
+
+namespace rinkedit::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+class SaveTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    StartOnSample();
+    QDir(folder_.path()).mkpath(QStringLiteral("out"));
+  }
+  QString OutPath(const QString& name) const {
+    return folder_.filePath(QStringLiteral("out/") + name);
+  }
+  void ChooseOutput(const QString& path) {
+    platform().AnswerSave(path);
+    Click(window().cmd_output);
+  }
+  // Presses Save, answering OK to the box that `boxes` says will come.
+  void Save(int boxes = 1) {
+    for (int i = 0; i < boxes; ++i) platform().AnswerMessage(MessageAnswer::Ok);
+    Click(window().cmd_save);
+  }
+  static QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // The picture for `slot` with the slot's dimensions, `length` bytes long.
+  QString Picture(int slot, std::size_t length) {
+    const SlotInfo& info = model().slot(slot);
+    std::vector<std::uint8_t> bytes = {'B', 'P', 'E', 'G'};
+    for (int units : {info.width / 16, info.height / 16}) {
+      bytes.push_back(static_cast<std::uint8_t>(units >> 8));
+      bytes.push_back(static_cast<std::uint8_t>(units));
+    }
+    bytes.resize(length, 0x33);
+    bytes.at(96) = 1;  // a quantiser of known quality
+    return WriteFile(QStringLiteral("picture%1_%2.bpeg").arg(slot).arg(length), bytes);
+  }
+  QString SpaceShown() {
+    auto* label = window().findChild<QLabel*>(QStringLiteral("lbl_space"));
+    return label != nullptr ? label->text() : QString();
+  }
+  // The bytes used of an area, as the status bar shows them.
+  long long UsedShown(const QString& area) {
+    const QRegularExpression pattern(area + QStringLiteral(": (\\d+) of"));
+    const QRegularExpressionMatch match = pattern.match(SpaceShown());
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(SaveTest, TheOutputDialogAsksForAJaguarRomAndCancelKeepsTheOutput) {
+  ChooseOutput(OutPath(QStringLiteral("first.rom")));
+  ChooseOutput(QString());                             // cancelled
+  ChooseOutput(folder_.path() + QStringLiteral("/"));  // a folder, not a file
+
+  ASSERT_EQ(platform().save_requests().size(), 3u);
+  const SaveFileRequest& dialog = platform().save_requests()[0];
+  EXPECT_EQ(dialog.title, QStringLiteral("Save Mardo ROM"));
+  EXPECT_EQ(dialog.mask, QStringLiteral("*.rom;*.jag"));
+  EXPECT_EQ(dialog.default_suffix, QStringLiteral("ROM"));
+  EXPECT_TRUE(dialog.confirm_overwrite);
+  EXPECT_EQ(window().lbl_output->text(), OutPath(QStringLiteral("first.rom")));
+  EXPECT_FALSE(QFileInfo::exists(OutPath(QStringLiteral("first.rom"))));  // choosing writes nothing
+}
+
+TEST_F(SaveTest, SavingWithoutAnOutputAsksOnceAndACancelEndsSilently) {
+  const EditorModel before = model();
+  platform().AnswerSave(QString());
+  Save(0);
+
+  EXPECT_EQ(platform().save_requests().size(), 1u);
+  EXPECT_TRUE(platform().messages().empty());
+  EXPECT_TRUE(window().lbl_output->text().isEmpty());
+  EXPECT_EQ(model(), before);
+  EXPECT_TRUE(QDir(folder_.filePath(QStringLiteral("out"))).isEmpty());
+}
+
+TEST_F(SaveTest, TheLoadedRomIsNeverTheOutputWhicheverTextNamesIt) {
+  const QFileInfo input(SamplePath());
+  const QString link = OutPath(QStringLiteral("link.rom"));
+  ASSERT_TRUE(QFile::link(SamplePath(), link));
+  const QString texts[] = {
+      SamplePath(),
+      input.absolutePath() + QStringLiteral("/./") + input.fileName(),
+      link,
+  };
+  const EditorModel before = model();
+  for (const QString& text : texts) {
+    ChooseOutput(text);
+    Save();
+    ASSERT_FALSE(platform().messages().empty()) << text.toStdString();
+    const MessageRequest& box = platform().messages().back();
+    EXPECT_EQ(box.title, QStringLiteral("No can do, chief!"));
+    EXPECT_EQ(box.prompt, QStringLiteral("Output file can't be the input!"));
+    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+    EXPECT_EQ(box.icon, MessageIcon::Error);
+    EXPECT_EQ(model(), before);  // not even the names filled out with blanks
+  }
+  EXPECT_EQ(platform().messages().size(), 3u);
+  EXPECT_EQ(Contents(SamplePath()), QByteArray(reinterpret_cast<const char*>(SampleBytes().data()),
+                                               static_cast<qsizetype>(SampleBytes().size())));
+}
+
+// A logo far too big for the FreeArea: the page takes it (logos have no limit
+// of their own), the status bar says it will not fit, and the save refuses it
+// saying by how much, leaving the model, the image and the old output whole.
+TEST_F(SaveTest, ASaveOverALimitWritesNothingAndSaysHowMuch) {
+  Choose(window().cb_BPEG, 14);  // slot 15, team 1's logo
+  platform().AnswerOpen(Picture(15, 200'000));
+  Click(window().cmd_selectBPEG);
+  ASSERT_FALSE(model().slot_file(15).empty());
+  EXPECT_THAT(SpaceShown().toStdString(), HasSubstr("over"));
+
+  const QString output = OutPath(QStringLiteral("old.rom"));
+  {
+    QFile old(output);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an earlier output");
+  }
+  ChooseOutput(output);
+  const EditorModel model_before = model();
+  const RomImage image_before = window().state().image;
+  Save();
+
+  ASSERT_EQ(platform().messages().size(), 1u);
+  const MessageRequest& box = platform().messages()[0];
+  EXPECT_EQ(box.icon, MessageIcon::Error);
+  EXPECT_EQ(box.buttons, MessageButtons::Ok);
+  EXPECT_THAT(box.prompt.toStdString(), HasSubstr("FreeArea"));
+  EXPECT_THAT(box.prompt.toStdString(), HasSubstr("bytes over"));
+  EXPECT_NE(box.title, QStringLiteral("OSSOM!"));
+  EXPECT_EQ(model(), model_before);
+  EXPECT_EQ(window().state().image, image_before);
+  EXPECT_EQ(Contents(output), QByteArray("an earlier output"));
+  EXPECT_EQ(QDir(folder_.filePath(QStringLiteral("out"))).entryList(QDir::Files),
+            QStringList{QStringLiteral("old.rom")});
+}
+
+TEST_F(SaveTest, AnOutputThatCannotBeWrittenIsRefusedWithTheReason) {
+  ChooseOutput(folder_.filePath(QStringLiteral("no/such/folder/out.rom")));
+  const EditorModel before = model();
+  Save();
+
+  ASSERT_EQ(platform().messages().size(), 1u);
+  EXPECT_EQ(platform().messages()[0].icon, MessageIcon::Error);
+  EXPECT_THAT(platform().messages()[0].prompt.toStdString(), HasSubstr("no/such/folder"));
+  EXPECT_EQ(model(), before);
+}
+
+TEST_F(SaveTest, ASaveWritesTheEditedLeagueThatTheLoaderReadsBack) {
+  Show(7, 1);
+  TypeInto(window().ed_teamname, QStringLiteral("harbour"));
+  PressTab(window().ed_teamname);
+  Show(3, 1);  // team 3 has no players: give it one
+  TypeInto(window().ed_playername, QStringLiteral("newcomer"));
+  PressTab(window().ed_playername);
+  const QString output = OutPath(QStringLiteral("league-edited.rom"));
+  platform().AnswerSave(output);  // no output chosen yet: the save asks
+  Save();
+
+  ASSERT_EQ(platform().messages().size(), 1u);
+  const MessageRequest& box = platform().messages()[0];
+  EXPECT_EQ(box.title, QStringLiteral("OSSOM!"));
+  EXPECT_EQ(box.prompt, QStringLiteral("File created successfully!"));
+  EXPECT_EQ(box.buttons, MessageButtons::Ok);
+  EXPECT_EQ(box.icon, MessageIcon::Information);
+  EXPECT_EQ(window().lbl_output->text(), output);
+  EXPECT_EQ(model().team(7).name, "HARBOUR     ");  // filled out with blanks, as written
+
+  Result<LoadedRom> loaded = ParseRomFile(FilePath(output));
+  ASSERT_TRUE(loaded) << loaded.error().message;
+  EXPECT_EQ(loaded->image, window().state().image);
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    const Team& written = loaded->model.team(t);
+    const Team& edited = model().team(t);
+    EXPECT_EQ(written.name, edited.name.substr(0, edited.name.find_last_not_of(' ') + 1)) << t;
+    EXPECT_EQ(written.franchise, edited.franchise) << t;
+    for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+      if (edited.player(p).name.empty()) break;
+      EXPECT_EQ(written.player(p), edited.player(p)) << t << " " << p;
+    }
+  }
+  EXPECT_EQ(loaded->model.team(3).player(1).name, "NEWCOMER");
+  EXPECT_TRUE(loaded->model.team(3).player(2).name.empty());
+
+  // The output is kept: a second save writes there again without asking.
+  Save();
+  EXPECT_EQ(platform().save_requests().size(), 1u);
+  EXPECT_EQ(platform().messages().back().title, QStringLiteral("OSSOM!"));
+  EXPECT_EQ(Contents(output).size(), static_cast<qsizetype>(layout::kRomSize));
+}
+
+TEST_F(SaveTest, TheStatusBarShowsTheSpaceASaveWouldTake) {
+  const QString at_start = SpaceShown();
+  EXPECT_THAT(at_start.toStdString(), HasSubstr("Free area: "));
+  EXPECT_THAT(at_start.toStdString(), HasSubstr("Logo area: "));
+  EXPECT_THAT(at_start.toStdString(), HasSubstr("of 36924 bytes"));
+
+  const long long free_at_start = UsedShown(QStringLiteral("Free area"));
+  ASSERT_GT(free_at_start, 0);
+
+  Show(3, 1);  // team 3 has no players
+  TypeInto(window().ed_playername, QStringLiteral("abc"));
+  PressTab(window().ed_playername);
+  // 15 stats, 3 letters and a NUL more in the free area.
+  EXPECT_EQ(UsedShown(QStringLiteral("Free area")), free_at_start + 19);
+
+  const long long logos_before = UsedShown(QStringLiteral("Logo area"));
+  const std::size_t old_logo = model().team(2).logo.size;
+  Choose(window().cb_BPEG, 15);  // slot 16, team 2's logo
+  platform().AnswerOpen(Picture(16, old_logo + 8));
+  Click(window().cmd_selectBPEG);
+  const long long logos_after = UsedShown(QStringLiteral("Logo area"));
+  const long long free_after = UsedShown(QStringLiteral("Free area"));
+  // Eight bytes more of logos: in the logo area, or moved out to the free area
+  // (with a byte to start them at an even offset).
+  const long long growth = logos_after + free_after - (logos_before + free_at_start + 19);
+  EXPECT_TRUE(growth == 8 || growth == 9) << growth;
+}
+
+}  // namespace
+}  // namespace rinkedit::testing

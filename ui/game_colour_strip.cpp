@@ -8,7 +8,7 @@ namespace rinkedit {
 namespace {
 
 constexpr int kCells = layout::kWordsPerSection;
-constexpr int kHeight = 14;
+constexpr int kHeight = 22;
 
 }  // namespace
 

@@ -454,6 +454,7 @@ void MainWindow::Connect() {
   on_clicked(cmd_input, &MainWindow::cmd_input_Click);
   on_clicked(cmd_output, &MainWindow::cmd_output_Click);
   on_clicked(cmd_save, &MainWindow::cmd_save_Click);
+  AddSaveShortcut();
   on_clicked(cmd_savevalues, &MainWindow::cmd_savevalues_Click);
   on_clicked(cmd_loadvalues, &MainWindow::cmd_loadvalues_Click);
 

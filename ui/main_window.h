@@ -193,6 +193,9 @@ class MainWindow : public QMainWindow {
   Team& CurrentTeamData();
   Player& CurrentPlayerData();
 
+  // save_actions.cpp: Ctrl+S for the Save button.
+  void AddSaveShortcut();
+
   // status_bar.cpp: called after every change of the model.
   void ModelEdited();
 

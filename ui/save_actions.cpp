@@ -1,6 +1,7 @@
 // Choosing the output ROM and writing it.
 #include <QApplication>
 #include <QCursor>
+#include <QShortcut>
 
 #include "rom/picture_source.h"
 #include "rom/rom_writer.h"
@@ -8,6 +9,20 @@
 #include "ui/main_window.h"
 
 namespace rinkedit {
+
+void MainWindow::AddSaveShortcut() {
+  // Ctrl+S presses Save as a click does: the button takes the focus first, so
+  // that a field being edited stores its value before the save reads the model.
+  auto* shortcut = new QShortcut(QKeySequence::Save, this);
+  connect(shortcut, &QShortcut::activated, this, [this] {
+    if (!cmd_save->isEnabled()) return;
+    cmd_save->setFocus(Qt::ShortcutFocusReason);
+    cmd_save->click();
+  });
+  cmd_save->setToolTip(
+      tr("Write the edited ROM to the output file (%1)")
+          .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
+}
 
 void MainWindow::cmd_output_Click() {
   SaveFileRequest dialog;

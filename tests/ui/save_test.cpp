@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTest>
 
 #include "rom/rom_loader.h"
 #include "tests/ui/window_fixture.h"
@@ -205,6 +206,23 @@ TEST_F(SaveTest, ASaveWritesTheEditedLeagueThatTheLoaderReadsBack) {
   EXPECT_EQ(platform().save_requests().size(), 1u);
   EXPECT_EQ(platform().messages().back().title, QStringLiteral("OSSOM!"));
   EXPECT_EQ(Contents(output).size(), static_cast<qsizetype>(layout::kRomSize));
+}
+
+// Ctrl+S in the middle of typing a name saves the name too, as a click on Save
+// does: the field loses the focus first.
+TEST_F(SaveTest, CtrlSStoresTheFieldBeingEditedAndSaves) {
+  Show(2, 1);
+  TypeInto(window().ed_teamname, QStringLiteral("typed"));
+  const QString output = OutPath(QStringLiteral("shortcut.rom"));
+  platform().AnswerSave(output);
+  platform().AnswerMessage(MessageAnswer::Ok);
+  QTest::keyClick(window().ed_teamname, Qt::Key_S, Qt::ControlModifier);
+
+  ASSERT_EQ(platform().messages().size(), 1u);
+  EXPECT_EQ(platform().messages()[0].title, QStringLiteral("OSSOM!"));
+  Result<LoadedRom> loaded = ParseRomFile(FilePath(output));
+  ASSERT_TRUE(loaded) << loaded.error().message;
+  EXPECT_EQ(loaded->model.team(2).name, "TYPED");
 }
 
 TEST_F(SaveTest, TheStatusBarShowsTheSpaceASaveWouldTake) {

@@ -24,6 +24,10 @@ Rgb Third(Rgb start, Rgb end, int thirds) {
                  ChannelThird(BlueOf(start), BlueOf(end), thirds));
 }
 
+QString Hex(Rgb rgb) {
+  return ToQColor(rgb).name().toUpper();
+}
+
 }  // namespace
 
 std::pair<Rgb, Rgb> GradientThirds(Rgb start, Rgb end) {
@@ -37,17 +41,9 @@ SectionColours GameColours(Rgb start, Rgb end) {
   return colours;
 }
 
-namespace {
-
-QString Hex(Rgb rgb) {
-  return ToQColor(rgb).name().toUpper();
-}
-
-}  // namespace
-
 void MainWindow::AddGameStrips(QGridLayout* colours) {
   // Below the swatches: what the game will make of each section.
-  const int first_free_row = colours->rowCount();  // below the swatches
+  const int first_free_row = colours->rowCount();
   auto* caption = new QLabel(tr("In the game, once the ROM is written:"), fr3);
   caption->setObjectName(QStringLiteral("lbl_gamecolours"));
   colours->addWidget(caption, first_free_row, 0, 1, layout::kSectionCount);

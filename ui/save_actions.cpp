@@ -39,7 +39,7 @@ void MainWindow::cmd_output_Click() {
 void MainWindow::cmd_save_Click() {
   if (lbl_output->text().isEmpty()) cmd_output_Click();
   const QString output = lbl_output->text();
-  if (output.isEmpty()) return;
+  if (output.isEmpty() || !state_.image) return;
 
   // The loaded ROM is never overwritten, whichever text names it.
   const QString input = lbl_input->text();
@@ -57,8 +57,8 @@ void MainWindow::cmd_save_Click() {
   Status saved;
   {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    saved =
-        SaveRom(FilePath(output), FilePath(input), state_.image, state_.model, FilePictureSource{});
+    saved = SaveRom(FilePath(output), FilePath(input), *state_.image, state_.model,
+                    FilePictureSource{});
     QApplication::restoreOverrideCursor();
   }
   if (!saved) {

@@ -137,7 +137,7 @@ TEST_F(SaveTest, ASaveOverALimitWritesNothingAndSaysHowMuch) {
   }
   ChooseOutput(output);
   const EditorModel model_before = model();
-  const RomImage image_before = window().state().image;
+  const std::optional<RomImage> image_before = window().state().image;
   Save();
 
   ASSERT_EQ(platform().messages().size(), 1u);
@@ -187,7 +187,7 @@ TEST_F(SaveTest, ASaveWritesTheEditedLeagueThatTheLoaderReadsBack) {
 
   Result<LoadedRom> loaded = ParseRomFile(FilePath(output));
   ASSERT_TRUE(loaded) << loaded.error().message;
-  EXPECT_EQ(loaded->image, window().state().image);
+  EXPECT_EQ(loaded->image, window().state().image.value());
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     const Team& written = loaded->model.team(t);
     const Team& edited = model().team(t);

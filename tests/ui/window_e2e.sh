@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # End to end on a real X server: rinkedit starts in a folder holding the sample
 # ROM, the ROM's name is typed into the open dialog, and the window must appear
-# within the screen. Screenshots of the whole screen (screen.png) and of the
-# window alone (window.png) are left in OUT_DIR.
+# within the screen. Then a team name is changed and saved to a new ROM, which
+# rinkedit-cli must load with the new name. Screenshots of the whole screen
+# (screen.png), of the window alone (window.png) and of the screen when the save
+# reports success (saved.png) are left in OUT_DIR.
 #
 # Usage: window_e2e.sh RINKEDIT RINKEDIT_CLI OUT_DIR
 # Exit status 77 (skipped) when the sample ROM cannot be made.
@@ -73,5 +75,40 @@ if ! kill -0 "$app_pid" 2>/dev/null; then
   cat "$work/rinkedit.log"
   exit 1
 fi
-echo "screenshots: $out_dir/screen.png $out_dir/window.png"
+
+# An edit saved to a new file: from the team list (the first control) Tab to
+# the team name, type a new one, Tab to store it, Ctrl+S to save; with no
+# output chosen yet the save asks for one first.
+xdotool windowfocus --sync "$window"
+xdotool key Tab Tab ctrl+a
+xdotool type --delay 30 'e2e renamed'
+xdotool key Tab ctrl+s
+save_dialog=$(find_window 'Save Mardo ROM')
+xdotool windowfocus --sync "$save_dialog"
+xdotool type --delay 30 "$work/edited.rom"
+xdotool key Return
+done_box=$(find_window 'OSSOM!')
+import -window root "$out_dir/saved.png"
+xdotool windowfocus --sync "$done_box"
+xdotool key Return
+
+# The written ROM loads, holds the new name for team 1 and the old one for team 2.
+if ! "$cli" info --json "$work/edited.rom" >"$work/edited.json"; then
+  echo "the saved ROM does not load"
+  exit 1
+fi
+"$cli" info --json league.rom >"$work/league.json"
+name=$(jq -r '.teams[0].name' "$work/edited.json")
+if [ "$name" != "E2E RENAMED" ]; then
+  echo "team 1 of the saved ROM is '$name', not 'E2E RENAMED'"
+  exit 1
+fi
+other=$(jq -r '.teams[1].name' "$work/edited.json")
+expected=$(jq -r '.teams[1].name' "$work/league.json")
+if [ "$other" != "$expected" ]; then
+  echo "team 2 of the saved ROM is '$other', not '$expected'"
+  exit 1
+fi
+echo "saved ROM: team 1 is '$name'"
+echo "screenshots: $out_dir/screen.png $out_dir/window.png $out_dir/saved.png"
 exit 0

@@ -1,5 +1,6 @@
 #include "rom/editor_model.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/slot_table.h"
@@ -20,6 +21,10 @@ std::uint8_t& Player::stat(int stat) {
 }
 std::uint8_t Player::stat(int stat) const {
   return stats_[Index(stat, 1, layout::kStatCount, "stat number")];
+}
+
+void Player::set_stats(std::span<const std::uint8_t, layout::kStatCount> stats) {
+  std::copy(stats.begin(), stats.end(), stats_.begin());
 }
 
 Team::Team() = default;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "rom/colour.h"
@@ -26,6 +27,8 @@ class Player {
  public:
   std::uint8_t& stat(int stat);
   std::uint8_t stat(int stat) const;
+  // All 15 stats at once, stat 1 first: the roster record's layout.
+  void set_stats(std::span<const std::uint8_t, layout::kStatCount> stats);
 
   // Empty means no player: the writer ends a roster at the first one.
   std::string name;
@@ -60,8 +63,8 @@ class Team {
   std::size_t& pointer(int field);
   std::size_t pointer(int field) const;
 
-  std::string name;       // the writer uses its first 12 characters
-  std::string franchise;  // NUL-terminated in the ROM
+  std::string name;                            // the writer uses its first 12 characters
+  std::string franchise;                       // NUL-terminated in the ROM
   int player_count = layout::kPlayersPerTeam;  // always 32, whatever the roster holds
   LogoPlace logo;
 

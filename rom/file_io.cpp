@@ -48,9 +48,14 @@ Result<std::vector<std::uint8_t>> ReadFilePrefix(const std::filesystem::path& pa
   }
   std::vector<std::uint8_t> bytes(expected);
   std::size_t got = 0;
+  // Fill the buffer, then read on through a small one until the end, so that a
+  // file of the expected size is never copied into a grown buffer.
+  std::uint8_t more[1 << 16];
   while (got < limit) {
-    if (got == bytes.size()) bytes.resize(std::min(limit, bytes.size() + (1 << 16)));
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    std::uint8_t* into = got < bytes.size() ? bytes.data() + got : more;
+    const std::size_t room =
+        got < bytes.size() ? bytes.size() - got : std::min(sizeof more, limit - got);
+    const ssize_t n = ::read(fd, into, room);
     if (n < 0) {
       if (errno == EINTR) continue;
       const int error_number = errno;
@@ -58,6 +63,7 @@ Result<std::vector<std::uint8_t>> ReadFilePrefix(const std::filesystem::path& pa
       return IoError("read", path, error_number);
     }
     if (n == 0) break;
+    if (into == more) bytes.insert(bytes.end(), more, more + n);
     got += static_cast<std::size_t>(n);
   }
   ::close(fd);

@@ -272,9 +272,7 @@ Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::s
       ++count;
       if (count <= layout::kPlayersPerTeam) {
         Player& player = team.player(count);
-        for (int s = 1; s <= layout::kStatCount; ++s) {
-          player.stat(s) = (*stats)[static_cast<std::size_t>(s - 1)];
-        }
+        player.set_stats(stats->first<layout::kStatCount>());
         player.name.assign(name->begin(), name->end());
       }
       o += layout::kStatCount + name->size() + 1;

@@ -15,13 +15,15 @@ namespace rinkedit {
 
 struct OpenFileRequest {
   QString title;
-  QString mask;    // patterns separated by ';', e.g. "*.ROM;*.jag"
-  QString folder;  // where the dialog starts
+  QString mask;         // patterns separated by ';', e.g. "*.ROM;*.jag"
+  QString description;  // what the mask stands for, e.g. "Text file"; may be empty
+  QString folder;       // where the dialog starts
 };
 
 struct SaveFileRequest {
   QString title;
   QString mask;            // as for OpenFileRequest
+  QString description;     // as for OpenFileRequest
   QString default_suffix;  // added to a name typed without one, e.g. "rom"
   bool confirm_overwrite = true;
 };

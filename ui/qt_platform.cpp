@@ -27,12 +27,14 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
 
 }  // namespace
 
-QString QtPlatform::NameFilter(const QString& mask) {
-  return mask.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+QString QtPlatform::NameFilter(const QString& description, const QString& mask) {
+  const QString patterns = mask.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+  return description.isEmpty() ? patterns : description + QStringLiteral(" (") + patterns + ')';
 }
 
 QString QtPlatform::OpenFile(const OpenFileRequest& request) {
-  QFileDialog dialog(parent_, request.title, request.folder, NameFilter(request.mask));
+  QFileDialog dialog(parent_, request.title, request.folder,
+                     NameFilter(request.description, request.mask));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -41,7 +43,8 @@ QString QtPlatform::OpenFile(const OpenFileRequest& request) {
 }
 
 QString QtPlatform::SaveFile(const SaveFileRequest& request) {
-  QFileDialog dialog(parent_, request.title, QString(), NameFilter(request.mask));
+  QFileDialog dialog(parent_, request.title, QString(),
+                     NameFilter(request.description, request.mask));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
   dialog.setAcceptMode(QFileDialog::AcceptSave);

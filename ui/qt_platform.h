@@ -21,7 +21,7 @@ class QtPlatform : public Platform {
   std::optional<QColor> PickColour(const QColor& initial, const CustomColours& custom) override;
 
   // "*.ROM;*.jag" as a Qt name filter: "*.ROM *.jag".
-  static QString NameFilter(const QString& mask);
+  static QString NameFilter(const QString& description, const QString& mask);
 
  private:
   QPointer<QWidget> parent_;

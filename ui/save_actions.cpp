@@ -27,7 +27,8 @@ void MainWindow::AddSaveShortcut() {
 void MainWindow::cmd_output_Click() {
   SaveFileRequest dialog;
   dialog.title = QStringLiteral("Save Mardo ROM");
-  dialog.mask = QStringLiteral("*.rom;*.jag");  // "Jaguar ROM"
+  dialog.mask = QStringLiteral("*.rom;*.jag");
+  dialog.description = QStringLiteral("Jaguar ROM");
   dialog.default_suffix = QStringLiteral("ROM");
   dialog.confirm_overwrite = true;
   const QString chosen = platform_.SaveFile(dialog);

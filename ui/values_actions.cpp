@@ -15,7 +15,8 @@ namespace rinkedit {
 void MainWindow::cmd_savevalues_Click() {
   SaveFileRequest dialog;
   dialog.title = QStringLiteral("Select values file for save");
-  dialog.mask = QStringLiteral("*.txt");  // "Text file"
+  dialog.mask = QStringLiteral("*.txt");
+  dialog.description = QStringLiteral("Text file");
   dialog.default_suffix = QStringLiteral("TXT");
   dialog.confirm_overwrite = true;
   const QString chosen = platform_.SaveFile(dialog);
@@ -50,7 +51,8 @@ void MainWindow::cmd_loadvalues_Click() {
 
   OpenFileRequest dialog;
   dialog.title = QStringLiteral("Select values file for load");
-  dialog.mask = QStringLiteral("*.txt");  // "Text file"
+  dialog.mask = QStringLiteral("*.txt");
+  dialog.description = QStringLiteral("Text file");
   dialog.folder = QDir::currentPath();
   const QString chosen = platform_.OpenFile(dialog);
   if (!NamesFile(chosen)) return;

@@ -66,7 +66,7 @@ class SaveTest : public WindowTest {
   QTemporaryDir folder_;
 };
 
-TEST_F(SaveTest, TheOutputDialogAsksForAJaguarRomAndCancelKeepsTheOutput) {
+TEST_F(SaveTest, TheOutputDialogAsksForARomFileAndCancelKeepsTheOutput) {
   ChooseOutput(OutPath(QStringLiteral("first.rom")));
   ChooseOutput(QString());                             // cancelled
   ChooseOutput(folder_.path() + QStringLiteral("/"));  // a folder, not a file
@@ -75,6 +75,7 @@ TEST_F(SaveTest, TheOutputDialogAsksForAJaguarRomAndCancelKeepsTheOutput) {
   const SaveFileRequest& dialog = platform().save_requests()[0];
   EXPECT_EQ(dialog.title, QStringLiteral("Save Mardo ROM"));
   EXPECT_EQ(dialog.mask, QStringLiteral("*.rom;*.jag"));
+  EXPECT_EQ(dialog.description, QStringLiteral("Jaguar ROM"));
   EXPECT_EQ(dialog.default_suffix, QStringLiteral("ROM"));
   EXPECT_TRUE(dialog.confirm_overwrite);
   EXPECT_EQ(window().lbl_output->text(), OutPath(QStringLiteral("first.rom")));

@@ -154,15 +154,17 @@ Status SizeLogos(const RomImage& image, EditorModel& model) {
 Status CheckSlots(const RomImage& image, EditorModel& model) {
   static constexpr std::uint8_t kMagic[] = {'B', 'P', 'E', 'G'};
   for (const SlotEntry& entry : SlotTable()) {
-    const std::string name =
-        "slot " + std::to_string(entry.slot) + " (" + std::string(entry.label) + ")";
+    // Named only for a refusal: a load that passes builds no message.
+    const auto name = [&entry] {
+      return "slot " + std::to_string(entry.slot) + " (" + std::string(entry.label) + ")";
+    };
     // A team's logo is checked where it was found, its slot's start unless repacked.
     const std::size_t start = layout::IsLogoSlot(entry.slot)
                                   ? model.team(entry.slot - layout::kFirstLogoSlot + 1).logo.offset
                                   : entry.start;
     const auto header = image.Read(start, layout::kBpegHeaderSize);
     if (!header || !std::equal(std::begin(kMagic), std::end(kMagic), header->begin())) {
-      return Error{name + " has no picture at " + std::to_string(start)};
+      return Error{name() + " has no picture at " + std::to_string(start)};
     }
     SlotInfo& slot = model.slot(entry.slot);
     slot.width = *image.ReadBe16(start + layout::kBpegWidthOffset) * layout::kBpegUnit;
@@ -170,12 +172,14 @@ Status CheckSlots(const RomImage& image, EditorModel& model) {
     const std::uint8_t quantiser = (*header)[layout::kBpegQuantiserOffset];
     const std::optional<int> quality = QualityOfQuantiser(quantiser);
     if (!quality) {
-      return Error{name + " has quantiser " + std::to_string(quantiser) + ", which has no quality"};
+      return Error{name() + " has quantiser " + std::to_string(quantiser) +
+                   ", which has no quality"};
     }
     slot.quality = *quality;
-    slot.label = std::string(entry.label) + " (" + std::to_string(slot.width) + "x" +
-                 std::to_string(slot.height) + ", compression:" + std::to_string(slot.quality) +
-                 "%)";
+    char decoration[64];
+    std::snprintf(decoration, sizeof decoration, " (%dx%d, compression:%d%%)", slot.width,
+                  slot.height, slot.quality);
+    slot.label.assign(entry.label).append(decoration);
   }
   return Status::Ok();
 }

@@ -1,6 +1,7 @@
 #include "rom/rom_loader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -63,6 +64,13 @@ Error FieldError(int team, int field, const std::string& what) {
 bool HoldsPicture(const RomImage& image, std::size_t offset) {
   const auto header = image.Read(offset, layout::kBpegHeaderSize);
   return header && CheckBpegHeader(*header).ok();
+}
+
+// Appends the plain decimal digits of `number`.
+void AppendNumber(std::string& text, int number) {
+  char digits[16];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+  text.append(digits, end);
 }
 
 // Pass 3: every team's record through the TeamTable, and the nine addresses in it.
@@ -176,10 +184,14 @@ Status CheckSlots(const RomImage& image, EditorModel& model) {
                    ", which has no quality"};
     }
     slot.quality = *quality;
-    char decoration[64];
-    std::snprintf(decoration, sizeof decoration, " (%dx%d, compression:%d%%)", slot.width,
-                  slot.height, slot.quality);
-    slot.label.assign(entry.label).append(decoration);
+    slot.label.assign(entry.label);
+    slot.label += " (";
+    AppendNumber(slot.label, slot.width);
+    slot.label += 'x';
+    AppendNumber(slot.label, slot.height);
+    slot.label += ", compression:";
+    AppendNumber(slot.label, slot.quality);
+    slot.label += "%)";
   }
   return Status::Ok();
 }
@@ -333,19 +345,24 @@ Status ReadColoursAndSkills(const RomImage& image, EditorModel& model) {
   return Status::Ok();
 }
 
-Result<LoadedRom> Parse(RomImage&& image) {
-  LoadedRom loaded{std::move(image), EditorModel(), {}};
+Status RunPasses(LoadedRom& loaded) {
   for (Status (*pass)(const RomImage&, EditorModel&) :
        {ReadTeamPointers, SizeLogos, CheckSlots, ReadTeamTexts}) {
-    if (Status status = pass(loaded.image, loaded.model); !status) return status.error();
+    if (Status status = pass(loaded.image, loaded.model); !status) return status;
   }
   if (Status status = ReadRosters(loaded.image, loaded.model, loaded.warnings); !status) {
-    return status.error();
+    return status;
   }
-  if (Status status = ReadColoursAndSkills(loaded.image, loaded.model); !status) {
-    return status.error();
-  }
-  return loaded;
+  return ReadColoursAndSkills(loaded.image, loaded.model);
+}
+
+// The model is built where the caller's result lives and returned through one
+// return statement, so the 60 KB of model are never moved.
+Result<LoadedRom> Parse(RomImage&& image) {
+  Result<LoadedRom> result(std::in_place, std::move(image), EditorModel(),
+                           std::vector<std::string>());
+  if (Status status = RunPasses(result.value()); !status) result = status.error();
+  return result;
 }
 
 }  // namespace

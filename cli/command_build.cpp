@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/load_rom.h"
 #include "rom/picture_source.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
@@ -42,13 +43,8 @@ std::string OneLine(std::string prompt) {
 }
 
 void Build(const Options& options, int& exit_status) {
-  Result<LoadedRom> loaded = ParseRomFile(options.rom);
+  Result<LoadedRom> loaded = LoadRomOrReport(options.rom);
   if (!loaded) {
-    // Reasons about the file name it already; reasons about its content do not.
-    const std::string& reason = loaded.error().message;
-    std::cerr << "rinkedit-cli: "
-              << (reason.find(options.rom) == std::string::npos ? options.rom + ": " : "") << reason
-              << "\n";
     exit_status = kExitRefused;
     return;
   }

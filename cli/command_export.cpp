@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/load_rom.h"
 #include "rom/rom_loader.h"
 #include "values/values_writer.h"
 
@@ -20,13 +21,8 @@ void AddExportCommand(CLI::App& app, int& exit_status) {
   command->add_option("ROM", options->rom, "the ROM file to read")->required();
   command->add_option("OUT.txt", options->out, "the values file to write")->required();
   command->callback([options, &exit_status] {
-    const Result<LoadedRom> loaded = ParseRomFile(options->rom);
+    const Result<LoadedRom> loaded = LoadRomOrReport(options->rom);
     if (!loaded) {
-      // Reasons about the file itself name it already; reasons about its content do not.
-      const std::string& reason = loaded.error().message;
-      std::cerr << "rinkedit-cli: "
-                << (reason.find(options->rom) == std::string::npos ? options->rom + ": " : "")
-                << reason << "\n";
       exit_status = kExitRefused;
       return;
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/load_rom.h"
 #include "data/slot_table.h"
 #include "rom/picture_source.h"
 #include "rom/rom_loader.h"
@@ -145,13 +146,8 @@ void AddInfoCommand(CLI::App& app, int& exit_status) {
   command->add_option("ROM", options->rom, "the ROM file to read")->required();
   command->add_flag("--json", options->json, "print every loaded value as JSON");
   command->callback([options, &exit_status] {
-    const Result<LoadedRom> loaded = ParseRomFile(options->rom);
+    const Result<LoadedRom> loaded = LoadRomOrReport(options->rom);
     if (!loaded) {
-      // Reasons about the file itself name it already; reasons about its content do not.
-      const std::string& reason = loaded.error().message;
-      std::cerr << "rinkedit-cli: "
-                << (reason.find(options->rom) == std::string::npos ? options->rom + ": " : "")
-                << reason << "\n";
       exit_status = kExitRefused;
       return;
     }

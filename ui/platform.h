@@ -32,6 +32,20 @@ enum class MessageButtons { Ok, YesNo, RetryCancel };
 enum class MessageIcon { None, Error, Question, Information };
 enum class MessageAnswer { Ok, Yes, No, Retry, Cancel };
 
+// The answer of a box closed without a button: No for Yes/No, Cancel for
+// Retry/Cancel, Ok for Ok.
+constexpr MessageAnswer DismissAnswer(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::YesNo:
+      return MessageAnswer::No;
+    case MessageButtons::RetryCancel:
+      return MessageAnswer::Cancel;
+    case MessageButtons::Ok:
+      break;
+  }
+  return MessageAnswer::Ok;
+}
+
 struct MessageRequest {
   QString title;
   QString prompt;

@@ -87,15 +87,7 @@ MessageAnswer QtPlatform::ShowMessage(const MessageRequest& request) {
     default:
       break;
   }
-  switch (request.buttons) {
-    case MessageButtons::YesNo:
-      return MessageAnswer::No;
-    case MessageButtons::RetryCancel:
-      return MessageAnswer::Cancel;
-    case MessageButtons::Ok:
-      break;
-  }
-  return MessageAnswer::Ok;
+  return DismissAnswer(request.buttons);
 }
 
 std::optional<QColor> QtPlatform::PickColour(const QColor& initial, const CustomColours& custom) {

@@ -40,15 +40,7 @@ MessageAnswer ScriptedPlatform::ShowMessage(const MessageRequest& request) {
   if (answer) return *answer;
   ADD_FAILURE() << "unexpected message: " << request.title.toStdString() << " / "
                 << request.prompt.toStdString();
-  switch (request.buttons) {
-    case MessageButtons::YesNo:
-      return MessageAnswer::No;
-    case MessageButtons::RetryCancel:
-      return MessageAnswer::Cancel;
-    case MessageButtons::Ok:
-      break;
-  }
-  return MessageAnswer::Ok;
+  return DismissAnswer(request.buttons);
 }
 
 std::optional<QColor> ScriptedPlatform::PickColour(const QColor& initial,

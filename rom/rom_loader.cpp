@@ -356,13 +356,10 @@ Status RunPasses(LoadedRom& loaded) {
   return ReadColoursAndSkills(loaded.image, loaded.model);
 }
 
-// The model is built where the caller's result lives and returned through one
-// return statement, so the 60 KB of model are never moved.
 Result<LoadedRom> Parse(RomImage&& image) {
-  Result<LoadedRom> result(std::in_place, std::move(image), EditorModel(),
-                           std::vector<std::string>());
-  if (Status status = RunPasses(result.value()); !status) result = status.error();
-  return result;
+  LoadedRom loaded{std::move(image), EditorModel(), {}};
+  if (Status status = RunPasses(loaded); !status) return status.error();
+  return loaded;
 }
 
 }  // namespace

@@ -122,24 +122,21 @@ void BM_StartEmptyWindow(benchmark::State& state) {
 double Fastest(const std::vector<double>& times) {
   return *std::min_element(times.begin(), times.end());
 }
-BENCHMARK(BM_StartEmptyWindow)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(1.0)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", Fastest)
-    ->ReportAggregatesOnly(true);
+// How every start is measured: in milliseconds of real time, fastest of five.
+void AsStartUp(benchmark::internal::Benchmark* start) {
+  start->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->MinTime(1.0)
+      ->Repetitions(5)
+      ->ComputeStatistics("min", Fastest)
+      ->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_StartEmptyWindow)->Apply(AsStartUp);
 
 void BM_StartEditor(benchmark::State& state) {
   TimeChildStart(state, {QStringLiteral("--child"), QStringLiteral("editor"), SamplePath()});
 }
-BENCHMARK(BM_StartEditor)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(1.0)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", Fastest)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartEditor)->Apply(AsStartUp);
 
 // Picking the next team in cb1 and repainting the window.
 void BM_TeamSwitch(benchmark::State& state) {

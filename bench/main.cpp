@@ -38,10 +38,14 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   }
   static double Multiplier(benchmark::TimeUnit unit) {
     switch (unit) {
-      case benchmark::kSecond: return 1;
-      case benchmark::kMillisecond: return 1e-3;
-      case benchmark::kMicrosecond: return 1e-6;
-      default: return 1e-9;
+      case benchmark::kSecond:
+        return 1;
+      case benchmark::kMillisecond:
+        return 1e-3;
+      case benchmark::kMicrosecond:
+        return 1e-6;
+      default:
+        return 1e-9;
     }
   }
   std::map<std::string, double> times_ns;

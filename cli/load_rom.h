@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "rom/result.h"
+#include "base/result.h"
 #include "rom/rom_loader.h"
 
 namespace rinkedit::cli {

@@ -17,8 +17,8 @@ Result<RampTable> RampTable::FromBytes(std::span<const std::uint8_t> bytes) {
     const int limit = column == 1 ? 63 : 31;
     if (bytes[i] > limit) {
       return Error{"ramp table row " + std::to_string(i / kColumns) + " column " +
-                   std::to_string(column) + " holds " + std::to_string(bytes[i]) +
-                   ", at most " + std::to_string(limit) + " allowed"};
+                   std::to_string(column) + " holds " + std::to_string(bytes[i]) + ", at most " +
+                   std::to_string(limit) + " allowed"};
     }
   }
   RampTable table;

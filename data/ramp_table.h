@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "rom/result.h"
+#include "base/result.h"
 
 namespace rinkedit {
 

@@ -122,7 +122,9 @@ static_assert(LogosCoverTheLogoArea());
 
 }  // namespace
 
-const std::array<SlotEntry, layout::kSlotCount>& SlotTable() { return kSlots; }
+const std::array<SlotEntry, layout::kSlotCount>& SlotTable() {
+  return kSlots;
+}
 
 const SlotEntry& Slot(int slot) {
   if (slot < 1 || slot > layout::kSlotCount) throw std::out_of_range("slot number");

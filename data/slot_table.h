@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "rom/layout.h"
+#include "base/layout.h"
 
 namespace rinkedit {
 

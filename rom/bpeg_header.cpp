@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "base/layout.h"
 #include "data/quality_table.h"
-#include "rom/layout.h"
 
 namespace rinkedit {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "rom/result.h"
+#include "base/result.h"
 
 namespace rinkedit {
 

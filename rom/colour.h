@@ -11,9 +11,15 @@ namespace rinkedit {
 using ColourWord = std::uint16_t;
 using Rgb = std::uint32_t;
 
-constexpr std::uint8_t RedOf(Rgb rgb) { return static_cast<std::uint8_t>(rgb); }
-constexpr std::uint8_t GreenOf(Rgb rgb) { return static_cast<std::uint8_t>(rgb >> 8); }
-constexpr std::uint8_t BlueOf(Rgb rgb) { return static_cast<std::uint8_t>(rgb >> 16); }
+constexpr std::uint8_t RedOf(Rgb rgb) {
+  return static_cast<std::uint8_t>(rgb);
+}
+constexpr std::uint8_t GreenOf(Rgb rgb) {
+  return static_cast<std::uint8_t>(rgb >> 8);
+}
+constexpr std::uint8_t BlueOf(Rgb rgb) {
+  return static_cast<std::uint8_t>(rgb >> 16);
+}
 constexpr Rgb MakeRgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return Rgb{red} | (Rgb{green} << 8) | (Rgb{blue} << 16);
 }

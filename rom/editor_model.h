@@ -14,8 +14,8 @@
 #include <span>
 #include <string>
 
+#include "base/layout.h"
 #include "rom/colour.h"
-#include "rom/layout.h"
 
 namespace rinkedit {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "rom/result.h"
+#include "base/result.h"
 
 namespace rinkedit {
 

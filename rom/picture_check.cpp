@@ -4,9 +4,9 @@
 #include <string>
 #include <system_error>
 
+#include "base/layout.h"
 #include "data/slot_table.h"
 #include "rom/file_io.h"
-#include "rom/layout.h"
 
 namespace rinkedit {
 namespace {

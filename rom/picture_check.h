@@ -16,8 +16,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/user_message.h"
 #include "rom/editor_model.h"
-#include "rom/user_message.h"
 
 namespace rinkedit {
 

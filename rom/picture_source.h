@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "rom/result.h"
+#include "base/result.h"
 
 namespace rinkedit {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "rom/layout.h"
-#include "rom/result.h"
+#include "base/layout.h"
+#include "base/result.h"
 
 namespace rinkedit {
 

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "rom/editor_model.h"
-#include "rom/result.h"
 #include "rom/rom_image.h"
 
 namespace rinkedit {

@@ -20,9 +20,9 @@
 #include <cstddef>
 #include <filesystem>
 
+#include "base/result.h"
 #include "rom/editor_model.h"
 #include "rom/picture_source.h"
-#include "rom/result.h"
 #include "rom/rom_image.h"
 
 namespace rinkedit {

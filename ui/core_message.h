@@ -1,8 +1,8 @@
-// The core's messages (rom/user_message.h) as the platform's OK message boxes:
+// The core's messages (base/user_message.h) as the platform's OK message boxes:
 // the core chooses the words, the window only shows them.
 #pragma once
 
-#include "rom/user_message.h"
+#include "base/user_message.h"
 #include "ui/platform.h"
 
 namespace rinkedit {

@@ -45,8 +45,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/user_message.h"
 #include "rom/editor_model.h"
-#include "rom/user_message.h"
 
 namespace rinkedit {
 

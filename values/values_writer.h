@@ -17,8 +17,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/result.h"
 #include "rom/editor_model.h"
-#include "rom/result.h"
 
 namespace rinkedit {
 

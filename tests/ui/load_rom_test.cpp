@@ -2,8 +2,8 @@
 // anything, and what an accepted ROM replaces.
 #include <gmock/gmock.h>
 
+#include "base/layout.h"
 #include "data/slot_table.h"
-#include "rom/layout.h"
 #include "tests/ui/window_fixture.h"
 
 namespace rinkedit::testing {

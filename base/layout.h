@@ -97,8 +97,12 @@ static_assert(kLogoAreaEnd - kLogoAreaStart == 36'924);
 static_assert(kFreeAreaEnd - kFreeAreaStart == 162'304);
 static_assert(kCartridgeBase + kRomSize <= 0x01000000, "addresses keep their top byte 0");
 
-constexpr bool IsLogoSlot(int slot) { return slot >= kFirstLogoSlot && slot <= kLastLogoSlot; }
-constexpr int LogoSlotOfTeam(int team) { return kFirstLogoSlot - 1 + team; }
+constexpr bool IsLogoSlot(int slot) {
+  return slot >= kFirstLogoSlot && slot <= kLastLogoSlot;
+}
+constexpr int LogoSlotOfTeam(int team) {
+  return kFirstLogoSlot - 1 + team;
+}
 
 // A stored address of exactly kCartridgeBase is file offset 0.
 constexpr std::uint32_t AddressOf(std::size_t offset) {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "base/file_io.h"
 #include "cli/commands.h"
-#include "rom/file_io.h"
 #include "rom/sample_rom.h"
 
 namespace rinkedit::cli {

@@ -2,11 +2,10 @@
 
 #include <cstdint>
 #include <string>
-#include <system_error>
 
+#include "base/file_io.h"
 #include "base/layout.h"
 #include "data/slot_table.h"
-#include "rom/file_io.h"
 
 namespace rinkedit {
 namespace {
@@ -27,12 +26,12 @@ int Be16(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
 std::optional<PictureRefusal> CheckPicture(int slot, const SlotInfo& picture,
                                            const std::filesystem::path& path) {
   const std::size_t capacity = SlotCapacity(slot);  // also rejects a bad slot number
-  Result<std::vector<std::uint8_t>> head = ReadFilePrefix(path, kCheckedBytes);
+  Result<FileContent> head = ReadFileHead(path, kCheckedBytes);
   if (!head) {
     return Refuse(PictureProblem::kUnreadable, "Cannot read picture", head.error().message,
                   UserMessage::Icon::kError);
   }
-  const std::vector<std::uint8_t>& bytes = *head;
+  const std::vector<std::uint8_t>& bytes = head->bytes;
   if (bytes.size() < kCheckedBytes) {
     return Refuse(PictureProblem::kTooShort, "Not a picture",
                   "File " + path.string() + "\rholds " + std::to_string(bytes.size()) +
@@ -50,14 +49,7 @@ std::optional<PictureRefusal> CheckPicture(int slot, const SlotInfo& picture,
                   UserMessage::Icon::kNone);
   }
   if (layout::IsLogoSlot(slot)) return std::nullopt;
-  std::error_code ec;
-  const std::uintmax_t length = std::filesystem::file_size(path, ec);
-  if (ec) {
-    return Refuse(PictureProblem::kUnreadable, "Cannot read picture",
-                  "cannot read the length of " + path.string() + ": " + ec.message(),
-                  UserMessage::Icon::kError);
-  }
-  if (length > capacity) {
+  if (head->size > capacity) {
     return Refuse(PictureProblem::kTooBig, "Close, but no cigar!",
                   "BPEG file is too big for this slot!\rConsider increasing the compression",
                   UserMessage::Icon::kError);

@@ -3,7 +3,8 @@
 // picture path it imports, so a file can only reach a ROM through these tests.
 //
 // The tests, in order; the first that fails decides the answer:
-//  1. the file can be read and holds at least the 8 header bytes;
+//  1. the path names a regular file that can be read (a folder, device or FIFO
+//     is refused without being read) and holds at least the 8 header bytes;
 //  2. it begins with the magic "BPEG" (upper case);
 //  3. its width and height (bytes 4-5 and 6-7, big-endian, in 16-pixel units)
 //     equal those of the picture the loaded ROM holds in the slot;

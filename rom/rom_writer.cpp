@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/file_io.h"
 #include "base/layout.h"
 #include "data/slot_table.h"
 #include "rom/bpeg_header.h"
-#include "rom/file_io.h"
 #include "rom/logo_record.h"
 #include "rom/ramp_encoder.h"
 

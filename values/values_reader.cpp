@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "base/file_io.h"
 #include "base/layout.h"
-#include "rom/file_io.h"
 #include "rom/picture_check.h"
 #include "values/comment_filter.h"
 #include "values/values_format.h"

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "base/file_io.h"
 #include "base/layout.h"
-#include "rom/file_io.h"
 #include "values/values_format.h"
 
 namespace rinkedit {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "rom/picture_check.h"
@@ -50,6 +52,7 @@ TEST(CheckPicture, TestsInOrderWithTheSlotPagesMessages) {
   WritePicture(file("slot43-limit"), 43080);
   WritePicture(file("slot43-over"), 43081);
   WritePicture(file("short"), 5);
+  ASSERT_EQ(::mkfifo(file("fifo").c_str(), 0600), 0);
 
   struct Case {
     int slot;
@@ -68,7 +71,8 @@ TEST(CheckPicture, TestsInOrderWithTheSlotPagesMessages) {
       {10, "slot43-over", std::nullopt},             // slot 10 holds 58,676 bytes
       {1, "short", PictureProblem::kTooShort},
       {1, "missing", PictureProblem::kUnreadable},
-      {1, ".", PictureProblem::kUnreadable},  // a folder
+      {1, ".", PictureProblem::kUnreadable},     // a folder
+      {1, "fifo", PictureProblem::kUnreadable},  // never opened: no writer would ever come
   };
   for (const Case& c : cases) {
     const std::optional<PictureRefusal> refusal =

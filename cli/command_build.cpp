@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/load_rom.h"
@@ -63,9 +64,13 @@ void Build(const Options& options, int& exit_status) {
     }
     loaded->model = std::move(imported).value().model;
   }
+  // The values file is never replaced by the ROM built from it.
+  std::vector<InputFile> inputs;
+  if (!options.values.empty()) inputs.push_back({options.values, "the values file"});
 
   const FilePictureSource pictures;
-  const Status saved = SaveRom(options.output, options.rom, loaded->image, loaded->model, pictures);
+  const Status saved =
+      SaveRom(options.output, options.rom, loaded->image, loaded->model, pictures, inputs);
   if (!saved) {
     std::cerr << "rinkedit-cli: " << saved.error().message << "\n";
     exit_status = kExitRefused;

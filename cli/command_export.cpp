@@ -26,7 +26,8 @@ void AddExportCommand(CLI::App& app, int& exit_status) {
       exit_status = kExitRefused;
       return;
     }
-    const Status saved = SaveValues(options->out, loaded->model);
+    const Status saved =
+        SaveValues(options->out, loaded->model, {{options->rom, "the loaded ROM"}});
     if (!saved) {
       std::cerr << "rinkedit-cli: " << saved.error().message << "\n";
       exit_status = kExitRefused;

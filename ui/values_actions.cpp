@@ -3,6 +3,7 @@
 // whole file has been read, so a refused file changes nothing.
 #include <QApplication>
 #include <QDir>
+#include <vector>
 
 #include "ui/core_message.h"
 #include "ui/file_paths.h"
@@ -21,7 +22,9 @@ void MainWindow::cmd_savevalues_Click() {
   dialog.confirm_overwrite = true;
   const QString chosen = platform_.SaveFile(dialog);
   if (!NamesFile(chosen)) return;
-  if (Status saved = SaveValues(FilePath(chosen), state_.model); !saved) {
+  // The loaded ROM is never replaced by its values file.
+  const std::vector<InputFile> inputs = {{FilePath(lbl_input->text()), "the loaded ROM"}};
+  if (Status saved = SaveValues(FilePath(chosen), state_.model, inputs); !saved) {
     MessageRequest box;
     box.title = tr("Values not exported");
     box.prompt = tr("The values file was not written:\r%1")

@@ -99,13 +99,24 @@ TEST_F(ValuesTest, ExportWritesTheModelAndTheDialogAsksForATextFile) {
 }
 
 TEST_F(ValuesTest, AnExportThatCannotBeWrittenSaysWhy) {
-  platform().AnswerSave(QFileInfo(SamplePath()).absolutePath() + QStringLiteral("/none/x.txt"));
-  platform().AnswerMessage(MessageAnswer::Ok);
-  Click(window().cmd_savevalues);
-
-  ASSERT_EQ(platform().messages().size(), 1u);
-  EXPECT_EQ(platform().messages()[0].icon, MessageIcon::Error);
-  EXPECT_THAT(platform().messages()[0].prompt.toStdString(), HasSubstr("none/x.txt"));
+  const std::string rom = Contents(SamplePath());
+  const struct {
+    QString output;
+    std::string reason;
+  } cases[] = {
+      {QFileInfo(SamplePath()).absolutePath() + QStringLiteral("/none/x.txt"), "none/x.txt"},
+      {SamplePath(), "is the loaded ROM"},  // never replaced by its own values
+  };
+  for (const auto& c : cases) {
+    platform().AnswerSave(c.output);
+    platform().AnswerMessage(MessageAnswer::Ok);
+    Click(window().cmd_savevalues);
+    ASSERT_FALSE(platform().messages().empty());
+    EXPECT_EQ(platform().messages().back().icon, MessageIcon::Error);
+    EXPECT_THAT(platform().messages().back().prompt.toStdString(), HasSubstr(c.reason));
+  }
+  EXPECT_EQ(platform().messages().size(), 2u);
+  EXPECT_EQ(Contents(SamplePath()), rom);
 }
 
 TEST_F(ValuesTest, NoToTheQuestionEndsTheImportBeforeAnyDialog) {

@@ -27,6 +27,7 @@ struct Options {
 std::string ImportReason(const std::string& values, const ImportRefusal& refusal) {
   switch (refusal.problem) {
     case ImportProblem::kCannotRead:
+    case ImportProblem::kTooLarge:
       return refusal.message;  // names the file already
     case ImportProblem::kInvalidFile:
       return values + ": invalid file: " + refusal.message;

@@ -3,11 +3,13 @@
 // whole file has been read, so a refused file changes nothing.
 #include <QApplication>
 #include <QDir>
+#include <string>
 #include <vector>
 
 #include "ui/core_message.h"
 #include "ui/file_paths.h"
 #include "ui/main_window.h"
+#include "values/export_losses.h"
 #include "values/values_reader.h"
 #include "values/values_writer.h"
 
@@ -31,7 +33,19 @@ void MainWindow::cmd_savevalues_Click() {
                      .arg(QString::fromStdString(saved.error().message));
     box.icon = MessageIcon::Error;
     platform_.ShowMessage(box);
+    return;
   }
+  // What the file cannot carry back is said once, every value in the detail.
+  const std::vector<std::string> losses = ExportLosses(state_.model);
+  if (losses.empty()) return;
+  MessageRequest box;
+  box.title = tr("Not every value fits the values file");
+  box.prompt = tr("The values file was written, but an import of it would lose or move %1 of "
+                  "its values.\rThe details name them.")
+                   .arg(losses.size());
+  for (const std::string& loss : losses) box.detail += QString::fromStdString(loss) + "\n";
+  box.icon = MessageIcon::Information;
+  platform_.ShowMessage(box);
 }
 
 void MainWindow::cmd_loadvalues_Click() {

@@ -119,6 +119,26 @@ TEST_F(ValuesTest, AnExportThatCannotBeWrittenSaysWhy) {
   EXPECT_EQ(Contents(SamplePath()), rom);
 }
 
+TEST_F(ValuesTest, AnExportSaysWhatTheFileCannotCarry) {
+  Show(3, 1);
+  TypeInto(window().ed_franchise, QStringLiteral("PORT, NORTH"));
+  PressTab(window().ed_franchise);
+  const QString path = QFileInfo(SamplePath()).absolutePath() + QStringLiteral("/comma.txt");
+  platform().AnswerSave(path);
+  platform().AnswerMessage(MessageAnswer::Ok);
+  Click(window().cmd_savevalues);
+
+  EXPECT_EQ(Contents(path), ExportValues(model()));  // written all the same
+  ASSERT_EQ(platform().messages().size(), 1u);
+  const MessageRequest& box = platform().messages()[0];
+  EXPECT_EQ(box.title, QStringLiteral("Not every value fits the values file"));
+  EXPECT_THAT(box.prompt.toStdString(), HasSubstr("would lose or move 1 of its values"));
+  EXPECT_THAT(box.detail.toStdString(),
+              HasSubstr("the franchise name of team 3 (" + model().team(3).name +
+                        ") \"PORT, NORTH\" holds a comma"));
+  EXPECT_EQ(box.icon, MessageIcon::Information);
+}
+
 TEST_F(ValuesTest, NoToTheQuestionEndsTheImportBeforeAnyDialog) {
   platform().AnswerMessage(MessageAnswer::No);
   Click(window().cmd_loadvalues);

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace rinkedit {
 namespace {
@@ -72,6 +73,19 @@ MessageAnswer QtPlatform::ShowMessage(const MessageRequest& request) {
       box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
       box.setEscapeButton(QMessageBox::Cancel);
       break;
+    case MessageButtons::SaveDiscardCancel:
+      box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+      box.button(QMessageBox::Discard)->setText(QStringLiteral("Discard"));
+      box.setDefaultButton(QMessageBox::Save);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
+    case MessageButtons::SaveAnywayCancel:
+      // "Save anyway" stands in the place of the Save button and answers Save.
+      box.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
+      box.button(QMessageBox::Save)->setText(QStringLiteral("Save anyway"));
+      box.setDefaultButton(QMessageBox::Cancel);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
   }
   switch (box.exec()) {
     case QMessageBox::Yes:
@@ -84,6 +98,10 @@ MessageAnswer QtPlatform::ShowMessage(const MessageRequest& request) {
       return MessageAnswer::Cancel;
     case QMessageBox::Ok:
       return MessageAnswer::Ok;
+    case QMessageBox::Save:
+      return MessageAnswer::Save;
+    case QMessageBox::Discard:
+      return MessageAnswer::Discard;
     default:
       break;
   }

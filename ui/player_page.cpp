@@ -23,19 +23,26 @@ int MainWindow::StoreStat(double value, int stat) {
   return stored;
 }
 
+// Text fields store only what the user typed (isModified): a name or number
+// merely shown and passed through stays as the model holds it, even where the
+// field cannot show it whole (a name longer than 15, a stat 5 that is not the
+// sum of stats 3 and 4).
 void MainWindow::StorePlayerName() {
+  if (!ed_playername->isModified()) return;
   editor_.SetPlayerName(CurrentTeam(), CurrentPlayer(), StoredPlayerName(ed_playername->text()));
 }
 
 // The field a number was typed into shows it back as a plain number, even where
 // the layout shows two digits, until the player is shown again.
 void MainWindow::StoreStatField(QLineEdit* field, int stat) {
+  if (!field->isModified()) return;
   QScopedValueRollback<QLineEdit*> source(typed_field_, field);
   editor_.SetStat(CurrentTeam(), CurrentPlayer(), stat, StoredStatText(field->text(), stat));
 }
 
 // A skater's stat 5 is the sum of stats 3 and 4, stored whenever either is: one step.
 void MainWindow::StoreSkaterSum(QLineEdit* field, int stat) {
+  if (!field->isModified()) return;
   ModelEditor::Group step(editor_, editor_.StepName({ModelChange::What::kPlayerStat, CurrentTeam(),
                                                      CurrentPlayer(), stat}));
   StoreStatField(field, stat);

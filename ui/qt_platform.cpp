@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 
 namespace rinkedit {
 namespace {
@@ -27,6 +28,14 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
 }
 
 }  // namespace
+
+QtPlatform::QtPlatform() {
+  // QSettings cannot make a folder inside /dev/null, so it reads nothing and
+  // writes nothing; the dialogs still remember what they need for the run.
+  for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+  }
+}
 
 QString QtPlatform::NameFilter(const QString& description, const QString& mask) {
   const QString patterns = mask.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));

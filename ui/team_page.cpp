@@ -53,16 +53,22 @@ void MainWindow::scl1_GotFocus() {
   cb1_GotFocus();
 }
 
+// A field the user has not typed into since it was shown stores nothing: what it
+// shows may be less than the model holds (a comment's bytes after its NUL, a
+// franchise name longer than 13), and passing through must not cut it.
 void MainWindow::ed_teamname_LostFocus() {
+  if (!ed_teamname->isModified()) return;
   editor_.SetTeamName(CurrentTeam(), StoredTeamName(ed_teamname->text()));
 }
 
 void MainWindow::ed_franchise_LostFocus() {
+  if (!ed_franchise->isModified()) return;
   editor_.SetFranchise(CurrentTeam(), StoredFranchise(ed_franchise->text()));
 }
 
 void MainWindow::StoreComment(int comment) {
   QLineEdit* field = comment_fields_[static_cast<std::size_t>(comment - 1)];
+  if (!field->isModified()) return;
   editor_.SetComment(CurrentTeam(), comment, StoredComment(field->text()));
 }
 

@@ -38,7 +38,7 @@ void MainWindow::CreateMenus() {
   act_import = add(file, tr("&Import values…"), &MainWindow::cmd_loadvalues_Click);
   file->addSeparator();
   act_quit = file->addAction(tr("&Quit"), this, &QWidget::close);
-  act_quit->setShortcut(QKeySequence::Quit);
+  act_quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));  // not every platform names one
 
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
   edit->setObjectName(QStringLiteral("menu_edit"));

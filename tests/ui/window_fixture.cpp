@@ -122,7 +122,13 @@ void WindowTest::ChooseFromContextMenu(QWidget* widget, QPoint at, const QString
     }
     menu->close();
   });
-  QTest::mouseClick(widget, Qt::RightButton, {}, at);
+  // Through the window, as the platform delivers a click: the window turns
+  // the right button into the widget's context menu event.
+  QWidget* top = widget->window();
+  QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, widget->mapTo(top, at));
+  // The offscreen platform does not give the activation back when a popup closes.
+  top->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(top));
   ASSERT_TRUE(chosen) << "no context menu entry " << entry.toStdString();
 }
 

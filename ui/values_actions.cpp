@@ -3,6 +3,7 @@
 // whole file has been read, so a refused file changes nothing.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <string>
 #include <vector>
 
@@ -100,9 +101,9 @@ void MainWindow::cmd_loadvalues_Click() {
                      .arg(ShownPath(cleared.path));
     platform_.ShowMessage(box);
   }
-  state_.model = std::move(imported).value().model;
-  RefreshPages();
-  ModelEdited();
+  // One step; the change shows the imported model on every page.
+  editor_.Import(std::move(imported).value().model,
+                 tr("import of %1").arg(QFileInfo(chosen).fileName()));
 }
 
 }  // namespace rinkedit

@@ -72,7 +72,7 @@ TEST_F(ImageSlotTest, TheDialogNamesTheSlotAndItsSizeAndCancelChangesNothing) {
   EXPECT_EQ(dialog.title, QStringLiteral("Load file for ") +
                               QString::fromStdString(model().slot(20).label) +
                               QStringLiteral(", at most1184 bytes"));
-  EXPECT_EQ(dialog.mask, QStringLiteral("*.*"));
+  EXPECT_EQ(dialog.mask, QStringLiteral("*"));  // files without an extension too
   EXPECT_TRUE(platform().messages().empty());
   EXPECT_TRUE(model().slot_file(20).empty());
   EXPECT_TRUE(window().lbl_BPEGfile->text().isEmpty());

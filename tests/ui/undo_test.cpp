@@ -26,6 +26,7 @@ class UndoTest : public WindowTest {
       bytes.push_back(static_cast<std::uint8_t>(units));
     }
     bytes.resize(200, 0);
+    bytes[96] = 30;  // a quantiser the quality table knows
     return WriteFile(QStringLiteral("slot%1.bpeg").arg(slot), bytes);
   }
   // Somewhere else: team 1, the next player, the home kit, slot 1.

@@ -54,25 +54,36 @@ void KeepImageFacts(const EditorModel& from, EditorModel& into) {
   for (int s = 1; s <= layout::kSlotCount; ++s) into.slot(s) = from.slot(s);
 }
 
-// One value of the model: undo and redo both swap the held value with the
-// stored one, so the step holds the value it replaced, then the one it put.
+// A step whose undo and redo both swap the value it holds with the stored one;
+// its first redo is the edit itself.
+class SwapCommand : public QUndoCommand {
+ public:
+  SwapCommand(const QString& text, QUndoCommand* parent) : QUndoCommand(text, parent) {}
+  void redo() final {
+    Swap(done_ ? ChangeOrigin::kRedo : ChangeOrigin::kEdit);
+    done_ = true;
+  }
+  void undo() final { Swap(ChangeOrigin::kUndo); }
+
+ protected:
+  virtual void Swap(ChangeOrigin origin) = 0;
+
+ private:
+  bool done_ = false;
+};
+
+// One value of the model: the step holds the value it replaced, then the one it put.
 template <class T>
-class ValueCommand final : public QUndoCommand {
+class ValueCommand final : public SwapCommand {
  public:
   ValueCommand(ModelEditor& editor, const ModelChange& where, T value, QUndoCommand* parent)
-      : QUndoCommand(editor.StepName(where), parent),
+      : SwapCommand(editor.StepName(where), parent),
         editor_(editor),
         where_(where),
         value_(std::move(value)) {}
 
-  void redo() override {
-    Swap(done_ ? ChangeOrigin::kRedo : ChangeOrigin::kEdit);
-    done_ = true;
-  }
-  void undo() override { Swap(ChangeOrigin::kUndo); }
-
  private:
-  void Swap(ChangeOrigin origin) {
+  void Swap(ChangeOrigin origin) override {
     T& stored = ValueAt(editor_.mutable_model(), where_, std::type_identity<T>{});
     value_ = std::exchange(stored, std::move(value_));
     editor_.Notify(where_, origin);
@@ -81,23 +92,16 @@ class ValueCommand final : public QUndoCommand {
   ModelEditor& editor_;
   const ModelChange where_;
   T value_;
-  bool done_ = false;
 };
 
 // The whole model, for an import: the held model and the stored one swap.
-class ModelCommand final : public QUndoCommand {
+class ModelCommand final : public SwapCommand {
  public:
   ModelCommand(ModelEditor& editor, EditorModel model, const QString& text)
-      : QUndoCommand(text), editor_(editor), model_(std::move(model)) {}
-
-  void redo() override {
-    Swap(done_ ? ChangeOrigin::kRedo : ChangeOrigin::kEdit);
-    done_ = true;
-  }
-  void undo() override { Swap(ChangeOrigin::kUndo); }
+      : SwapCommand(text, nullptr), editor_(editor), model_(std::move(model)) {}
 
  private:
-  void Swap(ChangeOrigin origin) {
+  void Swap(ChangeOrigin origin) override {
     EditorModel& stored = editor_.mutable_model();
     KeepImageFacts(stored, model_);
     std::swap(stored, model_);
@@ -106,7 +110,6 @@ class ModelCommand final : public QUndoCommand {
 
   ModelEditor& editor_;
   EditorModel model_;
-  bool done_ = false;
 };
 
 QString StatName(int stat, bool goalkeeper) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "rom/file_io.h"
+#include "base/file_io.h"
 #include "rom/rom_loader.h"
 #include "rom/sample_rom.h"
 

@@ -14,6 +14,7 @@ struct Target {
   std::string benchmark;
   std::string floor;  // empty: `limit` is a time in microseconds, else a ratio
   double limit;
+  bool per_byte = false;  // a ratio of the times per byte (the benchmarks' "bytes" counter)
 };
 
 // Every speed target of the project, in one place.
@@ -23,6 +24,8 @@ const std::vector<Target> kTargets = {
     {"EncodeAllSections", "BM_EncodeAllSections", "", 50},
     {"ExportValues", "BM_ExportValues", "", 1000},
     {"ImportValues", "BM_ImportValues", "", 1000},
+    {"ImportValues per byte, 10,000 sections / sample", "BM_ImportValuesManySections",
+     "BM_ImportValues", 2.0, true},
 };
 
 // Keeps each benchmark's mean real time (ns) while the console reporter prints.
@@ -32,8 +35,12 @@ class RecordingReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      times_ns[run.run_name.function_name] =
-          run.GetAdjustedRealTime() * Multiplier(run.time_unit) * 1e9;
+      double time_ns = run.GetAdjustedRealTime() * Multiplier(run.time_unit) * 1e9;
+      times_ns[run.run_name.function_name] = time_ns;
+      if (const auto bytes = run.counters.find("bytes");
+          bytes != run.counters.end() && bytes->second.value > 0) {
+        byte_times_ns[run.run_name.function_name] = time_ns / bytes->second.value;
+      }
     }
   }
   static double Multiplier(benchmark::TimeUnit unit) {
@@ -49,6 +56,7 @@ class RecordingReporter : public benchmark::ConsoleReporter {
     }
   }
   std::map<std::string, double> times_ns;
+  std::map<std::string, double> byte_times_ns;  // of the benchmarks that count bytes
 };
 
 }  // namespace
@@ -60,22 +68,24 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  std::printf("\n%-32s %12s %10s  %s\n", "target", "measured", "limit", "");
+  std::printf("\n%-48s %12s %10s  %s\n", "target", "measured", "limit", "");
   bool all_met = true;
   for (const Target& target : kTargets) {
-    const auto work = reporter.times_ns.find(target.benchmark);
-    if (work == reporter.times_ns.end()) continue;
+    const std::map<std::string, double>& times =
+        target.per_byte ? reporter.byte_times_ns : reporter.times_ns;
+    const auto work = times.find(target.benchmark);
+    if (work == times.end()) continue;
     double measured;
     if (target.floor.empty()) {
       measured = work->second / 1000.0;
     } else {
-      const auto floor = reporter.times_ns.find(target.floor);
-      if (floor == reporter.times_ns.end() || floor->second <= 0) continue;
+      const auto floor = times.find(target.floor);
+      if (floor == times.end() || floor->second <= 0) continue;
       measured = work->second / floor->second;
     }
     const bool met = measured <= target.limit;
     all_met = all_met && met;
-    std::printf("%-32s %12.3f %10.3f%s  %s\n", target.label.c_str(), measured, target.limit,
+    std::printf("%-48s %12.3f %10.3f%s  %s\n", target.label.c_str(), measured, target.limit,
                 target.floor.empty() ? " us" : "", met ? "met" : "MISSED");
   }
   return all_met ? 0 : 1;

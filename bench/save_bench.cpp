@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rom/file_io.h"
+#include "base/file_io.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
 #include "rom/sample_rom.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "base/output_file.h"
 #include "cli/commands.h"
-#include "rom/file_io.h"
 #include "rom/sample_rom.h"
 
 namespace rinkedit::cli {
@@ -22,7 +22,7 @@ void AddSampleCommand(CLI::App& app, int& exit_status) {
   command->add_option("--seed", options->seed, "vary the sample (the same seed, the same ROM)")
       ->capture_default_str();
   command->callback([options, &exit_status] {
-    const Status written = WriteFileAtomic(options->out, MakeSampleRom(options->seed));
+    const Status written = WriteOutputAtomic(options->out, MakeSampleRom(options->seed));
     if (!written) {
       std::cerr << "rinkedit-cli: " << written.error().message << "\n";
       exit_status = kExitRefused;

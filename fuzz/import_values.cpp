@@ -1,6 +1,8 @@
 // Imports arbitrary bytes as a values file into the sample ROM's model. Checks
 // that the reader never crashes, hangs or reads out of bounds, that a refusal
 // always says why and where, and that the caller's model is never changed.
+// Inputs may be as long as the longest values file the editor reads
+// (kValuesFileLimit): -max_len is set to it unless the command line sets one.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rom/rom_loader.h"
 #include "rom/sample_rom.h"
@@ -47,8 +50,20 @@ void WriteSeeds(const std::filesystem::path& corpus) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<char*> args(*argv, *argv + *argc);
+  static std::string max_len = "-max_len=" + std::to_string(kValuesFileLimit);
+  bool max_len_given = false;
   for (int i = 1; i < *argc; ++i) {
-    if ((*argv)[i][0] != '-') WriteSeeds((*argv)[i]);
+    const std::string_view arg = (*argv)[i];
+    if (arg.starts_with("-max_len=")) max_len_given = true;
+    if (!arg.starts_with("-")) WriteSeeds((*argv)[i]);
+  }
+  if (!max_len_given) {
+    // libFuzzer reads its flags after this function, from the arguments it leaves.
+    args.insert(args.begin() + 1, max_len.data());
+    args.push_back(nullptr);
+    *argc = static_cast<int>(args.size()) - 1;
+    *argv = args.data();
   }
   return 0;
 }

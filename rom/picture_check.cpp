@@ -2,16 +2,14 @@
 
 #include <cstdint>
 #include <string>
-#include <system_error>
 
+#include "base/file_io.h"
 #include "base/layout.h"
 #include "data/slot_table.h"
-#include "rom/file_io.h"
+#include "rom/bpeg_header.h"
 
 namespace rinkedit {
 namespace {
-
-constexpr std::size_t kCheckedBytes = 8;  // magic, width, height
 
 PictureRefusal Refuse(PictureProblem problem, std::string title, std::string prompt,
                       UserMessage::Icon icon) {
@@ -27,21 +25,28 @@ int Be16(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
 std::optional<PictureRefusal> CheckPicture(int slot, const SlotInfo& picture,
                                            const std::filesystem::path& path) {
   const std::size_t capacity = SlotCapacity(slot);  // also rejects a bad slot number
-  Result<std::vector<std::uint8_t>> head = ReadFilePrefix(path, kCheckedBytes);
+  Result<FileContent> head = ReadFileHead(path, layout::kBpegHeaderSize);
   if (!head) {
     return Refuse(PictureProblem::kUnreadable, "Cannot read picture", head.error().message,
                   UserMessage::Icon::kError);
   }
-  const std::vector<std::uint8_t>& bytes = *head;
-  if (bytes.size() < kCheckedBytes) {
-    return Refuse(PictureProblem::kTooShort, "Not a picture",
-                  "File " + path.string() + "\rholds " + std::to_string(bytes.size()) +
-                      " bytes; a BPEG picture begins with an 8-byte header.",
-                  UserMessage::Icon::kError);
-  }
-  if (bytes[0] != 'B' || bytes[1] != 'P' || bytes[2] != 'E' || bytes[3] != 'G') {
-    return Refuse(PictureProblem::kNotBpeg, "Tricked me, you have not.",
-                  "File is not a valid BPEG!", UserMessage::Icon::kError);
+  const std::vector<std::uint8_t>& bytes = head->bytes;
+  if (std::optional<BpegHeaderFault> fault = FindBpegHeaderFault(bytes)) {
+    switch (fault->problem) {
+      case BpegHeaderProblem::kNoMagic:
+        return Refuse(PictureProblem::kNotBpeg, "Tricked me, you have not.",
+                      "File is not a valid BPEG!", UserMessage::Icon::kError);
+      case BpegHeaderProblem::kTooShort:
+        return Refuse(PictureProblem::kTooShort, "Not a picture",
+                      "File " + path.string() + "\rholds " + std::to_string(bytes.size()) +
+                          " bytes; a BPEG picture begins with a " +
+                          std::to_string(layout::kBpegHeaderSize) + "-byte header.",
+                      UserMessage::Icon::kError);
+      case BpegHeaderProblem::kNoQuality:
+        return Refuse(PictureProblem::kNoQuality, "Not a picture",
+                      "File " + path.string() + "\r" + fault->reason + ".",
+                      UserMessage::Icon::kError);
+    }
   }
   const int width = Be16(bytes, layout::kBpegWidthOffset) * layout::kBpegUnit;
   const int height = Be16(bytes, layout::kBpegHeightOffset) * layout::kBpegUnit;
@@ -49,15 +54,7 @@ std::optional<PictureRefusal> CheckPicture(int slot, const SlotInfo& picture,
     return Refuse(PictureProblem::kWrongDimensions, "", "BPEG has wrong dimensions!",
                   UserMessage::Icon::kNone);
   }
-  if (layout::IsLogoSlot(slot)) return std::nullopt;
-  std::error_code ec;
-  const std::uintmax_t length = std::filesystem::file_size(path, ec);
-  if (ec) {
-    return Refuse(PictureProblem::kUnreadable, "Cannot read picture",
-                  "cannot read the length of " + path.string() + ": " + ec.message(),
-                  UserMessage::Icon::kError);
-  }
-  if (length > capacity) {
+  if (!layout::IsLogoSlot(slot) && head->size > capacity) {
     return Refuse(PictureProblem::kTooBig, "Close, but no cigar!",
                   "BPEG file is too big for this slot!\rConsider increasing the compression",
                   UserMessage::Icon::kError);

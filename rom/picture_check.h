@@ -1,16 +1,20 @@
 // CheckPicture: may this file replace the picture of an image slot? The image
 // slot page asks when the user chooses a file, the values file reader for every
-// picture path it imports, so a file can only reach a ROM through these tests.
+// picture path it imports, so a file can only reach a ROM through these tests,
+// and a file they accept is one the ROM writer writes.
 //
 // The tests, in order; the first that fails decides the answer:
-//  1. the file can be read and holds at least the 8 header bytes;
-//  2. it begins with the magic "BPEG" (upper case);
+//  1. the path names a regular file that can be read (a folder, device or FIFO
+//     is refused without being read);
+//  2. it begins with a BPEG header the writer accepts (rom/bpeg_header.h): the
+//     magic "BPEG" (upper case), all 97 header bytes, a quantiser that has a
+//     quality;
 //  3. its width and height (bytes 4-5 and 6-7, big-endian, in 16-pixel units)
 //     equal those of the picture the loaded ROM holds in the slot;
 //  4. outside the team-logo slots 15 to 42, which the writer repacks, it is no
 //     longer than SlotCapacity(slot): the slot's size, or 43,080 bytes for slot
 //     43, whose last four bytes belong to slot 44's picture.
-// Only the first 8 bytes and the file's length are read.
+// Only the header bytes and the file's length are read.
 #pragma once
 
 #include <filesystem>
@@ -21,11 +25,18 @@
 
 namespace rinkedit {
 
-enum class PictureProblem { kUnreadable, kTooShort, kNotBpeg, kWrongDimensions, kTooBig };
+enum class PictureProblem {
+  kUnreadable,
+  kNotBpeg,
+  kTooShort,
+  kNoQuality,
+  kWrongDimensions,
+  kTooBig,
+};
 
 struct PictureRefusal {
   PictureProblem problem;
-  UserMessage message;  // the image slot page's own texts for tests 2 to 4
+  UserMessage message;  // the image slot page's own texts for the magic, dimensions and size
 };
 
 // `slot` is 1 to 90 (any other number throws std::out_of_range); `picture` is

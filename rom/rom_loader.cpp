@@ -8,11 +8,11 @@
 #include <system_error>
 #include <utility>
 
+#include "base/file_io.h"
 #include "data/quality_table.h"
 #include "data/slot_table.h"
 #include "rom/bpeg_header.h"
 #include "rom/colour.h"
-#include "rom/file_io.h"
 #include "rom/logo_record.h"
 
 namespace rinkedit {
@@ -377,18 +377,14 @@ Result<LoadedRom> ParseRom(std::vector<std::uint8_t>&& bytes) {
 }
 
 Result<LoadedRom> ParseRomFile(const std::filesystem::path& path) {
-  // The size is checked before the file is read, so that a wrong file of any
-  // size is refused at once.
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) return Error{"cannot open " + path.string() + ": " + ec.message()};
-  if (size != layout::kRomSize) {
-    return Error{"file is " + std::to_string(size) + " bytes, a ROM is " +
+  // A file of the wrong size is refused without being read.
+  Result<FileContent> file = ReadFileUpTo(path, layout::kRomSize);
+  if (!file) return file.error();
+  if (file->size != layout::kRomSize) {
+    return Error{"file is " + std::to_string(file->size) + " bytes, a ROM is " +
                  std::to_string(layout::kRomSize)};
   }
-  Result<std::vector<std::uint8_t>> bytes = ReadFile(path);
-  if (!bytes) return bytes.error();
-  return ParseRom(std::move(bytes).value());
+  return ParseRom(std::move(file->bytes));
 }
 
 }  // namespace rinkedit

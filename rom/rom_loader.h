@@ -37,8 +37,9 @@ struct LoadedRom {
 Result<LoadedRom> ParseRom(std::span<const std::uint8_t> bytes);
 Result<LoadedRom> ParseRom(std::vector<std::uint8_t>&& bytes);
 // Also refuses a file that is missing or cannot be read, with its path and the
-// system's reason ("cannot open /x/a.rom: No such file or directory"). The size
-// is checked before the file is read. Reasons about the content name no path.
+// system's reason ("cannot open /x/a.rom: No such file or directory"), and a
+// path that is no regular file (a folder, device or FIFO) without opening it
+// for a read. The size is checked before the file is read. Reasons about the content name no path.
 Result<LoadedRom> ParseRomFile(const std::filesystem::path& path);
 
 }  // namespace rinkedit

@@ -7,10 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/file_io.h"
 #include "base/layout.h"
+#include "base/output_file.h"
 #include "data/slot_table.h"
 #include "rom/bpeg_header.h"
-#include "rom/file_io.h"
 #include "rom/logo_record.h"
 #include "rom/ramp_encoder.h"
 
@@ -386,19 +387,24 @@ Result<BuiltRom> BuildRom(const RomImage& image, const EditorModel& model,
 }
 
 bool OutputIsInput(const std::filesystem::path& output, const std::filesystem::path& input) {
-  return output == input || SameFile(output, input);
+  return SameFile(output, input);
 }
 
 Status SaveRom(const std::filesystem::path& output, const std::filesystem::path& input,
-               RomImage& image, EditorModel& model, const PictureSource& pictures) {
-  if (output.empty()) return Error{"no output file is chosen"};
-  if (OutputIsInput(output, input)) {
-    return Error{"the output file " + output.string() + " is the loaded ROM " + input.string() +
-                 "; choose another output file"};
+               RomImage& image, EditorModel& model, const PictureSource& pictures,
+               const std::vector<InputFile>& other_inputs) {
+  std::vector<InputFile> inputs = {{input, "the loaded ROM"}};
+  inputs.insert(inputs.end(), other_inputs.begin(), other_inputs.end());
+  for (int slot = 1; slot <= layout::kSlotCount; ++slot) {
+    if (const std::string& path = model.slot_file(slot); !path.empty()) {
+      inputs.push_back({path, "the picture chosen for slot " + std::to_string(slot)});
+    }
   }
+  Result<std::filesystem::path> target = CheckOutput(output, inputs);
+  if (!target) return target.error();
   Result<BuiltRom> built = BuildRom(image, model, pictures);
   if (!built) return built.error();
-  if (Status written = WriteFileAtomic(output, built->image.bytes()); !written) return written;
+  if (Status written = WriteFileAtomic(*target, built->image.bytes()); !written) return written;
   image = std::move(built->image);
   model = std::move(built->model);
   return Status::Ok();

@@ -19,7 +19,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <vector>
 
+#include "base/output_file.h"
 #include "base/result.h"
 #include "rom/editor_model.h"
 #include "rom/picture_source.h"
@@ -54,11 +56,15 @@ Result<BuiltRom> BuildRom(const RomImage& image, const EditorModel& model,
 // hard link).
 bool OutputIsInput(const std::filesystem::path& output, const std::filesystem::path& input);
 
-// Refuses an output that is the input, builds, writes the new image with
-// WriteFileAtomic and only then replaces `image` and `model` with the built
-// ones. On any refusal or write failure nothing is changed or left behind.
+// Checks the output with CheckOutput (base/output_file.h): never the loaded ROM
+// `input`, a chosen picture or one of `other_inputs` (such as the values file
+// just imported), written through a symbolic link, never a folder or device.
+// Then builds, writes the new image atomically and only then replaces `image`
+// and `model` with the built ones. On any refusal or write failure nothing is
+// changed or left behind.
 Status SaveRom(const std::filesystem::path& output, const std::filesystem::path& input,
-               RomImage& image, EditorModel& model, const PictureSource& pictures);
+               RomImage& image, EditorModel& model, const PictureSource& pictures,
+               const std::vector<InputFile>& other_inputs = {});
 
 struct AreaUse {
   std::size_t used = 0;

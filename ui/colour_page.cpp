@@ -92,13 +92,13 @@ Rgb MainWindow::PickColour(int endpoint) {
   for (int i = 0; i < static_cast<int>(kClassicPalette.size()); ++i) {
     cd1->SetCustomColour(i, kClassicPalette[static_cast<std::size_t>(i)]);
   }
-  Rgb& colour = state_.model.team(team).colour(CurrentKit(), endpoint);
-  cd1->SetColour(colour);
+  const int kit = CurrentKit();
+  cd1->SetColour(state_.model.team(team).colour(kit, endpoint));
   // A cancelled dialog keeps the colour it was opened on: storing it back
-  // leaves the endpoint as it was.
+  // leaves the endpoint as it was, and makes no step.
   cd1->Show();
-  colour = cd1->colour();
-  return colour;
+  editor_.SetColour(team, kit, endpoint, cd1->colour());
+  return cd1->colour();
 }
 
 void MainWindow::lbl_c1g1_Click() {

@@ -1,7 +1,9 @@
 #include "ui/controls.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace rinkedit {
 
@@ -32,16 +34,18 @@ void PlayerSpinner::stepBy(int steps) {
 
 UserScrollBar::UserScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent) {
-  // actionTriggered comes first, with the slider position already moved; the
-  // value follows at once. An action that does not move the value (an arrow at
-  // the end of the range) leaves no mark behind.
-  connect(this, &QAbstractSlider::actionTriggered, this,
-          [this](int) { moving_ = sliderPosition() != value(); });
+  // Every change of the value, whatever moved it, except the window's own:
+  // Qt moves the value for some of the user's gestures (the context menu's
+  // "Scroll here") without any action signal.
   connect(this, &QAbstractSlider::valueChanged, this, [this](int) {
-    if (!moving_) return;
-    moving_ = false;
-    emit userMoved();
+    if (!quiet_) emit userMoved();
   });
+}
+
+void UserScrollBar::SetValueQuietly(int value) {
+  quiet_ = true;
+  setValue(value);
+  quiet_ = false;
 }
 
 Swatch::Swatch(QWidget* parent) : QLabel(parent) {
@@ -66,6 +70,29 @@ void Swatch::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
     emit clicked();
   }
+}
+
+void Swatch::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+      event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+    emit clicked();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+// The focus frame: a black and a white dashed line inside the border, visible
+// on any colour.
+void Swatch::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  const QRect frame = rect().adjusted(3, 3, -4, -4);
+  painter.setPen(QPen(Qt::white, 1, Qt::SolidLine));
+  painter.drawRect(frame);
+  painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+  painter.drawRect(frame);
 }
 
 ColourChooser::ColourChooser(Platform& platform, QObject* parent)

@@ -28,22 +28,27 @@ class PlayerSpinner : public QSpinBox {
   void userChanged();
 };
 
-// A scroll bar that raises userMoved after the user's arrow, key, wheel, page
-// or drag has moved its value; setValue from code raises nothing of it.
+// A scroll bar that raises userMoved whenever its value changes, except when
+// the window's own code moves it with SetValueQuietly: an arrow, a key, the
+// wheel, a drag, a click in the groove and the bar's own context menu ("Scroll
+// here", "Right edge", ...) all count as the user's.
 class UserScrollBar : public QScrollBar {
   Q_OBJECT
  public:
   explicit UserScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+  void SetValueQuietly(int value);
 
  signals:
   void userMoved();
 
  private:
-  bool moving_ = false;
+  bool quiet_ = false;
 };
 
 // A colour swatch: a label showing one colour as its background, raising
-// clicked when the user clicks it.
+// clicked when the user clicks it, or presses Space or Enter while it has the
+// keyboard focus (which a swatch takes only once given a focus policy; it then
+// draws a focus frame).
 class Swatch : public QLabel {
   Q_OBJECT
  public:
@@ -57,6 +62,8 @@ class Swatch : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   Rgb colour_ = 0;

@@ -22,7 +22,10 @@ QString Bytes(int slot) {
 }  // namespace
 
 void MainWindow::cb_BPEG_Click() {
-  const int slot = cb_BPEG->currentIndex() + 1;
+  ShowSlot(cb_BPEG->currentIndex() + 1);
+}
+
+void MainWindow::ShowSlot(int slot) {
   if (slot < 1 || slot > layout::kSlotCount) return;
   lbl_BPEGfile->setText(ShownPath(state_.model.slot_file(slot)));
   lbl_BPEGfile->setToolTip(lbl_BPEGfile->text());
@@ -38,7 +41,7 @@ void MainWindow::cmd_selectBPEG_Click() {
   dialog.title = QStringLiteral("Load file for ") +
                  QString::fromStdString(state_.model.slot(slot).label) +
                  QStringLiteral(", at most") + Bytes(slot) + QStringLiteral(" bytes");
-  dialog.mask = QStringLiteral("*.*");
+  dialog.mask = QStringLiteral("*");  // every file, also one without an extension
   dialog.folder = QDir::currentPath();
   const QString chosen = platform_.OpenFile(dialog);
   if (!NamesFile(chosen)) return;
@@ -49,10 +52,7 @@ void MainWindow::cmd_selectBPEG_Click() {
     platform_.ShowMessage(OkBox(refusal->message));
     return;
   }
-  state_.model.slot_file(slot) = ModelPath(chosen);
-  lbl_BPEGfile->setText(chosen);
-  lbl_BPEGfile->setToolTip(chosen);
-  ModelEdited();  // a logo of another size moves the logos after it
+  editor_.SetSlotFile(slot, ModelPath(chosen));
 }
 
 }  // namespace rinkedit

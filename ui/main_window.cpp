@@ -2,12 +2,14 @@
 // actions to the handlers.
 #include "ui/main_window.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/field_text.h"
 #include "ui/rating_list.h"
@@ -60,6 +62,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
   ratings_ = new RatingListModel(this);
   CreateControls();
   LayOut();
+  CreateMenus();
   SetTabOrder();
   Connect();
 }
@@ -91,7 +94,8 @@ void MainWindow::CreateControls() {
   scl1->setRange(10, 10 * layout::kTeamCount);
   scl1->setSingleStep(10);
   scl1->setPageStep(40);
-  scl1->setFocusPolicy(Qt::WheelFocus);  // scroll bars take no focus by default
+  // Scroll bars take no focus by default; a click or Tab gives it, the wheel does not.
+  scl1->setFocusPolicy(Qt::StrongFocus);
   lbl2 = Caption(fr1, "lbl2", tr("Name"));
   ed_teamname = Make<QLineEdit>(fr1, "ed_teamname");
   lbl3 = Caption(fr1, "lbl3", tr("Franchise"));
@@ -197,7 +201,10 @@ void MainWindow::CreateControls() {
       swatch->setMinimumSize(64, 26);
       if (k == 0) swatch->setToolTip(tr("Start colour of section %1: click to change").arg(s + 1));
       if (k == 3) swatch->setToolTip(tr("End colour of section %1: click to change").arg(s + 1));
-      if (k == 0 || k == 3) swatch->setCursor(Qt::PointingHandCursor);
+      if (k == 0 || k == 3) {
+        swatch->setCursor(Qt::PointingHandCursor);
+        swatch->setFocusPolicy(Qt::StrongFocus);  // Space or Enter opens the colour dialog
+      }
       *swatch_members[s][k] = swatch;
       swatches_[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] = swatch;
     }
@@ -248,7 +255,18 @@ void MainWindow::CreateControls() {
   rating_captions_ = {lbl_stats6, lbl_stats7, lbl_stats8, lbl_stats9, lbl_stats10};
   flag_boxes_ = {chk_scr1, chk_scr2, chk_pk1, chk_pk2, chk_pp1, chk_pp2, chk_chk};
 
+  // A list or the spinner takes the focus from a click or Tab, never from a
+  // passing wheel (which it ignores until it has the focus).
+  for (QWidget* control : WheelGuarded()) control->setFocusPolicy(Qt::StrongFocus);
+
   statusBar()->setObjectName(QStringLiteral("status"));
+}
+
+std::vector<QWidget*> MainWindow::WheelGuarded() const {
+  std::vector<QWidget*> controls = {cb1, scl1, udn_player, cb_POS, cb_hand, cb_style, cb_BPEG};
+  for (QComboBox* list : skill_lists_) controls.push_back(list);
+  for (QComboBox* list : rating_lists_) controls.push_back(list);
+  return controls;
 }
 
 void MainWindow::LayOut() {
@@ -385,14 +403,16 @@ void MainWindow::LayOut() {
 
 void MainWindow::SetTabOrder() {
   const std::initializer_list<QWidget*> order = {
-      cb1,         scl1,       ed_teamname,   ed_franchise,   cb_team1,      cb_team2,
-      cb_team3,    cb_team4,   cb_team5,      ed_comment1,    ed_comment2,   ed_comment3,
-      ed_comment4, udn_player, ed_playername, cb_POS,         cb_hand,       ed_stats1,
-      ed_stats2,   ed_stats3,  ed_stats4,     ed_goal3,       ed_goal4,      ed_goal5,
-      ed_goal6,    cb_stats6,  cb_style,      cb_stats7,      cb_stats8,     cb_stats9,
-      cb_stats10,  chk_scr1,   chk_scr2,      chk_pk1,        chk_pk2,       chk_pp1,
-      chk_pp2,     chk_chk,    opt_home,      opt_away,       cb_BPEG,       cmd_selectBPEG,
-      cmd_input,   cmd_output, cmd_save,      cmd_savevalues, cmd_loadvalues};
+      cb1,           scl1,           ed_teamname,   ed_franchise, cb_team1,    cb_team2,
+      cb_team3,      cb_team4,       cb_team5,      ed_comment1,  ed_comment2, ed_comment3,
+      ed_comment4,   udn_player,     ed_playername, cb_POS,       cb_hand,     ed_stats1,
+      ed_stats2,     ed_stats3,      ed_stats4,     ed_goal3,     ed_goal4,    ed_goal5,
+      ed_goal6,      cb_stats6,      cb_style,      cb_stats7,    cb_stats8,   cb_stats9,
+      cb_stats10,    chk_scr1,       chk_scr2,      chk_pk1,      chk_pk2,     chk_pp1,
+      chk_pp2,       chk_chk,        opt_home,      opt_away,     lbl_c1g1,    lbl_c2g1,
+      lbl_c3g1,      lbl_c4g1,       lbl_c1g4,      lbl_c2g4,     lbl_c3g4,    lbl_c4g4,
+      cb_BPEG,       cmd_selectBPEG, cmd_input,     cmd_output,   cmd_save,    cmd_savevalues,
+      cmd_loadvalues};
   QWidget* previous = nullptr;
   for (QWidget* widget : order) {
     if (previous != nullptr) setTabOrder(previous, widget);
@@ -454,7 +474,6 @@ void MainWindow::Connect() {
   on_clicked(cmd_input, &MainWindow::cmd_input_Click);
   on_clicked(cmd_output, &MainWindow::cmd_output_Click);
   on_clicked(cmd_save, &MainWindow::cmd_save_Click);
-  AddSaveShortcut();
   on_clicked(cmd_savevalues, &MainWindow::cmd_savevalues_Click);
   on_clicked(cmd_loadvalues, &MainWindow::cmd_loadvalues_Click);
 
@@ -466,10 +485,25 @@ void MainWindow::Connect() {
       ed_stats4,   ed_goal3,    ed_goal4,      ed_goal5,     ed_goal6};
   for (QWidget* widget : watched) {
     widget->installEventFilter(this);
+    // Enter stores a text field as leaving it does.
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+      connect(field, &QLineEdit::returnPressed, this, [this, field] {
+        if (!updating_) OnFocusOut(field);
+      });
+    }
   }
+  for (QWidget* control : WheelGuarded()) control->installEventFilter(this);
+
+  // Every change of the model, whoever made it, is shown from here.
+  connect(&editor_, &ModelEditor::changed, this, &MainWindow::OnModelChanged);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel) return FilterWheel(watched);
+  if (event->type() == QEvent::ShortcutOverride &&
+      FilterShortcutOverride(watched, static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
   if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     // A list's popup takes the focus and gives it back: the user has not left
@@ -483,6 +517,33 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// A wheel turned over a list, the spinner or the scroll bar changes it only
+// while it has the keyboard focus: a passing wheel edits nothing.
+bool MainWindow::FilterWheel(QObject* watched) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr) return false;
+  const std::vector<QWidget*> guarded = WheelGuarded();
+  if (std::find(guarded.begin(), guarded.end(), widget) == guarded.end()) return false;
+  return !widget->hasFocus();
+}
+
+// A text field takes Ctrl+Z and the redo keys for its own typing; with no
+// typing of its own to take back, they go to the Edit menu.
+bool MainWindow::FilterShortcutOverride(QObject* watched, QKeyEvent* key) {
+  auto* field = qobject_cast<QLineEdit*>(watched);
+  if (field == nullptr) return false;
+  const QKeySequence pressed(key->keyCombination());
+  const auto matches = [&](const QAction* action) { return action->shortcuts().contains(pressed); };
+  if (matches(act_undo)) return !field->isUndoAvailable();
+  if (matches(act_redo)) return !field->isRedoAvailable();
+  return false;
+}
+
+void MainWindow::StoreFieldBeingEdited() {
+  if (updating_) return;
+  if (QWidget* focused = QApplication::focusWidget()) OnFocusOut(focused);
 }
 
 void MainWindow::OnFocusIn(QObject* watched) {

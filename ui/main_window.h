@@ -12,16 +12,25 @@
 // in udn_player; every handler reads them from there. The window owns the
 // EditorState; the platform asks the user everything.
 //
+// No handler writes the model: each turns its control's value into the stored
+// value by the store rules (store_rules.h) and hands it to the edit layer
+// (model_editor.h), which makes the undo step and tells the window what
+// changed; OnModelChanged then shows it wherever it is shown.
+//
 // The methods are spread over one file per page: main_window.cpp (the
 // controls and their layout), startup.cpp, team_page.cpp, player_page.cpp,
-// colour_page.cpp, image_slot_page.cpp, save_actions.cpp, values_actions.cpp
-// and status_bar.cpp.
+// colour_page.cpp, image_slot_page.cpp, save_actions.cpp, values_actions.cpp,
+// status_bar.cpp, model_views.cpp (showing changes) and menus.cpp (the menu
+// bar, the title and closing).
 #pragma once
 
+#include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -30,11 +39,15 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "rom/colour.h"
 #include "ui/controls.h"
 #include "ui/editor_state.h"
+#include "ui/model_change.h"
+#include "ui/model_editor.h"
 #include "ui/platform.h"
+#include "ui/store_rules.h"
 
 namespace rinkedit {
 
@@ -72,6 +85,7 @@ class MainWindow : public QMainWindow {
 
   EditorState& state() { return state_; }
   const EditorState& state() const { return state_; }
+  ModelEditor& editor() { return editor_; }
   int CurrentTeam() const;    // from scl1's position
   int CurrentPlayer() const;  // from udn_player
   int CurrentKit() const;     // kAwayKit when opt_away is selected
@@ -82,6 +96,9 @@ class MainWindow : public QMainWindow {
   // Clamps `value` to a byte (stat 1 to 0..254: a record that began with 0xFF
   // would end the roster), stores it as the current player's stat and returns it.
   int StoreStat(double value, int stat);
+  // Stores the text field that has the keyboard focus, as leaving it would:
+  // run before anything that reads the model or may show other values.
+  void StoreFieldBeingEdited();
   void StorePlayerName();
 
   // Colour page operations.
@@ -154,6 +171,9 @@ class MainWindow : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Asks "Save changes?" while there are unsaved changes; stays open on Cancel
+  // or when the save is refused or cancelled.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // main_window.cpp
@@ -163,6 +183,9 @@ class MainWindow : public QMainWindow {
   void Connect();
   void OnFocusIn(QObject* watched);
   void OnFocusOut(QObject* watched);
+  bool FilterWheel(QObject* watched);
+  std::vector<QWidget*> WheelGuarded() const;  // the controls a wheel may step
+  bool FilterShortcutOverride(QObject* watched, QKeyEvent* key);
 
   // startup.cpp
   void FillLists();
@@ -186,24 +209,47 @@ class MainWindow : public QMainWindow {
   void StoreFlags();
   void StoreStatField(QLineEdit* field, int stat);
   void StoreSkaterSum(QLineEdit* field, int stat);
-  void FillPositionList(int player, Team& team);
+  void FillPositionList(int player, const Team& team);
   void ShowSkaterLayout(const Player& player);
   void ShowGoalkeeperLayout(const Player& player);
   void ShowGoalkeeperStyle(int stat6);
-  Team& CurrentTeamData();
-  Player& CurrentPlayerData();
+  std::array<bool, kFlagBoxes> FlagBoxes() const;
+  const Team& CurrentTeamData() const;
+  const Player& CurrentPlayerData() const;
 
-  // save_actions.cpp: Ctrl+S for the Save button.
-  void AddSaveShortcut();
+  // save_actions.cpp
+  // Saves to the output ROM, asking for one when none is chosen and asking
+  // before a save that would leave named players out. True when written.
+  bool SaveToOutput();
+  bool ConfirmRosterGaps();
+  void PressSave();  // as a click on Save: the button takes the focus first
 
-  // status_bar.cpp: called after every change of the model.
+  // status_bar.cpp: the space a save would take, and roster gaps.
   void ModelEdited();
+  void ShowRosterGaps();
+
+  // model_views.cpp: every change of the model, shown where it shows.
+  void OnModelChanged(const ModelChange& change, ChangeOrigin origin);
+  void Reveal(const ModelChange& change);  // the team, player, kit or slot of a step
+  void ShowTeamValue(const ModelChange& change);
+  void ShowPlayerValue(const ModelChange& change);
+  void ShowStat(int stat);
+  void ShowSlot(int slot);  // image_slot_page.cpp
+
+  // menus.cpp
+  void CreateMenus();
+  void UpdateTitle();
+  void ShowAbout();
 
   Platform& platform_;
   EditorState state_;
+  ModelEditor editor_{state_.model};
   // True while code fills the pages: the focus changes that this causes (a
   // field being disabled, say) store nothing.
   bool updating_ = false;
+  bool shown_goalkeeper_ = false;       // the layout ShowPlayer chose last
+  int shown_position_ = -1;             // the position code ShowPlayer showed last
+  QLineEdit* typed_field_ = nullptr;    // the field whose number is being stored
   RatingListModel* ratings_ = nullptr;  // one list model shared by the five rating lists
 
  public:
@@ -249,6 +295,10 @@ class MainWindow : public QMainWindow {
   QLabel* lbl_output;
   QPushButton *cmd_save, *cmd_savevalues, *cmd_loadvalues;
 
+  // The menu bar's actions.
+  QAction *act_load, *act_output, *act_save, *act_export, *act_import, *act_quit;
+  QAction *act_undo, *act_redo, *act_about;
+
  private:
   // The same controls in the order the pages count them.
   std::array<QLineEdit*, 4> comment_fields_{};
@@ -259,6 +309,7 @@ class MainWindow : public QMainWindow {
   std::array<std::array<Swatch*, 4>, 4> swatches_{};  // [section - 1][step - 1]
   std::array<GameColourStrip*, 4> game_strips_{};     // [section - 1]
   QLabel* lbl_space = nullptr;                        // the status bar's area use
+  QLabel* lbl_rostergap = nullptr;                    // the status bar's roster gaps
 };
 
 }  // namespace rinkedit

@@ -28,17 +28,21 @@ struct SaveFileRequest {
   bool confirm_overwrite = true;
 };
 
-enum class MessageButtons { Ok, YesNo, RetryCancel };
+// SaveDiscardCancel: "Save", "Discard" and "Cancel". SaveAnywayCancel: "Save
+// anyway", which answers Save, and "Cancel".
+enum class MessageButtons { Ok, YesNo, RetryCancel, SaveDiscardCancel, SaveAnywayCancel };
 enum class MessageIcon { None, Error, Question, Information };
-enum class MessageAnswer { Ok, Yes, No, Retry, Cancel };
+enum class MessageAnswer { Ok, Yes, No, Retry, Cancel, Save, Discard };
 
-// The answer of a box closed without a button: No for Yes/No, Cancel for
-// Retry/Cancel, Ok for Ok.
+// The answer of a box closed without a button: No for Yes/No, Ok for Ok, and
+// Cancel for the rest, so that closing a box never loses or writes anything.
 constexpr MessageAnswer DismissAnswer(MessageButtons buttons) {
   switch (buttons) {
     case MessageButtons::YesNo:
       return MessageAnswer::No;
     case MessageButtons::RetryCancel:
+    case MessageButtons::SaveDiscardCancel:
+    case MessageButtons::SaveAnywayCancel:
       return MessageAnswer::Cancel;
     case MessageButtons::Ok:
       break;

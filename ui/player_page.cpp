@@ -6,52 +6,49 @@
 #include "ui/field_text.h"
 #include "ui/main_window.h"
 #include "ui/position_list.h"
+#include "ui/store_rules.h"
 
 namespace rinkedit {
-namespace {
 
-constexpr std::size_t kPlayerNameLimit = 15;
-constexpr int kPositionStat = 12;
-constexpr int kHandStat = 13;
-constexpr int kFlagStat = 14;
-constexpr std::uint8_t kUnboxedFlag = 0x80;  // the flag bit no check box shows
-
-double NumberFrom(const QLineEdit* field) {
-  return RoundHalfEven(LenientNumber(field->text()));
-}
-
-}  // namespace
-
-Team& MainWindow::CurrentTeamData() {
+const Team& MainWindow::CurrentTeamData() const {
   return state_.model.team(CurrentTeam());
 }
-Player& MainWindow::CurrentPlayerData() {
+const Player& MainWindow::CurrentPlayerData() const {
   return CurrentTeamData().player(CurrentPlayer());
 }
 
 int MainWindow::StoreStat(double value, int stat) {
-  // Stat 1 stops at 254: a record that began with 0xFF would end the roster.
-  const int stored = RoundAndClamp(value, 0, stat == 1 ? 254 : 255);
-  CurrentPlayerData().stat(stat) = static_cast<std::uint8_t>(stored);
-  ModelEdited();
+  const std::uint8_t stored = StoredStat(value, stat);
+  editor_.SetStat(CurrentTeam(), CurrentPlayer(), stat, stored);
   return stored;
 }
 
+// Text fields store only what the user typed (isModified): a name or number
+// merely shown and passed through stays as the model holds it, even where the
+// field cannot show it whole (a name longer than 15, a stat 5 that is not the
+// sum of stats 3 and 4).
 void MainWindow::StorePlayerName() {
-  const std::string name = UpperCased(StoredText(ed_playername->text(), kPlayerNameLimit));
-  CurrentPlayerData().name = name;
-  ed_playername->setText(ShownText(name));
-  ModelEdited();
+  if (!ed_playername->isModified()) return;
+  editor_.SetPlayerName(CurrentTeam(), CurrentPlayer(), StoredPlayerName(ed_playername->text()));
 }
 
+// The field a number was typed into shows it back as a plain number, even where
+// the layout shows two digits, until the player is shown again.
 void MainWindow::StoreStatField(QLineEdit* field, int stat) {
-  field->setText(QString::number(StoreStat(NumberFrom(field), stat)));
+  if (!field->isModified()) return;
+  QScopedValueRollback<QLineEdit*> source(typed_field_, field);
+  editor_.SetStat(CurrentTeam(), CurrentPlayer(), stat, StoredStatText(field->text(), stat));
 }
 
-// A skater's stat 5 is the sum of stats 3 and 4, stored whenever either is.
+// A skater's stat 5 is the sum of stats 3 and 4, stored whenever either is: one step.
 void MainWindow::StoreSkaterSum(QLineEdit* field, int stat) {
+  if (!field->isModified()) return;
+  ModelEditor::Group step(editor_, editor_.StepName({ModelChange::What::kPlayerStat, CurrentTeam(),
+                                                     CurrentPlayer(), stat}));
   StoreStatField(field, stat);
-  ed_stats5->setText(QString::number(StoreStat(NumberFrom(ed_stats3) + NumberFrom(ed_stats4), 5)));
+  StoreStat(RoundHalfEven(LenientNumber(ed_stats3->text())) +
+                RoundHalfEven(LenientNumber(ed_stats4->text())),
+            5);
 }
 
 void MainWindow::udn_player_Change() {
@@ -89,16 +86,15 @@ void MainWindow::ed_goal5_LostFocus() {
 }
 
 // A goalkeeper's stat 6 is one byte shown twice, as a number in ed_goal6 and as
-// the style in cb_style; whichever the user edits stores it and updates the other.
+// the style in cb_style; whichever the user edits stores it, and the change
+// shows it in the other.
 void MainWindow::ed_goal6_LostFocus() {
   StoreStatField(ed_goal6, 6);
-  ShowGoalkeeperStyle(CurrentPlayerData().stat(6));
 }
 
 void MainWindow::cb_style_Click() {
   const int style = cb_style->currentIndex();
-  if (style < 0) return;
-  ed_goal6->setText(TwoDigits(StoreStat(style, 6)));
+  if (style >= 0) StoreStat(style, 6);
 }
 
 void MainWindow::ShowGoalkeeperStyle(int stat6) {
@@ -126,23 +122,26 @@ void MainWindow::cb_stats10_Click() {
   StoreRating(10);
 }
 
+// The layout and the position list follow the new code at once: the change
+// shows the player again (model_views.cpp).
 void MainWindow::cb_POS_Click() {
   if (cb_POS->currentIndex() < 0) return;
   StoreStat(cb_POS->currentData().toInt(), kPositionStat);
-  ShowPlayer();  // the layout and the position list follow the new code at once
 }
 
 void MainWindow::cb_hand_Click() {
   if (cb_hand->currentIndex() >= 0) StoreStat(cb_hand->currentIndex(), kHandStat);
 }
 
+std::array<bool, kFlagBoxes> MainWindow::FlagBoxes() const {
+  std::array<bool, kFlagBoxes> boxes{};
+  for (std::size_t bit = 0; bit < boxes.size(); ++bit) boxes[bit] = flag_boxes_[bit]->isChecked();
+  return boxes;
+}
+
 // The flag byte is built from the seven boxes alone: a click clears bit 128.
 void MainWindow::StoreFlags() {
-  int flags = 0;
-  for (std::size_t bit = 0; bit < flag_boxes_.size(); ++bit) {
-    if (flag_boxes_[bit]->isChecked()) flags |= 1 << bit;
-  }
-  StoreStat(flags, kFlagStat);
+  StoreStat(StoredFlags(FlagBoxes(), 0), kFlagStat);
 }
 
 void MainWindow::chk_chk_Click() {
@@ -171,7 +170,7 @@ void MainWindow::ShowPlayer() {
   const int p = CurrentPlayer();
   if (p == 0) return;
   QScopedValueRollback<bool> updating(updating_, true);
-  Team& team = CurrentTeamData();
+  const Team& team = CurrentTeamData();
   const Player& player = team.player(p);
 
   ed_stats1->setText(QString::number(player.stat(1)));
@@ -196,32 +195,23 @@ void MainWindow::ShowPlayer() {
 }
 
 // Rebuilds cb_POS for player p by the first rule that fits.
-void MainWindow::FillPositionList(int p, Team& team) {
-  Player& player = team.player(p);
+void MainWindow::FillPositionList(int p, const Team& team) {
+  const PositionChoices choices = PositionChoicesFor(team, p);
   cb_POS->clear();
-  int entries = kGoalkeeperCode;  // codes 0 to 4
-  if (p == 1) {
-    // The first player is never offered the goalkeeper entry.
-  } else if (p == layout::kPlayersPerTeam ||
-             team.player(p - 1).stat(kPositionStat) == kGoalkeeperCode) {
-    // Inside the goalkeeper block, or its last place: a goalkeeper, whatever was stored.
-    AddPosition(cb_POS, kGoalkeeperCode);
+  for (int code : choices.codes) AddPosition(cb_POS, code);
+  if (choices.forced) {
+    editor_.EnforceGoalkeeper(CurrentTeam(), p);
     cb_POS->setCurrentIndex(0);
-    if (player.stat(kPositionStat) != kGoalkeeperCode) {
-      player.stat(kPositionStat) = kGoalkeeperCode;
-      ModelEdited();
-    }
-    return;
-  } else if (team.player(p + 1).stat(kPositionStat) == kGoalkeeperCode) {
-    entries = kGoalkeeperCode + 1;  // just before the block: may join it
+  } else {
+    const int code = team.player(p).stat(kPositionStat);
+    const QString text = PositionText(code);
+    SelectEntry(cb_POS, code, text.isEmpty() ? StoredValueText(code) : text);
   }
-  for (int code = 0; code < entries; ++code) AddPosition(cb_POS, code);
-  const int code = player.stat(kPositionStat);
-  const QString text = PositionText(code);
-  SelectEntry(cb_POS, code, text.isEmpty() ? StoredValueText(code) : text);
+  shown_position_ = team.player(p).stat(kPositionStat);
 }
 
 void MainWindow::ShowSkaterLayout(const Player& player) {
+  shown_goalkeeper_ = false;
   ed_stats3->setText(QString::number(player.stat(3)));
   ed_stats4->setText(QString::number(player.stat(4)));
   ed_stats5->setText(QString::number(player.stat(5)));
@@ -246,6 +236,7 @@ void MainWindow::ShowSkaterLayout(const Player& player) {
 }
 
 void MainWindow::ShowGoalkeeperLayout(const Player& player) {
+  shown_goalkeeper_ = true;
   for (QLineEdit* field : {ed_stats3, ed_stats4, ed_stats5}) {
     field->clear();
     field->setEnabled(false);
@@ -266,8 +257,13 @@ void MainWindow::ShowGoalkeeperLayout(const Player& player) {
   for (std::size_t bit = 1; bit < flag_boxes_.size(); ++bit) flag_boxes_[bit]->setEnabled(false);
 }
 
+// Everything the page holds into the current player, as one step; usually all
+// of it is stored already and no step is made.
 void MainWindow::CommitPlayer() {
-  Player& player = CurrentPlayerData();
+  const int t = CurrentTeam();
+  const int p = CurrentPlayer();
+  ModelEditor::Group step(editor_, QStringLiteral("team %1 player %2").arg(t).arg(p));
+  const Player& player = CurrentPlayerData();
   StoreStatField(ed_stats1, 1);
   StoreStatField(ed_stats2, 2);
   for (int stat = 7; stat <= 10; ++stat) StoreRating(stat);
@@ -276,16 +272,12 @@ void MainWindow::CommitPlayer() {
   cb_hand_Click();
   // The boxes agree with the low seven bits already (a click stores at once);
   // bit 128, which no box shows, is kept.
-  int flags = player.stat(kFlagStat) & kUnboxedFlag;
-  for (std::size_t bit = 0; bit < flag_boxes_.size(); ++bit) {
-    if (flag_boxes_[bit]->isChecked()) flags |= 1 << bit;
-  }
-  StoreStat(flags, kFlagStat);
+  StoreStat(StoredFlags(FlagBoxes(), player.stat(kFlagStat)), kFlagStat);
   if (player.stat(kPositionStat) == kGoalkeeperCode) {
     StoreStatField(ed_goal3, 3);
     StoreStatField(ed_goal4, 4);
     StoreStatField(ed_goal5, 5);
-    ed_goal6_LostFocus();
+    StoreStatField(ed_goal6, 6);
   } else {
     StoreStatField(ed_stats3, 3);
     StoreStatField(ed_stats4, 4);

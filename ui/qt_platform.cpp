@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
 
 namespace rinkedit {
 namespace {
@@ -26,6 +28,14 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
 }
 
 }  // namespace
+
+QtPlatform::QtPlatform() {
+  // QSettings cannot make a folder inside /dev/null, so it reads nothing and
+  // writes nothing; the dialogs still remember what they need for the run.
+  for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+  }
+}
 
 QString QtPlatform::NameFilter(const QString& description, const QString& mask) {
   const QString patterns = mask.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
@@ -72,6 +82,19 @@ MessageAnswer QtPlatform::ShowMessage(const MessageRequest& request) {
       box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
       box.setEscapeButton(QMessageBox::Cancel);
       break;
+    case MessageButtons::SaveDiscardCancel:
+      box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+      box.button(QMessageBox::Discard)->setText(QStringLiteral("Discard"));
+      box.setDefaultButton(QMessageBox::Save);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
+    case MessageButtons::SaveAnywayCancel:
+      // "Save anyway" stands in the place of the Save button and answers Save.
+      box.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
+      box.button(QMessageBox::Save)->setText(QStringLiteral("Save anyway"));
+      box.setDefaultButton(QMessageBox::Cancel);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
   }
   switch (box.exec()) {
     case QMessageBox::Yes:
@@ -84,6 +107,10 @@ MessageAnswer QtPlatform::ShowMessage(const MessageRequest& request) {
       return MessageAnswer::Cancel;
     case QMessageBox::Ok:
       return MessageAnswer::Ok;
+    case QMessageBox::Save:
+      return MessageAnswer::Save;
+    case QMessageBox::Discard:
+      return MessageAnswer::Discard;
     default:
       break;
   }

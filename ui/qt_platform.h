@@ -12,6 +12,11 @@ namespace rinkedit {
 
 class QtPlatform : public Platform {
  public:
+  // Points Qt's own settings (where its file dialog keeps its history and its
+  // colour dialog the custom colours) at a place that cannot be written: the
+  // editor keeps no settings between runs, and Qt's dialogs keep none either.
+  QtPlatform();
+
   // Dialogs are centred on `parent` once it is set (it may stay hidden).
   void set_parent(QWidget* parent) { parent_ = parent; }
 

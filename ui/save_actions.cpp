@@ -1,27 +1,23 @@
 // Choosing the output ROM and writing it.
 #include <QApplication>
 #include <QCursor>
-#include <QShortcut>
+#include <QStringList>
 
 #include "rom/picture_source.h"
 #include "rom/rom_writer.h"
+#include "rom/roster_gaps.h"
 #include "ui/file_paths.h"
 #include "ui/main_window.h"
 
 namespace rinkedit {
 
-void MainWindow::AddSaveShortcut() {
-  // Ctrl+S presses Save as a click does: the button takes the focus first, so
-  // that a field being edited stores its value before the save reads the model.
-  auto* shortcut = new QShortcut(QKeySequence::Save, this);
-  connect(shortcut, &QShortcut::activated, this, [this] {
-    if (!cmd_save->isEnabled()) return;
-    cmd_save->setFocus(Qt::ShortcutFocusReason);
-    cmd_save->click();
-  });
-  cmd_save->setToolTip(
-      tr("Write the edited ROM to the output file (%1)")
-          .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
+// Ctrl+S and the menu press Save as a click does: the button takes the focus
+// first, so that a field being edited stores its value before the save reads
+// the model.
+void MainWindow::PressSave() {
+  if (!cmd_save->isEnabled()) return;
+  cmd_save->setFocus(Qt::ShortcutFocusReason);
+  cmd_save->click();
 }
 
 void MainWindow::cmd_output_Click() {
@@ -38,9 +34,32 @@ void MainWindow::cmd_output_Click() {
 }
 
 void MainWindow::cmd_save_Click() {
+  SaveToOutput();
+}
+
+// A roster ends at its first unnamed player: a save would drop the named
+// players after one. The user hears which, and decides.
+bool MainWindow::ConfirmRosterGaps() {
+  const std::vector<RosterGap> gaps = FindRosterGaps(state_.model);
+  if (gaps.empty()) return true;
+  QStringList lines;
+  for (const RosterGap& gap : gaps) {
+    lines << QString::fromStdString(DescribeRosterGap(state_.model, gap));
+  }
+  MessageRequest box;
+  box.title = tr("Players left out");
+  box.prompt = tr("A roster ends at its first player without a name, so this save leaves out "
+                  "named players:\r%1\r\rSave anyway?")
+                   .arg(lines.join(QStringLiteral("\r")));
+  box.buttons = MessageButtons::SaveAnywayCancel;
+  box.icon = MessageIcon::Question;
+  return platform_.ShowMessage(box) == MessageAnswer::Save;
+}
+
+bool MainWindow::SaveToOutput() {
   if (lbl_output->text().isEmpty()) cmd_output_Click();
   const QString output = lbl_output->text();
-  if (output.isEmpty() || !state_.image) return;
+  if (output.isEmpty() || !state_.image) return false;
 
   // The loaded ROM is never overwritten, whichever text names it.
   const QString input = lbl_input->text();
@@ -50,16 +69,17 @@ void MainWindow::cmd_save_Click() {
     box.prompt = QStringLiteral("Output file can't be the input!");
     box.icon = MessageIcon::Error;
     platform_.ShowMessage(box);
-    return;
+    return false;
   }
+  if (!ConfirmRosterGaps()) return false;
 
   // The save builds the new image apart and handles no events until it is
   // done: the image and the model change only once the file is complete.
+  EditorModel written = state_.model;
   Status saved;
   {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    saved = SaveRom(FilePath(output), FilePath(input), *state_.image, state_.model,
-                    FilePictureSource{});
+    saved = SaveRom(FilePath(output), FilePath(input), *state_.image, written, FilePictureSource{});
     QApplication::restoreOverrideCursor();
   }
   if (!saved) {
@@ -69,14 +89,17 @@ void MainWindow::cmd_save_Click() {
                      .arg(output, QString::fromStdString(saved.error().message));
     box.icon = MessageIcon::Error;
     platform_.ShowMessage(box);
-    return;
+    return false;
   }
-  ModelEdited();
+  // The pages show the values as written (names blank-filled or cut), and the
+  // window is unmodified until the next edit.
+  editor_.AdoptSaved(std::move(written));
   MessageRequest box;
   box.title = QStringLiteral("OSSOM!");
   box.prompt = QStringLiteral("File created successfully!");
   box.icon = MessageIcon::Information;
   platform_.ShowMessage(box);
+  return true;
 }
 
 }  // namespace rinkedit

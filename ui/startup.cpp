@@ -51,7 +51,7 @@ bool MainWindow::StartUp() {
     const Team& team = state_.model.team(1);
     ed_teamname->setText(ShownText(team.name));
     ed_franchise->setText(ShownText(team.franchise));
-    scl1->setValue(10);
+    scl1->SetValueQuietly(10);
     udn_player->setValue(1);
     ShowPlayer();
     PaintGradients();
@@ -62,6 +62,7 @@ bool MainWindow::StartUp() {
     ShowSkills(team);
   }
   ModelEdited();
+  ShowRosterGaps();
   show();
   return true;
 }
@@ -128,10 +129,9 @@ OpenRomResult MainWindow::OpenRom() {
   }
   // The chosen replacement pictures belong to the user, not to the ROM.
   for (int slot = 0; slot <= layout::kSlotCount; ++slot) {
-    loaded->model.slot_file(slot) = std::move(state_.model.slot_file(slot));
+    loaded->model.slot_file(slot) = state_.model.slot_file(slot);
   }
   state_.image = std::move(loaded->image);
-  state_.model = std::move(loaded->model);
   lbl_input->setText(chosen);
   lbl_input->setToolTip(chosen);
   result.outcome = OpenRomResult::Outcome::Accepted;
@@ -143,8 +143,8 @@ OpenRomResult MainWindow::OpenRom() {
   } else {
     statusBar()->showMessage(warnings.join(QStringLiteral("; ")));
   }
-  RefreshPages();
-  ModelEdited();
+  // A new history; the change shows the new model on every page.
+  editor_.Reset(std::move(loaded->model));
   return result;
 }
 

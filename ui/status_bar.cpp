@@ -2,9 +2,11 @@
 // fill, so that a user sees before saving that a roster or a logo will not fit.
 #include <QLabel>
 #include <QStatusBar>
+#include <QStringList>
 
 #include "rom/picture_source.h"
 #include "rom/rom_writer.h"
+#include "rom/roster_gaps.h"
 #include "ui/main_window.h"
 
 namespace rinkedit {
@@ -42,6 +44,35 @@ void MainWindow::ModelEdited() {
     lbl_space->setText(tr("Space unknown: %1").arg(QString::fromStdString(space.error().message)));
   }
   lbl_space->setStyleSheet(over ? QStringLiteral("color: #b00000; font-weight: bold;") : QString());
+}
+
+// A named player after an unnamed one would be left out of the next save: said
+// as soon as a name change makes such a gap, and for as long as it lasts.
+void MainWindow::ShowRosterGaps() {
+  if (lbl_rostergap == nullptr) {
+    lbl_rostergap = new QLabel(statusBar());
+    lbl_rostergap->setObjectName(QStringLiteral("lbl_rostergap"));
+    lbl_rostergap->setTextFormat(Qt::PlainText);
+    lbl_rostergap->setStyleSheet(QStringLiteral("color: #b00000;"));
+    lbl_rostergap->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->addWidget(lbl_rostergap, 1);
+  }
+  const std::vector<RosterGap> gaps = FindRosterGaps(state_.model);
+  if (gaps.empty()) {
+    lbl_rostergap->clear();
+    lbl_rostergap->setToolTip(QString());
+    lbl_rostergap->hide();
+    return;
+  }
+  QStringList all;
+  for (const RosterGap& gap : gaps)
+    all << QString::fromStdString(DescribeRosterGap(state_.model, gap));
+  QString text = all.front();
+  if (gaps.size() > 1)
+    text += tr(" (and %n more team(s))", nullptr, static_cast<int>(gaps.size() - 1));
+  lbl_rostergap->setText(text);
+  lbl_rostergap->setToolTip(all.join(QLatin1Char('\n')));
+  lbl_rostergap->show();
 }
 
 }  // namespace rinkedit

@@ -4,24 +4,14 @@
 
 #include "ui/field_text.h"
 #include "ui/main_window.h"
-#include "values/comment_filter.h"
+#include "ui/store_rules.h"
 
 namespace rinkedit {
-namespace {
-
-constexpr std::size_t kTeamNameLimit = layout::kTeamNameLength;  // 12
-constexpr std::size_t kFranchiseLimit = 13;
-constexpr std::size_t kCommentLimit = layout::kCommentTextLength;  // 29
-
-}  // namespace
 
 void MainWindow::cb1_Click() {
   const int team = cb1->currentIndex() + 1;
   if (team < 1 || team > layout::kTeamCount) return;
-  {
-    QScopedValueRollback<bool> updating(updating_, true);
-    scl1->setValue(team * 10);
-  }
+  scl1->SetValueQuietly(team * 10);
   ShowTeamFields(team);
 }
 
@@ -63,27 +53,23 @@ void MainWindow::scl1_GotFocus() {
   cb1_GotFocus();
 }
 
+// A field the user has not typed into since it was shown stores nothing: what it
+// shows may be less than the model holds (a comment's bytes after its NUL, a
+// franchise name longer than 13), and passing through must not cut it.
 void MainWindow::ed_teamname_LostFocus() {
-  const std::string name = UpperCased(StoredText(ed_teamname->text(), kTeamNameLimit));
-  state_.model.team(CurrentTeam()).name = name;
-  ed_teamname->setText(ShownText(name));
-  ModelEdited();
+  if (!ed_teamname->isModified()) return;
+  editor_.SetTeamName(CurrentTeam(), StoredTeamName(ed_teamname->text()));
 }
 
 void MainWindow::ed_franchise_LostFocus() {
-  const std::string franchise = StoredText(ed_franchise->text(), kFranchiseLimit);
-  state_.model.team(CurrentTeam()).franchise = franchise;
-  ed_franchise->setText(ShownText(franchise));
-  ModelEdited();
+  if (!ed_franchise->isModified()) return;
+  editor_.SetFranchise(CurrentTeam(), StoredFranchise(ed_franchise->text()));
 }
 
 void MainWindow::StoreComment(int comment) {
   QLineEdit* field = comment_fields_[static_cast<std::size_t>(comment - 1)];
-  // Cut first, then filter: the filter keeps the length.
-  const std::string line = CommentFilter(StoredText(field->text(), kCommentLimit));
-  state_.model.team(CurrentTeam()).comment(comment) = line;
-  field->setText(ShownText(line));
-  ModelEdited();
+  if (!field->isModified()) return;
+  editor_.SetComment(CurrentTeam(), comment, StoredComment(field->text()));
 }
 
 void MainWindow::ed_comment1_LostFocus() {
@@ -102,8 +88,7 @@ void MainWindow::ed_comment4_LostFocus() {
 void MainWindow::StoreSkill(int list) {
   const int entry = skill_lists_[static_cast<std::size_t>(list - 1)]->currentIndex();
   if (entry < 0) return;
-  state_.model.team(CurrentTeam()).skill(list + 1) = static_cast<std::uint8_t>(entry * 10);
-  ModelEdited();
+  editor_.SetSkill(CurrentTeam(), list + 1, StoredSkill(entry));
 }
 
 void MainWindow::cb_team1_Click() {

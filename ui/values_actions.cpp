@@ -3,10 +3,14 @@
 // whole file has been read, so a refused file changes nothing.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <string>
+#include <vector>
 
 #include "ui/core_message.h"
 #include "ui/file_paths.h"
 #include "ui/main_window.h"
+#include "values/export_losses.h"
 #include "values/values_reader.h"
 #include "values/values_writer.h"
 
@@ -21,14 +25,28 @@ void MainWindow::cmd_savevalues_Click() {
   dialog.confirm_overwrite = true;
   const QString chosen = platform_.SaveFile(dialog);
   if (!NamesFile(chosen)) return;
-  if (Status saved = SaveValues(FilePath(chosen), state_.model); !saved) {
+  // The loaded ROM is never replaced by its values file.
+  const std::vector<InputFile> inputs = {{FilePath(lbl_input->text()), "the loaded ROM"}};
+  if (Status saved = SaveValues(FilePath(chosen), state_.model, inputs); !saved) {
     MessageRequest box;
     box.title = tr("Values not exported");
     box.prompt = tr("The values file was not written:\r%1")
                      .arg(QString::fromStdString(saved.error().message));
     box.icon = MessageIcon::Error;
     platform_.ShowMessage(box);
+    return;
   }
+  // What the file cannot carry back is said once, every value in the detail.
+  const std::vector<std::string> losses = ExportLosses(state_.model);
+  if (losses.empty()) return;
+  MessageRequest box;
+  box.title = tr("Not every value fits the values file");
+  box.prompt = tr("The values file was written, but an import of it would lose or move %1 of "
+                  "its values.\rThe details name them.")
+                   .arg(losses.size());
+  for (const std::string& loss : losses) box.detail += QString::fromStdString(loss) + "\n";
+  box.icon = MessageIcon::Information;
+  platform_.ShowMessage(box);
 }
 
 void MainWindow::cmd_loadvalues_Click() {
@@ -83,9 +101,9 @@ void MainWindow::cmd_loadvalues_Click() {
                      .arg(ShownPath(cleared.path));
     platform_.ShowMessage(box);
   }
-  state_.model = std::move(imported).value().model;
-  RefreshPages();
-  ModelEdited();
+  // One step; the change shows the imported model on every page.
+  editor_.Import(std::move(imported).value().model,
+                 tr("import of %1").arg(QFileInfo(chosen).fileName()));
 }
 
 }  // namespace rinkedit

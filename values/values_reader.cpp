@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "base/file_io.h"
 #include "base/layout.h"
-#include "rom/file_io.h"
 #include "rom/picture_check.h"
 #include "values/comment_filter.h"
 #include "values/values_format.h"
@@ -158,7 +158,7 @@ class Importer {
       if (cursor_.AtEnd()) break;  // a header as the very last item is not read
       if (item.empty() || item.front() != '[') continue;
       section_ = item;
-      section_line_ = cursor_.LineAt(start);
+      section_start_ = start;
       bool read;
       if (item == vf::kTeamNames) {
         read = ReadTeamNames();
@@ -176,7 +176,7 @@ class Importer {
         read = ReadTeamComments();
       } else {
         return Refuse(
-            ImportProblem::kInvalidFile, section_line_,
+            ImportProblem::kInvalidFile, cursor_.LineAt(start),
             Quote(item) + " is not a section header (those are " + std::string(vf::kTeamNames) +
                 ", " + std::string(vf::kFranchiseNames) + ", " + std::string(vf::kTeamSkills) +
                 ", " + std::string(vf::kTeamColours) + ", " + std::string(vf::kPlayerStats) + ", " +
@@ -356,7 +356,7 @@ class Importer {
   bool EndOfFile(const std::string& what) {
     return Refuse(ImportProblem::kEndOfFile, cursor_.LastLine(),
                   "the file ends inside " + std::string(section_) + " (begun at line " +
-                      std::to_string(section_line_) + "): " + what);
+                      std::to_string(cursor_.LineAt(section_start_)) + "): " + what);
   }
 
   bool Refuse(ImportProblem problem, int line, const std::string& what) {
@@ -371,8 +371,27 @@ class Importer {
   std::vector<ClearedPicture> cleared_;
   std::optional<ImportRefusal> refusal_;
   std::string_view section_;
-  int section_line_ = 0;
+  // Where the section being read begins. Its line number is counted only when
+  // a message needs it: counting for every header made the import quadratic.
+  std::size_t section_start_ = 0;
 };
+
+// A values file's content as the file layer read it, refused when it could not
+// be read or is longer than any real values file.
+ImportResult ImportValuesContent(const Result<FileContent>& content, const std::string& name,
+                                 const EditorModel& base, const std::filesystem::path& folder,
+                                 const ImportPictureCheck& check) {
+  if (!content) return ImportRefusal{ImportProblem::kCannotRead, 0, content.error().message};
+  if (content->size > kValuesFileLimit) {
+    return ImportRefusal{ImportProblem::kTooLarge, 0,
+                         name + " is larger than " + std::to_string(kValuesFileLimit) +
+                             " bytes (1 MiB), the most a values file may hold; a full league "
+                             "takes about 40,000"};
+  }
+  const std::string_view text(reinterpret_cast<const char*>(content->bytes.data()),
+                              content->bytes.size());
+  return Importer(text, base, folder, check).Run();
+}
 
 }  // namespace
 
@@ -399,10 +418,13 @@ ImportResult ImportValues(std::string_view text, const EditorModel& base,
 
 ImportResult ImportValuesFile(const std::filesystem::path& path, const EditorModel& base,
                               const ImportPictureCheck& check) {
-  Result<std::vector<std::uint8_t>> bytes = ReadFile(path);
-  if (!bytes) return ImportRefusal{ImportProblem::kCannotRead, 0, bytes.error().message};
-  const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-  return ImportValues(text, base, path.parent_path(), check);
+  return ImportValuesContent(ReadFileUpTo(path, kValuesFileLimit), path.string(), base,
+                             path.parent_path(), check);
+}
+
+ImportResult ImportValuesStandardInput(const EditorModel& base, const ImportPictureCheck& check) {
+  return ImportValuesContent(ReadStandardInput(kValuesFileLimit), "standard input", base, {},
+                             check);
 }
 
 }  // namespace rinkedit

@@ -36,6 +36,7 @@
 //    file may end right after the last value of its last section.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -50,8 +51,14 @@
 
 namespace rinkedit {
 
+// The most a values file may hold: far above the ~40 KB a full league takes
+// (even with 91 picture paths of 4,096 bytes), so that no real file is refused
+// but a wrong one (a disk image, /dev/zero behind a link) is, before it is read.
+inline constexpr std::size_t kValuesFileLimit = 1 << 20;
+
 enum class ImportProblem {
-  kCannotRead,   // the file itself could not be read
+  kCannotRead,   // the file itself could not be read, or is no regular file
+  kTooLarge,     // the file holds more than kValuesFileLimit bytes
   kInvalidFile,  // no header line, or an unknown "[..." section: "Invalid file!"
   kBadValue,     // a number, colour, stat or name that cannot be stored
   kEndOfFile,    // the file ends where a value is still expected
@@ -111,8 +118,16 @@ ImportResult ImportValues(std::string_view text, const EditorModel& base,
                           const ImportPictureCheck& check = CheckImportedPicture);
 
 // Reads the file at `path` and imports it, relative picture paths taken
-// relative to the file's folder. A file that cannot be read is kCannotRead.
+// relative to the file's folder. A file that cannot be read or is no regular
+// file (a folder, device or FIFO, which is never opened for a read) is
+// kCannotRead; one longer than kValuesFileLimit is kTooLarge, and at most one
+// byte more than the limit is read.
 ImportResult ImportValuesFile(const std::filesystem::path& path, const EditorModel& base,
                               const ImportPictureCheck& check = CheckImportedPicture);
+
+// The same for a values file on standard input; relative picture paths are
+// taken relative to the current folder.
+ImportResult ImportValuesStandardInput(const EditorModel& base,
+                                       const ImportPictureCheck& check = CheckImportedPicture);
 
 }  // namespace rinkedit

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/layout.h"
-#include "rom/file_io.h"
+#include "base/output_file.h"
 #include "values/values_format.h"
 
 namespace rinkedit {
@@ -141,10 +141,11 @@ std::string ExportValues(const EditorModel& model) {
   return out;
 }
 
-Status SaveValues(const std::filesystem::path& path, const EditorModel& model) {
+Status SaveValues(const std::filesystem::path& path, const EditorModel& model,
+                  const std::vector<InputFile>& inputs) {
   const std::string text = ExportValues(model);
-  return WriteFileAtomic(
-      path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  return WriteOutputAtomic(
+      path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), inputs);
 }
 
 }  // namespace rinkedit

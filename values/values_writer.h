@@ -16,7 +16,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "base/output_file.h"
 #include "base/result.h"
 #include "rom/editor_model.h"
 
@@ -24,9 +26,11 @@ namespace rinkedit {
 
 std::string ExportValues(const EditorModel& model);
 
-// Writes ExportValues(model) to `path` through a temporary file renamed into
-// place: on failure no partial file is left, an earlier file at `path` stays
-// whole, and the error names the path and the system's reason.
-Status SaveValues(const std::filesystem::path& path, const EditorModel& model);
+// Writes ExportValues(model) to `path` with WriteOutputAtomic: never over one of
+// `inputs` (the ROM the model came from), through a symbolic link, never to a
+// folder or device. On failure no partial file is left, an earlier file at
+// `path` stays whole, and the error names the path and the reason.
+Status SaveValues(const std::filesystem::path& path, const EditorModel& model,
+                  const std::vector<InputFile>& inputs = {});
 
 }  // namespace rinkedit

@@ -1,15 +1,20 @@
 // The window's speed: from the start of the program to the first full paint of
 // the window with the sample ROM (the open dialog answered at once), against a
 // program with an empty QMainWindow of the same size, started the same way (a
-// child process of this one) in the same run; and one team switch.
+// child process of this one) in the same run; one team switch; one undo and
+// one redo of a team name edit; and the memory that 1,000 steps of the undo
+// history hold.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <algorithm>
 #include <cstdio>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -157,6 +162,72 @@ void BM_TeamSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_TeamSwitch)->Unit(benchmark::kMicrosecond);
 
+// Undoing and redoing a team name edit of team 3 while the window shows team
+// 1: the step brings team 3 into view with its name, then the window repaints.
+// Each step is timed alone; moving back to team 1 in between is not timed.
+void TimeHistory(benchmark::State& state, bool redo) {
+  SampleRomPlatform platform(SamplePath());
+  MainWindow window(platform);
+  if (!window.StartUp()) {
+    state.SkipWithError("the sample ROM was refused");
+    return;
+  }
+  QUndoStack& history = window.editor().history();
+  window.editor().SetTeamName(3, "UNDONE");
+  const auto show_team_one = [&] {
+    window.cb1->setCurrentIndex(0);
+    window.cb1_Click();
+    window.repaint();
+  };
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (redo) history.undo();
+    show_team_one();
+    state.ResumeTiming();
+    if (redo) {
+      history.redo();
+    } else {
+      history.undo();
+    }
+    window.repaint();
+    state.PauseTiming();
+    if (!redo) history.redo();
+    state.ResumeTiming();
+  }
+}
+void BM_UndoTeamName(benchmark::State& state) {
+  TimeHistory(state, false);
+}
+void BM_RedoTeamName(benchmark::State& state) {
+  TimeHistory(state, true);
+}
+BENCHMARK(BM_UndoTeamName)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedoTeamName)->Unit(benchmark::kMicrosecond);
+
+// The bytes the heap holds for `steps` steps of the history: team name edits,
+// or, for an import, one step holding a whole model.
+std::size_t HeapInUse() {
+  return mallinfo2().uordblks;
+}
+struct HistoryMemory {
+  std::size_t thousand_steps = 0;
+  std::size_t import_step = 0;
+};
+HistoryMemory MeasureHistoryMemory() {
+  HistoryMemory memory;
+  rinkedit::EditorModel model;
+  rinkedit::ModelEditor editor(model);
+  const std::size_t before = HeapInUse();
+  for (int i = 0; i < 1000; ++i) {
+    editor.SetTeamName(i % 28 + 1, "TEAM " + std::to_string(100000 + i));
+  }
+  memory.thousand_steps = HeapInUse() - before;
+  const std::size_t before_import = HeapInUse();
+  editor.Import(model, QStringLiteral("import of values.txt"));
+  memory.import_step = HeapInUse() - before_import;
+  return memory;
+}
+
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -221,15 +292,34 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   constexpr double kLimit = 2.5;
+  constexpr double kFrameMs = 16.0;
+  constexpr double kHistoryLimitMb = 10.0;
   const auto& t = reporter.times_ns;
-  if (!t.count("BM_StartEditor") || !t.count("BM_StartEmptyWindow")) return 0;
-  const double ratio = t.at("BM_StartEditor") / t.at("BM_StartEmptyWindow");
+  bool met = true;
   std::printf("\n%-32s %12s %10s\n", "target", "measured", "limit");
-  std::printf("%-32s %12.3f %10.3f  %s\n", "StartEditor / StartEmptyWindow", ratio, kLimit,
-              ratio <= kLimit ? "met" : "MISSED");
+  if (t.count("BM_StartEditor") && t.count("BM_StartEmptyWindow")) {
+    const double ratio = t.at("BM_StartEditor") / t.at("BM_StartEmptyWindow");
+    met = met && ratio <= kLimit;
+    std::printf("%-32s %12.3f %10.3f  %s\n", "StartEditor / StartEmptyWindow", ratio, kLimit,
+                ratio <= kLimit ? "met" : "MISSED");
+  }
   if (t.count("BM_TeamSwitch")) {
     std::printf("%-32s %12.3f %10s  %s\n", "TeamSwitch", t.at("BM_TeamSwitch") / 1000.0, "us",
                 "(time only)");
   }
-  return ratio <= kLimit ? 0 : 1;
+  for (const char* name : {"BM_UndoTeamName", "BM_RedoTeamName"}) {
+    if (!t.count(name)) continue;
+    const double ms = t.at(name) / 1e6;
+    met = met && ms <= kFrameMs;
+    std::printf("%-32s %9.3f ms %7.0f ms  %s\n", name + 3, ms, kFrameMs,
+                ms <= kFrameMs ? "met" : "MISSED");
+  }
+  const HistoryMemory memory = MeasureHistoryMemory();
+  const double mb = static_cast<double>(memory.thousand_steps) / (1024.0 * 1024.0);
+  met = met && mb < kHistoryLimitMb;
+  std::printf("%-32s %9.3f MB %7.0f MB  %s\n", "History of 1,000 steps", mb, kHistoryLimitMb,
+              mb < kHistoryLimitMb ? "met" : "MISSED");
+  std::printf("%-32s %9.1f kB %10s  %s\n", "One import step",
+              static_cast<double>(memory.import_step) / 1024.0, "", "(memory only)");
+  return met ? 0 : 1;
 }

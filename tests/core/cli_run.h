@@ -32,11 +32,14 @@ inline std::string Slurp(const std::filesystem::path& path) {
   return text.str();
 }
 
+// Runs rinkedit-cli with `arguments`, which may end in a shell redirection of
+// its standard input ("< values.txt"). A run that hangs (a FIFO opened for a
+// blocking read) is ended after a minute and gives exit status 124.
 inline CliRun Cli(const std::string& arguments) {
   const auto out = TempFile("out");
   const auto err = TempFile("err");
-  const std::string command = std::string(RINKEDIT_BIN_DIR) + "/rinkedit-cli " + arguments + " >" +
-                              out.string() + " 2>" + err.string();
+  const std::string command = "timeout 60 " + std::string(RINKEDIT_BIN_DIR) + "/rinkedit-cli " +
+                              arguments + " >" + out.string() + " 2>" + err.string();
   const int status = std::system(command.c_str());
   CliRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
   std::filesystem::remove(out);

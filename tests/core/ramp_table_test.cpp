@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "data/ramp_table.h"
-#include "rom/file_io.h"
 #include "rom/ramp_encoder.h"
 
 namespace rinkedit {

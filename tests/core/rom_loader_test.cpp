@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "data/slot_table.h"
-#include "rom/file_io.h"
 #include "rom/sample_rom.h"
 
 namespace rinkedit {

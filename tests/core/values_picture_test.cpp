@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "rom/picture_check.h"
@@ -13,10 +15,12 @@ using testing_values::FixtureModel;
 using testing_values::ScratchFolder;
 
 // A file of `length` bytes that begins with a BPEG header of the given size in
-// 16-pixel units (the fixture's slots hold 320 x 240 pictures: 20 x 15).
+// 16-pixel units (the fixture's slots hold 320 x 240 pictures: 20 x 15) and
+// quantiser 30 (85 %) at byte 96, when the file reaches that far.
 void WritePicture(const std::filesystem::path& path, std::size_t length, int width_units = 20,
-                  int height_units = 15, const char* magic = "BPEG") {
+                  int height_units = 15, const char* magic = "BPEG", char quantiser = 30) {
   std::string bytes(length, '\x55');
+  if (length > 96) bytes[96] = quantiser;
   const char header[8] = {magic[0],
                           magic[1],
                           magic[2],
@@ -50,6 +54,9 @@ TEST(CheckPicture, TestsInOrderWithTheSlotPagesMessages) {
   WritePicture(file("slot43-limit"), 43080);
   WritePicture(file("slot43-over"), 43081);
   WritePicture(file("short"), 5);
+  WritePicture(file("header-cut"), 96);
+  WritePicture(file("quantiser-31"), 1000, 20, 15, "BPEG", 31);
+  ASSERT_EQ(::mkfifo(file("fifo").c_str(), 0600), 0);
 
   struct Case {
     int slot;
@@ -67,8 +74,12 @@ TEST(CheckPicture, TestsInOrderWithTheSlotPagesMessages) {
       {43, "slot43-over", PictureProblem::kTooBig},  // its last 4 bytes are slot 44's
       {10, "slot43-over", std::nullopt},             // slot 10 holds 58,676 bytes
       {1, "short", PictureProblem::kTooShort},
+      {1, "header-cut", PictureProblem::kTooShort},  // the quantiser is byte 96
+      {1, "quantiser-31", PictureProblem::kNoQuality},
+      {20, "quantiser-31", PictureProblem::kNoQuality},  // logos too: the writer needs it
       {1, "missing", PictureProblem::kUnreadable},
-      {1, ".", PictureProblem::kUnreadable},  // a folder
+      {1, ".", PictureProblem::kUnreadable},     // a folder
+      {1, "fifo", PictureProblem::kUnreadable},  // never opened: no writer would ever come
   };
   for (const Case& c : cases) {
     const std::optional<PictureRefusal> refusal =
@@ -103,6 +114,7 @@ TEST(ImportValues, PicturePathsAreCheckedClearedAndReported) {
   WritePicture(dir / "wide.bpeg", 1000, 40);
   WritePicture(dir / "big.bpeg", 20000);  // slot 8 holds 6496 bytes
   WritePicture(dir / "cam.bpeg", 43081);
+  WritePicture(dir / "q31.bpeg", 1000, 20, 15, "BPEG", 31);
   const std::string missing = (dir / "gone.bpeg").string();
 
   std::vector<std::string> paths(91);
@@ -110,6 +122,7 @@ TEST(ImportValues, PicturePathsAreCheckedClearedAndReported) {
   paths[1] = "pics/good.bpeg";              // relative to the values file's folder
   paths[2] = (dir / "plain.txt").string();
   paths[3] = (dir / "wide.bpeg").string();
+  paths[4] = (dir / "q31.bpeg").string();  // one the writer would refuse
   paths[8] = (dir / "big.bpeg").string();
   paths[43] = (dir / "cam.bpeg").string();
   paths[50] = missing;
@@ -128,19 +141,23 @@ TEST(ImportValues, PicturePathsAreCheckedClearedAndReported) {
   EXPECT_EQ(model.slot_file(0), paths[0]);
   EXPECT_EQ(model.slot_file(1), (dir / "pics" / "good.bpeg").string());
   EXPECT_EQ(model.slot_file(90), paths[90]);
-  for (const int slot : {2, 3, 8, 43, 50}) EXPECT_EQ(model.slot_file(slot), "") << slot;
+  for (const int slot : {2, 3, 4, 8, 43, 50}) EXPECT_EQ(model.slot_file(slot), "") << slot;
 
   const std::vector<ClearedPicture>& cleared = result.value().cleared_pictures;
-  ASSERT_EQ(cleared.size(), 5u);
+  ASSERT_EQ(cleared.size(), 6u);
   EXPECT_EQ(cleared[0].slot, 2);
   EXPECT_EQ(cleared[0].path, paths[2]);
   EXPECT_EQ(cleared[0].message, kNotBpeg);
   EXPECT_EQ(cleared[1].message, kWrongDimensions);
-  EXPECT_EQ(cleared[2].message, kTooBig);
-  EXPECT_EQ(cleared[3].slot, 43);
+  EXPECT_EQ(cleared[2].message,
+            (UserMessage{"Not a picture",
+                         "File " + paths[4] + "\rhas quantiser 31, which has no quality.",
+                         UserMessage::Icon::kError}));
   EXPECT_EQ(cleared[3].message, kTooBig);
-  EXPECT_EQ(cleared[4].slot, 50);
-  EXPECT_EQ(cleared[4].message,
+  EXPECT_EQ(cleared[4].slot, 43);
+  EXPECT_EQ(cleared[4].message, kTooBig);
+  EXPECT_EQ(cleared[5].slot, 50);
+  EXPECT_EQ(cleared[5].message,
             (UserMessage{"Oopsie!", "File " + missing + "\rdoes not exist - ignored!",
                          UserMessage::Icon::kInformation}));
 }

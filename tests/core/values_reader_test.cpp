@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "tests/core/values_fixture.h"
 #include "values/comment_filter.h"
@@ -165,6 +166,31 @@ TEST(ImportValues, ColourDigitsReadBlueGreenRed) {
   EXPECT_EQ(read.team(1).colour(kHomeKit, 1), MakeRgb(0, 255, 0));
   EXPECT_EQ(read.team(1).colour(kHomeKit, 5), MakeRgb(0, 0, 255));
   EXPECT_EQ(read.team(28).colour(kAwayKit, 8), 0u);
+}
+
+// A real values file is about 40 KB; a file up to the limit is read, one byte
+// more is refused by its size, naming the limit.
+TEST(ImportValuesFile, AFileLongerThanTheLimitIsRefused) {
+  testing_values::ScratchFolder folder("values-limit");
+  const std::filesystem::path path = folder.path() / "values.txt";
+  EditorModel renamed = FixtureModel();
+  renamed.team(1).name = "RENAMED";
+  std::string text = ExportValues(renamed);
+  text += ";" + std::string(kValuesFileLimit - text.size() - 2, 'x') + "\n";
+  ASSERT_EQ(text.size(), kValuesFileLimit);
+  std::ofstream(path, std::ios::binary) << text;
+  const ImportResult at_limit = ImportValuesFile(path, FixtureModel(), AcceptAll);
+  ASSERT_TRUE(at_limit) << at_limit.refusal().message;
+  EXPECT_EQ(at_limit.value().model, renamed);
+
+  std::ofstream(path, std::ios::binary | std::ios::app) << "\n";
+  const ImportResult over = ImportValuesFile(path, FixtureModel(), AcceptAll);
+  ASSERT_FALSE(over);
+  EXPECT_EQ(over.refusal().problem, ImportProblem::kTooLarge);
+  EXPECT_EQ(over.refusal().message,
+            path.string() +
+                " is larger than 1048576 bytes (1 MiB), the most a values file may hold; a full "
+                "league takes about 40,000");
 }
 
 struct MalformedCase {

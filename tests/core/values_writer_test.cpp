@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "rom/file_io.h"
+#include "base/file_io.h"
 #include "tests/core/values_fixture.h"
 #include "values/values_writer.h"
 

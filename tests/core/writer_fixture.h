@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "base/layout.h"
 #include "data/slot_table.h"
-#include "rom/file_io.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
 #include "rom/sample_rom.h"

@@ -2,6 +2,9 @@
 // game will show once the ROM is written.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include "tests/ui/window_fixture.h"
 #include "ui/colour_page.h"
 #include "ui/game_colour_strip.h"
@@ -115,6 +118,32 @@ TEST(GameColoursTest, ShowsTheEncodedWordsAsTheLoaderReadsThem) {
     EXPECT_EQ(GreenOf(red[i]), 4) << i;
     EXPECT_EQ(BlueOf(red[i]), 0) << i;
   }
+}
+
+// The start and end swatches take the keyboard focus in reading order and open
+// the colour dialog on Space or Enter; the inner ones take no focus.
+TEST_F(ColourPickTest, StartAndEndSwatchesOpenTheDialogFromTheKeyboard) {
+  MainWindow& w = window();
+  Click(w.opt_home);
+  for (int i = 0; i < 3 && !w.lbl_c1g1->hasFocus(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  ASSERT_TRUE(w.lbl_c1g1->hasFocus());
+  platform().AnswerColour(QColor(1, 2, 3));
+  QTest::keyClick(w.lbl_c1g1, Qt::Key_Space);
+  QTest::keyClick(w.lbl_c1g1, Qt::Key_Tab);
+  ASSERT_TRUE(w.lbl_c2g1->hasFocus());
+  for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(w.lbl_c2g4->hasFocus());
+  platform().AnswerColour(QColor(4, 5, 6));
+  QTest::keyClick(w.lbl_c2g4, Qt::Key_Return);
+
+  const Team& team = model().team(w.CurrentTeam());
+  EXPECT_EQ(team.colour(kHomeKit, 1), MakeRgb(1, 2, 3));
+  EXPECT_EQ(team.colour(kHomeKit, 6), MakeRgb(4, 5, 6));
+  EXPECT_EQ(w.lbl_c2g4->colour(), MakeRgb(4, 5, 6));
+  EXPECT_EQ(w.lbl_c1g2->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(w.lbl_c3g3->focusPolicy(), Qt::NoFocus);
 }
 
 }  // namespace

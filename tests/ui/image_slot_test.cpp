@@ -21,9 +21,9 @@ class ImageSlotTest : public WindowTest {
   }
 
   // A picture file for `slot`: the magic, the slot's dimensions moved by the
-  // given 16-pixel units, padded to `length` bytes.
+  // given 16-pixel units, padded to `length` bytes, the quantiser at byte 96.
   QString Picture(const QString& name, int slot, std::size_t length, const char* magic = "BPEG",
-                  int wider = 0, int taller = 0) {
+                  int wider = 0, int taller = 0, std::uint8_t quantiser = 30) {
     const SlotInfo& info = model().slot(slot);
     const int w = info.width / 16 + wider;
     const int h = info.height / 16 + taller;
@@ -33,6 +33,7 @@ class ImageSlotTest : public WindowTest {
       bytes.push_back(static_cast<std::uint8_t>(v));
     }
     bytes.resize(length, 0x5A);
+    if (length > 96) bytes[96] = quantiser;
     return WriteFile(name, bytes);
   }
 
@@ -71,7 +72,7 @@ TEST_F(ImageSlotTest, TheDialogNamesTheSlotAndItsSizeAndCancelChangesNothing) {
   EXPECT_EQ(dialog.title, QStringLiteral("Load file for ") +
                               QString::fromStdString(model().slot(20).label) +
                               QStringLiteral(", at most1184 bytes"));
-  EXPECT_EQ(dialog.mask, QStringLiteral("*.*"));
+  EXPECT_EQ(dialog.mask, QStringLiteral("*"));  // files without an extension too
   EXPECT_TRUE(platform().messages().empty());
   EXPECT_TRUE(model().slot_file(20).empty());
   EXPECT_TRUE(window().lbl_BPEGfile->text().isEmpty());
@@ -98,6 +99,9 @@ TEST_F(ImageSlotTest, ARefusedFileKeepsTheEarlierChoice) {
        MessageIcon::Error},
       {"shorter than the header", Picture(QStringLiteral("short.bpeg"), 1, 7),
        QStringLiteral("Not a picture"), QStringLiteral("holds 7 bytes"), false, MessageIcon::Error},
+      {"quantiser of no quality", Picture(QStringLiteral("q31.bpeg"), 1, 100, "BPEG", 0, 0, 31),
+       QStringLiteral("Not a picture"), QStringLiteral("has quantiser 31, which has no quality."),
+       false, MessageIcon::Error},
       {"magic in lower case", Picture(QStringLiteral("lower.bpeg"), 1, 100, "bpeg"),
        QStringLiteral("Tricked me, you have not."), QStringLiteral("File is not a valid BPEG!"),
        true, MessageIcon::Error},
@@ -160,8 +164,8 @@ TEST_F(ImageSlotTest, AFileOfExactlyTheLimitIsTakenAndSlot43StopsShortOfSlot44) 
 }
 
 TEST_F(ImageSlotTest, SelectingASlotShowsItsChoiceAndASecondChoiceReplacesTheFirst) {
-  const QString first = Picture(QStringLiteral("first.bpeg"), 1, 10);
-  const QString second = Picture(QStringLiteral("second.bpeg"), 1, 20);
+  const QString first = Picture(QStringLiteral("first.bpeg"), 1, 100);
+  const QString second = Picture(QStringLiteral("second.bpeg"), 1, 200);
   ChooseFile(first);
   SelectSlot(2);
   EXPECT_TRUE(window().lbl_BPEGfile->text().isEmpty());

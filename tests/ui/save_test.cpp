@@ -254,5 +254,45 @@ TEST_F(SaveTest, TheStatusBarShowsTheSpaceASaveWouldTake) {
   EXPECT_TRUE(growth == 8 || growth == 9) << growth;
 }
 
+// Emptying a name in the middle of a roster would leave the players after it
+// out of the next save: the status bar says so at once, and the save asks.
+TEST_F(SaveTest, EmptyingANameMidRosterWarnsAtOnceAndTheSaveAsks) {
+  Show(2, 3);  // team 2 has 20 players
+  const std::string fourth = PlayerData(2, 4).name;
+  TypeInto(window().ed_playername, QString());
+  PressTab(window().ed_playername);
+
+  auto* gap = window().findChild<QLabel*>(QStringLiteral("lbl_rostergap"));
+  ASSERT_NE(gap, nullptr);
+  EXPECT_TRUE(gap->isVisible());
+  EXPECT_THAT(gap->text().toStdString(), HasSubstr("team 2: " + model().team(2).name));
+  EXPECT_THAT(gap->text().toStdString(), HasSubstr("player 3 has no name"));
+  EXPECT_THAT(gap->text().toStdString(), HasSubstr("17 named players: 4 " + fourth));
+
+  const QString output = OutPath(QStringLiteral("gap.rom"));
+  ChooseOutput(output);
+  platform().AnswerMessage(MessageAnswer::Cancel);
+  Click(window().cmd_save);
+  ASSERT_EQ(platform().messages().size(), 1u);
+  const MessageRequest& ask = platform().messages()[0];
+  EXPECT_EQ(ask.title, QStringLiteral("Players left out"));
+  EXPECT_EQ(ask.buttons, MessageButtons::SaveAnywayCancel);
+  EXPECT_THAT(ask.prompt.toStdString(), HasSubstr("20 " + PlayerData(2, 20).name));
+  EXPECT_FALSE(QFileInfo::exists(output));
+
+  platform().AnswerMessage(MessageAnswer::Save);
+  Save();
+  EXPECT_EQ(platform().messages().back().title, QStringLiteral("OSSOM!"));
+  Result<LoadedRom> loaded = ParseRomFile(FilePath(output));
+  ASSERT_TRUE(loaded) << loaded.error().message;
+  EXPECT_EQ(loaded->model.team(2).player(2).name, PlayerData(2, 2).name);
+  EXPECT_TRUE(loaded->model.team(2).player(3).name.empty());
+
+  // A name given back closes the gap.
+  TypeInto(window().ed_playername, QStringLiteral("back"));
+  PressTab(window().ed_playername);
+  EXPECT_FALSE(gap->isVisible());
+}
+
 }  // namespace
 }  // namespace rinkedit::testing

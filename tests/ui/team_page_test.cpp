@@ -139,5 +139,103 @@ TEST_F(TeamPageTest, SkillsShowTheNearestEntryAndKeepWhatNoEntryShows) {
   }
 }
 
+// The scroll bar's own menu moves it without any of its action signals: the
+// pages, cb1 and the handlers must still agree on the team shown.
+TEST_F(TeamPageTest, TheScrollBarsOwnMenuShowsTheTeamThatEditsThenLandIn) {
+  struct Case {
+    QString entry;
+    double at;  // where along the bar the right-click is
+    int team;   // the team expected, 0 for any but the one before
+  };
+  const Case cases[] = {
+      {QStringLiteral("Scroll here"), 0.75, 0},
+      {QStringLiteral("Right edge"), 0.5, 28},
+      {QStringLiteral("Scroll here"), 0.3, 0},
+  };
+  Show(1, 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry.toStdString());
+    const int before_team = window().CurrentTeam();
+    UserScrollBar* bar = window().scl1;
+    ChooseFromContextMenu(bar, QPoint(static_cast<int>(bar->width() * c.at), bar->height() / 2),
+                          c.entry);
+    const int team = window().CurrentTeam();
+    if (c.team != 0) {
+      EXPECT_EQ(team, c.team);
+    } else {
+      EXPECT_NE(team, before_team);
+    }
+    EXPECT_EQ(window().cb1->currentIndex(), team - 1);
+    EXPECT_EQ(window().ed_teamname->text().toStdString(), model().team(team).name);
+    EXPECT_EQ(window().ed_franchise->text().toStdString(), model().team(team).franchise);
+    EXPECT_EQ(window().ed_playername->text().toStdString(), PlayerData(team, 2).name);
+
+    const EditorModel before = model();
+    TypeInto(window().ed_teamname, QStringLiteral("landed"));
+    PressTab(window().ed_teamname);
+    const int entry = window().cb_team1->currentIndex() == 3 ? 1 : 3;
+    Choose(window().cb_team1, entry);
+    EXPECT_EQ(model().team(team).name, "LANDED");
+    EXPECT_EQ(model().team(team).skill(2), entry * 10);
+    EXPECT_EQ(model().team(team).franchise, before.team(team).franchise);
+    for (int t = 1; t <= layout::kTeamCount; ++t) {
+      if (t == team) continue;
+      EXPECT_EQ(model().team(t), before.team(t)) << "team " << t;
+    }
+  }
+}
+
+// A wheel turned over a list, the spinner or the scroll bar does nothing to it
+// unless it has the keyboard focus; with the focus, it steps.
+TEST_F(TeamPageTest, AWheelChangesOnlyTheControlWithTheFocus) {
+  MainWindow& w = window();
+  Show(4, 5);
+  Click(w.ed_teamname);
+  const EditorModel before = model();
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           w.cb1, w.scl1, w.udn_player, w.cb_team1, w.cb_stats7, w.cb_hand, w.cb_POS, w.cb_BPEG}) {
+    TurnWheel(control);
+    TurnWheel(control, /*down=*/false);
+    EXPECT_EQ(model(), before) << control->objectName().toStdString();
+    EXPECT_EQ(w.CurrentTeam(), 4);
+    EXPECT_EQ(w.CurrentPlayer(), 5);
+    EXPECT_EQ(w.cb_BPEG->currentIndex(), 0);
+    EXPECT_TRUE(w.ed_teamname->hasFocus()) << control->objectName().toStdString();
+  }
+
+  Click(w.ed_franchise);
+  QTest::keyClick(w.ed_franchise, Qt::Key_Tab);
+  ASSERT_TRUE(w.cb_team1->hasFocus());
+  const int entry = w.cb_team1->currentIndex();
+  const bool down = entry < 4;
+  TurnWheel(w.cb_team1, down);
+  EXPECT_EQ(model().team(4).skill(2), (entry + (down ? 1 : -1)) * 10);
+}
+
+TEST_F(TeamPageTest, EnterStoresATextFieldAsLeavingItDoes) {
+  struct Case {
+    QLineEdit* field;
+    QString typed;
+    QString shown;
+  };
+  Show(5, 1);
+  const Case cases[] = {
+      {window().ed_teamname, QStringLiteral("entered"), QStringLiteral("ENTERED")},
+      {window().ed_comment1, QStringLiteral("a #line"), QStringLiteral("a  line")},
+      {window().ed_playername, QStringLiteral("return"), QStringLiteral("RETURN")},
+      {window().ed_stats1, QStringLiteral("300"), QStringLiteral("254")},
+  };
+  for (const Case& c : cases) {
+    TypeInto(c.field, c.typed);
+    QTest::keyClick(c.field, Qt::Key_Return);
+    EXPECT_TRUE(c.field->hasFocus());
+    EXPECT_EQ(c.field->text(), c.shown) << c.typed.toStdString();
+  }
+  EXPECT_EQ(model().team(5).name, "ENTERED");
+  EXPECT_EQ(model().team(5).comment(1), "a  line");
+  EXPECT_EQ(PlayerData(5, 1).name, "RETURN");
+  EXPECT_EQ(PlayerData(5, 1).stat(1), 254);
+}
+
 }  // namespace
 }  // namespace rinkedit::testing

@@ -99,13 +99,44 @@ TEST_F(ValuesTest, ExportWritesTheModelAndTheDialogAsksForATextFile) {
 }
 
 TEST_F(ValuesTest, AnExportThatCannotBeWrittenSaysWhy) {
-  platform().AnswerSave(QFileInfo(SamplePath()).absolutePath() + QStringLiteral("/none/x.txt"));
+  const std::string rom = Contents(SamplePath());
+  const struct {
+    QString output;
+    std::string reason;
+  } cases[] = {
+      {QFileInfo(SamplePath()).absolutePath() + QStringLiteral("/none/x.txt"), "none/x.txt"},
+      {SamplePath(), "is the loaded ROM"},  // never replaced by its own values
+  };
+  for (const auto& c : cases) {
+    platform().AnswerSave(c.output);
+    platform().AnswerMessage(MessageAnswer::Ok);
+    Click(window().cmd_savevalues);
+    ASSERT_FALSE(platform().messages().empty());
+    EXPECT_EQ(platform().messages().back().icon, MessageIcon::Error);
+    EXPECT_THAT(platform().messages().back().prompt.toStdString(), HasSubstr(c.reason));
+  }
+  EXPECT_EQ(platform().messages().size(), 2u);
+  EXPECT_EQ(Contents(SamplePath()), rom);
+}
+
+TEST_F(ValuesTest, AnExportSaysWhatTheFileCannotCarry) {
+  Show(3, 1);
+  TypeInto(window().ed_franchise, QStringLiteral("PORT, NORTH"));
+  PressTab(window().ed_franchise);
+  const QString path = QFileInfo(SamplePath()).absolutePath() + QStringLiteral("/comma.txt");
+  platform().AnswerSave(path);
   platform().AnswerMessage(MessageAnswer::Ok);
   Click(window().cmd_savevalues);
 
+  EXPECT_EQ(Contents(path), ExportValues(model()));  // written all the same
   ASSERT_EQ(platform().messages().size(), 1u);
-  EXPECT_EQ(platform().messages()[0].icon, MessageIcon::Error);
-  EXPECT_THAT(platform().messages()[0].prompt.toStdString(), HasSubstr("none/x.txt"));
+  const MessageRequest& box = platform().messages()[0];
+  EXPECT_EQ(box.title, QStringLiteral("Not every value fits the values file"));
+  EXPECT_THAT(box.prompt.toStdString(), HasSubstr("would lose or move 1 of its values"));
+  EXPECT_THAT(box.detail.toStdString(),
+              HasSubstr("the franchise name of team 3 (" + model().team(3).name +
+                        ") \"PORT, NORTH\" holds a comma"));
+  EXPECT_EQ(box.icon, MessageIcon::Information);
 }
 
 TEST_F(ValuesTest, NoToTheQuestionEndsTheImportBeforeAnyDialog) {

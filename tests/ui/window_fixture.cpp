@@ -1,8 +1,13 @@
 #include "tests/ui/window_fixture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include "rom/sample_rom.h"
 
@@ -101,6 +106,63 @@ void WindowTest::ClickSpinnerUp(QWidget* spinner) {
 void WindowTest::ClickScrollRight(QWidget* scroll_bar) {
   QTest::mouseClick(scroll_bar, Qt::LeftButton, {},
                     QPoint(scroll_bar->width() - 3, scroll_bar->height() / 2));
+}
+
+void WindowTest::ChooseFromContextMenu(QWidget* widget, QPoint at, const QString& entry) {
+  // The menu runs its own event loop: it is answered from inside it.
+  bool chosen = false;
+  QTimer::singleShot(0, widget, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* action : menu->actions()) {
+      if (action->text() != entry) continue;
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+      chosen = true;
+      return;
+    }
+    menu->close();
+  });
+  // Through the window, as the platform delivers a click: the window turns
+  // the right button into the widget's context menu event.
+  QWidget* top = widget->window();
+  QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, widget->mapTo(top, at));
+  // The offscreen platform does not give the activation back when a popup closes.
+  top->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+  ASSERT_TRUE(chosen) << "no context menu entry " << entry.toStdString();
+}
+
+void WindowTest::TurnWheel(QWidget* widget, bool down) {
+  const QPointF at = QRectF(widget->rect()).center();
+  QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &wheel);
+}
+
+void WindowTest::PressCtrl(Qt::Key key, bool shift) {
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  QTest::keyClick(focused, key,
+                  shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+}
+
+void WindowTest::ChooseFromMenuBar(const QString& menu_title, const QString& text) {
+  QMenuBar* bar = window_->menuBar();
+  for (QAction* title : bar->actions()) {
+    if (title->text() != menu_title) continue;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    QMenu* menu = title->menu();
+    ASSERT_TRUE(menu->isVisible()) << menu_title.toStdString();
+    for (QAction* action : menu->actions()) {
+      if (action->text() != text) continue;
+      ASSERT_TRUE(action->isEnabled()) << text.toStdString();
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+      return;
+    }
+    menu->close();
+    FAIL() << "no entry " << text.toStdString() << " in " << menu_title.toStdString();
+  }
+  FAIL() << "no menu " << menu_title.toStdString();
 }
 
 }  // namespace rinkedit::testing

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPoint>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <memory>
@@ -46,6 +47,15 @@ class WindowTest : public ::testing::Test {
   static void Choose(QComboBox* list, int entry);  // opens the popup and picks the entry
   static void ClickSpinnerUp(QWidget* spinner);
   static void ClickScrollRight(QWidget* scroll_bar);
+  // Right-clicks `widget` at `at` and clicks `entry` of the context menu it pops.
+  static void ChooseFromContextMenu(QWidget* widget, QPoint at, const QString& entry);
+  // One notch of the mouse wheel over the middle of `widget`, down (towards
+  // the next entry) or up.
+  static void TurnWheel(QWidget* widget, bool down = true);
+  // A key with Ctrl (and Shift) where the keyboard focus is.
+  static void PressCtrl(Qt::Key key, bool shift = false);
+  // The entry `text` of the menu bar's menu `menu`, clicked with the mouse.
+  void ChooseFromMenuBar(const QString& menu, const QString& text);
 
  private:
   static QTemporaryDir* folder_;

@@ -1,0 +1,77 @@
+// The file layer: every file the core and the command line read or write goes
+// through here. This header and file_io.cpp are the same on every system; the
+// system calls live in one file per system (file_io_posix.cpp).
+//
+// Reading: only regular files are read. A folder, device, FIFO or socket, also
+// behind symbolic links, is refused at once with its kind named, and is never
+// opened in a way that could wait for a writer. Every read is bounded by a
+// limit the caller gives, so that a file of any length is refused without being
+// read whole.
+//
+// Writing: all or nothing, through a temporary file in the target's folder that
+// is renamed into place. Outputs chosen by a user go through output_file.h,
+// which adds the rules about inputs, links and devices.
+//
+// Failures come back with the path and the reason ("cannot write /x/out.rom:
+// No space left on device", "cannot open /x/p: it is a FIFO, not a file").
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "base/result.h"
+
+namespace rinkedit {
+
+enum class FileKind { kMissing, kRegular, kFolder, kDevice, kFifo, kSocket, kOther };
+
+// The kind as the messages name it: "a folder", "a device", "a FIFO", ...
+std::string_view DescribeFileKind(FileKind kind);
+
+// What `path` names, through symbolic links. Error: the path cannot be looked
+// at (a folder on the way that may not be searched, a loop of links).
+Result<FileKind> KindOfFile(const std::filesystem::path& path);
+
+struct FileContent {
+  std::uint64_t size = 0;           // the file's length
+  std::vector<std::uint8_t> bytes;  // what the function that gave it says
+};
+
+// The whole file when it holds at most `limit` bytes. A longer file gives its
+// size (at least limit + 1) and no bytes; at most limit + 1 bytes of it are read.
+Result<FileContent> ReadFileUpTo(const std::filesystem::path& path, std::size_t limit);
+
+// The first min(size, limit) bytes of the file, and its size.
+Result<FileContent> ReadFileHead(const std::filesystem::path& path, std::size_t limit);
+
+// The whole file, however long.
+Result<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path);
+
+// Standard input up to its end, as ReadFileUpTo: more than `limit` bytes give
+// size limit + 1 and no bytes, and nothing more is read.
+Result<FileContent> ReadStandardInput(std::size_t limit);
+
+// Writes `bytes` to standard output as they are (no line-end translation).
+Status WriteStandardOutput(std::span<const std::uint8_t> bytes);
+
+// Writes `bytes` to a temporary file in the target's folder, flushes it to
+// disk and renames it over `path`. An existing file at `path` stays whole until
+// the new one is complete and keeps its permission bits; on any failure no
+// partial or temporary file is left. `path` itself is replaced: a symbolic link
+// there becomes a regular file (output_file.h writes through links).
+Status WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// The path that `path` finally names: each symbolic link replaced by its target
+// (a relative target taken from the link's folder), until a path that is no
+// link or does not exist. A path that is no link comes back as it is. Error: a
+// loop of links, or a link that cannot be read.
+Result<std::filesystem::path> FollowLinks(const std::filesystem::path& path);
+
+// True when both paths name the same existing file, also through another text
+// (a relative path, a symbolic or hard link), or are the same text.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
+}  // namespace rinkedit

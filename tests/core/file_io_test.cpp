@@ -1,0 +1,151 @@
+// The file layer: what it reads, how far, and which file a path finally names.
+#include "base/file_io.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "tests/core/values_fixture.h"
+
+namespace rinkedit {
+namespace {
+
+using testing::HasSubstr;
+using testing_values::ScratchFolder;
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A socket bound at `path`, closed with the object.
+class BoundSocket {
+ public:
+  explicit BoundSocket(const std::filesystem::path& path) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    bound_ = ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  }
+  ~BoundSocket() { ::close(fd_); }
+  bool bound() const { return bound_; }
+
+ private:
+  int fd_;
+  bool bound_ = false;
+};
+
+// A FIFO has no writer here: a read that opened it the usual way would wait for
+// ever (the ctest timeout would end the test).
+TEST(ReadFile, OnlyRegularFilesAreReadAndTheOthersAreNamed) {
+  ScratchFolder folder("read-kinds");
+  const std::filesystem::path& dir = folder.path();
+  std::filesystem::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  const BoundSocket socket(dir / "socket");
+  ASSERT_TRUE(socket.bound());
+  std::filesystem::create_symlink(dir / "fifo", dir / "link-to-fifo");
+  std::filesystem::create_symlink("folder", dir / "link-to-folder");
+
+  const struct {
+    std::filesystem::path path;
+    const char* reason;
+  } cases[] = {
+      {dir / "folder", "it is a folder, not a file"},
+      {dir / "link-to-folder", "it is a folder, not a file"},
+      {dir / "fifo", "it is a FIFO, not a file"},
+      {dir / "link-to-fifo", "it is a FIFO, not a file"},
+      {dir / "socket", "it is a socket, not a file"},
+      {"/dev/null", "it is a device, not a file"},
+      {dir / "missing", "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const Result<FileContent> whole = ReadFileUpTo(c.path, 100);
+    ASSERT_FALSE(whole) << c.path;
+    EXPECT_EQ(whole.error().message, "cannot open " + c.path.string() + ": " + c.reason);
+    const Result<FileContent> head = ReadFileHead(c.path, 8);
+    ASSERT_FALSE(head) << c.path;
+    EXPECT_EQ(head.error().message, whole.error().message);
+  }
+  EXPECT_EQ(KindOfFile(dir / "link-to-fifo").value(), FileKind::kFifo);
+  EXPECT_EQ(KindOfFile(dir / "missing").value(), FileKind::kMissing);
+}
+
+TEST(ReadFile, TheLimitBoundsWhatIsRead) {
+  ScratchFolder folder("read-limits");
+  const std::filesystem::path file = folder.path() / "ten";
+  WriteText(file, "0123456789");
+  std::filesystem::create_symlink(file, folder.path() / "link");
+
+  const struct {
+    bool head;
+    std::size_t limit;
+    std::string bytes;
+  } cases[] = {
+      {false, 10, "0123456789"},  // exactly the limit
+      {false, 9, ""},             // one over: only the size
+      {false, 0, ""},
+      {true, 4, "0123"},
+      {true, 10, "0123456789"},
+      {true, 50, "0123456789"},
+  };
+  for (const auto& c : cases) {
+    for (const char* name : {"ten", "link"}) {
+      const std::filesystem::path path = folder.path() / name;
+      const Result<FileContent> read =
+          c.head ? ReadFileHead(path, c.limit) : ReadFileUpTo(path, c.limit);
+      ASSERT_TRUE(read) << read.error().message;
+      EXPECT_EQ(read->size, 10u) << name << " " << c.limit;
+      EXPECT_EQ(std::string(read->bytes.begin(), read->bytes.end()), c.bytes)
+          << name << " " << c.limit;
+    }
+  }
+  EXPECT_EQ(ReadFile(file).value().size(), 10u);
+}
+
+TEST(FollowLinks, GivesTheFinalTargetOfAChainOfLinks) {
+  ScratchFolder folder("follow-links");
+  const std::filesystem::path& dir = folder.path();
+  std::filesystem::create_directories(dir / "a");
+  std::filesystem::create_directories(dir / "b");
+  WriteText(dir / "b" / "file", "x");
+  std::filesystem::create_symlink("../b/middle", dir / "a" / "first");  // relative to a/
+  std::filesystem::create_symlink(dir / "b" / "file", dir / "b" / "middle");
+  std::filesystem::create_symlink("not-yet", dir / "dangling");
+  std::filesystem::create_symlink("loop-2", dir / "loop-1");
+  std::filesystem::create_symlink("loop-1", dir / "loop-2");
+
+  EXPECT_EQ(FollowLinks(dir / "a" / "first").value(), dir / "b" / "file");
+  EXPECT_EQ(FollowLinks(dir / "dangling").value(), dir / "not-yet");
+  EXPECT_EQ(FollowLinks(dir / "b" / "file").value(), dir / "b" / "file");
+  EXPECT_EQ(FollowLinks(dir / "new").value(), dir / "new");
+  const Result<std::filesystem::path> loop = FollowLinks(dir / "loop-1");
+  ASSERT_FALSE(loop);
+  EXPECT_THAT(loop.error().message, HasSubstr("Too many levels of symbolic links"));
+}
+
+TEST(SameFile, KnowsAFileByAnyNameButNotByItsContent) {
+  ScratchFolder folder("same-file");
+  const std::filesystem::path& dir = folder.path();
+  const std::filesystem::path file = dir / "file";
+  WriteText(file, "same");
+  WriteText(dir / "copy", "same");
+  std::filesystem::create_hard_link(file, dir / "hard");
+  std::filesystem::create_symlink("file", dir / "soft");
+
+  EXPECT_TRUE(SameFile(file, dir / "hard"));
+  EXPECT_TRUE(SameFile(file, dir / "soft"));
+  EXPECT_TRUE(SameFile(file, dir / "." / "file"));
+  EXPECT_TRUE(SameFile(dir / "new", dir / "new"));  // the same text, before it exists
+  EXPECT_FALSE(SameFile(file, dir / "copy"));
+  EXPECT_FALSE(SameFile(file, dir / "new"));
+}
+
+}  // namespace
+}  // namespace rinkedit

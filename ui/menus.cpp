@@ -1,0 +1,133 @@
+// The menu bar, the window's title and closing it: the File menu runs the same
+// handlers as the buttons, the Edit menu walks the edit layer's history, and
+// the title marks unsaved changes from the history's saved state.
+#include <QApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ui/main_window.h"
+
+namespace rinkedit {
+namespace {
+
+const QString kAppName = QStringLiteral("rinkedit");
+
+}  // namespace
+
+void MainWindow::CreateMenus() {
+  using Handler = void (MainWindow::*)();
+  // A menu entry first stores the field being edited, as a click on a button
+  // does by taking the focus.
+  const auto add = [this](QMenu* menu, const QString& text, Handler handler) {
+    return menu->addAction(text, this, [this, handler] {
+      StoreFieldBeingEdited();
+      (this->*handler)();
+    });
+  };
+
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  file->setObjectName(QStringLiteral("menu_file"));
+  act_load = add(file, tr("&Load ROM…"), &MainWindow::cmd_input_Click);
+  act_load->setShortcut(QKeySequence::Open);
+  act_output = add(file, tr("&Output ROM…"), &MainWindow::cmd_output_Click);
+  act_save = file->addAction(tr("&Save ROM"), this, &MainWindow::PressSave);
+  act_save->setShortcut(QKeySequence::Save);
+  file->addSeparator();
+  act_export = add(file, tr("&Export values…"), &MainWindow::cmd_savevalues_Click);
+  act_import = add(file, tr("&Import values…"), &MainWindow::cmd_loadvalues_Click);
+  file->addSeparator();
+  act_quit = file->addAction(tr("&Quit"), this, &QWidget::close);
+  act_quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));  // not every platform names one
+
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  edit->setObjectName(QStringLiteral("menu_edit"));
+  QUndoStack& history = editor_.history();
+  act_undo = edit->addAction(tr("&Undo"), this, [this] {
+    StoreFieldBeingEdited();  // a typed value becomes a step: the undo takes it back
+    editor_.history().undo();
+  });
+  act_undo->setShortcut(QKeySequence::Undo);
+  act_redo = edit->addAction(tr("&Redo"), this, [this] {
+    StoreFieldBeingEdited();
+    editor_.history().redo();
+  });
+  act_redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  act_undo->setEnabled(false);
+  act_redo->setEnabled(false);
+  connect(&history, &QUndoStack::canUndoChanged, act_undo, &QAction::setEnabled);
+  connect(&history, &QUndoStack::canRedoChanged, act_redo, &QAction::setEnabled);
+  connect(&history, &QUndoStack::undoTextChanged, this, [this](const QString& step) {
+    act_undo->setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
+  });
+  connect(&history, &QUndoStack::redoTextChanged, this, [this](const QString& step) {
+    act_redo->setText(step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(step));
+  });
+  connect(&history, &QUndoStack::cleanChanged, this,
+          [this](bool clean) { setWindowModified(!clean); });
+
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  help->setObjectName(QStringLiteral("menu_help"));
+  act_about = help->addAction(tr("&About rinkedit"), this, &MainWindow::ShowAbout);
+
+  for (QAction* action : {act_load, act_output, act_save, act_export, act_import, act_quit,
+                          act_undo, act_redo, act_about}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+  }
+  cmd_save->setToolTip(
+      tr("Write the edited ROM to the output file (%1)")
+          .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
+}
+
+// "league.rom - rinkedit", with Qt's mark for unsaved changes after the name.
+void MainWindow::UpdateTitle() {
+  const QString input = lbl_input->text();
+  setWindowTitle(input.isEmpty()
+                     ? kAppName
+                     : QFileInfo(input).fileName() + QStringLiteral("[*] - ") + kAppName);
+  setWindowModified(!editor_.history().isClean());
+}
+
+void MainWindow::ShowAbout() {
+  MessageRequest box;
+  box.title = tr("About rinkedit");
+  box.prompt = tr("rinkedit %1\r\rAn editor for the 4 MiB cartridge ROM of a console ice-hockey "
+                  "game: team names, skills, kit colours and comment lines, the rosters of the "
+                  "28 teams, and replacement pictures for the 90 image slots. It writes a new "
+                  "ROM and exchanges every value with a plain-text values file.")
+                   .arg(QStringLiteral(RINKEDIT_VERSION));
+  box.icon = MessageIcon::Information;
+  platform_.ShowMessage(box);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  StoreFieldBeingEdited();
+  if (editor_.history().isClean()) {
+    event->accept();
+    return;
+  }
+  MessageRequest ask;
+  ask.title = kAppName;
+  ask.prompt = QStringLiteral("Save changes?");
+  ask.buttons = MessageButtons::SaveDiscardCancel;
+  ask.icon = MessageIcon::Question;
+  switch (platform_.ShowMessage(ask)) {
+    case MessageAnswer::Discard:
+      event->accept();
+      return;
+    case MessageAnswer::Save:
+      // A refused or cancelled save keeps the window, and the work, open.
+      if (SaveToOutput()) {
+        event->accept();
+      } else {
+        event->ignore();
+      }
+      return;
+    default:
+      event->ignore();
+      return;
+  }
+}
+
+}  // namespace rinkedit

@@ -409,6 +409,33 @@ TEST(SaveRom, RefusesTheLoadedRomThroughAnyNameOfIt) {
   EXPECT_FALSE(OutputIsInput(folder / "other.rom", input));
 }
 
+// A build reads its pictures and values file too: none of them is replaced.
+TEST(SaveRom, RefusesAChosenPictureOrAnotherInputAsOutput) {
+  TempFolder folder;
+  const std::filesystem::path picture = folder / "title.bpg";
+  const std::filesystem::path values = folder / "values.txt";
+  WriteBytes(picture, std::vector<std::uint8_t>{'p'});
+  WriteBytes(values, std::vector<std::uint8_t>{'v'});
+  EditorModel model = Sample().model;
+  model.slot_file(1) = picture.string();
+  const struct {
+    std::filesystem::path output;
+    std::string reason;
+  } cases[] = {
+      {picture, "is the picture chosen for slot 1 (" + picture.string() + ")"},
+      {values, "is the values file (" + values.string() + ")"},
+  };
+  for (const auto& c : cases) {
+    RomImage image = Sample().image;
+    const Status saved = SaveRom(c.output, folder / "in.rom", image, model, MemoryPictureSource(),
+                                 {{values, "the values file"}});
+    ASSERT_FALSE(saved.ok()) << c.output;
+    EXPECT_THAT(saved.error().message, HasSubstr(c.reason));
+  }
+  EXPECT_EQ(FileBytes(picture), std::vector<std::uint8_t>{'p'});
+  EXPECT_EQ(FileBytes(values), std::vector<std::uint8_t>{'v'});
+}
+
 TEST(SaveRom, WritesTheBuiltImageAndThenTakesIt) {
   TempFolder folder;
   WriteBytes(folder / "out.rom", std::vector<std::uint8_t>{'o', 'l', 'd'});

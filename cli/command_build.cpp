@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "cli/commands.h"
 #include "cli/load_rom.h"
 #include "cli/warnings.h"
@@ -61,8 +62,9 @@ void Build(const Options& options, int& exit_status) {
   if (!options.values.empty()) {
     const bool from_stdin = options.values == kStandardStream;
     const std::string shown = from_stdin ? "standard input" : options.values;
-    ImportResult imported = from_stdin ? ImportValuesStandardInput(loaded->model)
-                                       : ImportValuesFile(options.values, loaded->model);
+    ImportResult imported = from_stdin
+                                ? ImportValuesStandardInput(loaded->model)
+                                : ImportValuesFile(PathFromUtf8(options.values), loaded->model);
     if (!imported) {
       std::cerr << "rinkedit-cli: " << ImportReason(shown, imported.refusal()) << "\n";
       exit_status = kExitRefused;
@@ -73,7 +75,7 @@ void Build(const Options& options, int& exit_status) {
                          ": " + OneLine(cleared.message.prompt));
     }
     loaded->model = std::move(imported).value().model;
-    if (!from_stdin) inputs.push_back({options.values, "the values file"});
+    if (!from_stdin) inputs.push_back({PathFromUtf8(options.values), "the values file"});
   }
   if (!ReportWarnings(warnings, options.strict)) {
     exit_status = kExitRefused;
@@ -81,8 +83,8 @@ void Build(const Options& options, int& exit_status) {
   }
 
   const FilePictureSource pictures;
-  const Status saved =
-      SaveRom(options.output, options.rom, loaded->image, loaded->model, pictures, inputs);
+  const Status saved = SaveRom(PathFromUtf8(options.output), PathFromUtf8(options.rom),
+                               loaded->image, loaded->model, pictures, inputs);
   if (!saved) {
     std::cerr << "rinkedit-cli: " << saved.error().message << "\n";
     exit_status = kExitRefused;

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "rom/logo_record.h"
+#include "tests/core/system_text.h"
 #include "writer_fixture.h"
 
 namespace rinkedit {
@@ -375,7 +376,7 @@ TEST(SaveRom, RefusesAnOutputThatCannotBeWritten) {
   ASSERT_FALSE(saved.ok());
   EXPECT_THAT(saved.error().message,
               StartsWith("cannot write " + (folder / "no such folder").string()));
-  EXPECT_THAT(saved.error().message, HasSubstr("No such file or directory"));
+  EXPECT_THAT(saved.error().message, HasSubstr(testing_files::NoSuchFolder()));
   EXPECT_TRUE(image == Sample().image);
   EXPECT_TRUE(model == Sample().model);
   EXPECT_TRUE(folder.Files().empty());
@@ -385,15 +386,20 @@ TEST(SaveRom, RefusesTheLoadedRomThroughAnyNameOfIt) {
   TempFolder folder;
   const std::filesystem::path input = folder / "in.rom";
   WriteBytes(input, Sample().image.bytes());
-  std::filesystem::create_symlink(input, folder / "link.rom");
   std::filesystem::create_hard_link(input, folder / "hard.rom");
-  const std::filesystem::path names[] = {
+  std::vector<std::filesystem::path> names = {
       input,
-      std::filesystem::relative(input),
       folder.path() / "." / "in.rom",
-      folder / "link.rom",
       folder / "hard.rom",
   };
+  // A relative name exists only where the folder is on the working directory's drive.
+  if (const auto relative = std::filesystem::relative(input); !relative.empty()) {
+    names.push_back(relative);
+  }
+  // Not every system lets a program make symbolic links (Windows without the right).
+  std::error_code no_links;
+  std::filesystem::create_symlink(input, folder / "link.rom", no_links);
+  if (!no_links) names.push_back(folder / "link.rom");
   for (const std::filesystem::path& output : names) {
     SCOPED_TRACE(output.string());
     EXPECT_TRUE(OutputIsInput(output, input));

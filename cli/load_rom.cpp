@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "rom/file_io.h"
+
 namespace rinkedit::cli {
 
 Result<LoadedRom> LoadRomOrReport(const std::string& path) {
@@ -12,6 +14,12 @@ Result<LoadedRom> LoadRomOrReport(const std::string& path) {
               << reason << "\n";
   }
   return loaded;
+}
+
+Result<std::vector<std::uint8_t>> ReadFileOrReport(const std::string& path) {
+  Result<std::vector<std::uint8_t>> bytes = ReadFile(path);
+  if (!bytes) std::cerr << "rinkedit-cli: " << bytes.error().message << "\n";
+  return bytes;
 }
 
 }  // namespace rinkedit::cli

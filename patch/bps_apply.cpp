@@ -1,8 +1,9 @@
-// Reading and applying BPS patches: the whole patch is checked first, then
-// applied from a list of commands whose every range is known to be inside the
-// source, the patch and the result.
+// Reading and applying BPS patches: the whole patch is walked once to check it,
+// and only then walked again to apply its commands, whose every range is then
+// known to lie inside the source, the patch and the result.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "patch/bps.h"
 #include "patch/bps_format.h"
@@ -21,9 +22,10 @@ struct Command {
   std::size_t from;
 };
 
+// What the first walk learns: the header, and where the commands begin.
 struct CheckedPatch {
   BpsHeader header;
-  std::vector<Command> commands;
+  std::size_t commands_start = 0;
 };
 
 std::uint32_t ReadLe32(std::span<const std::uint8_t> bytes, std::size_t at) {
@@ -98,42 +100,14 @@ PatchResult<std::size_t> MoveCursor(std::uint64_t& cursor, std::uint64_t word, s
   return static_cast<std::size_t>(from);
 }
 
-PatchResult<CheckedPatch> Check(std::span<const std::uint8_t> patch) {
-  if (patch.size() < sizeof kMagic ||
-      !std::equal(std::begin(kMagic), std::end(kMagic), patch.begin())) {
-    return PatchError{PatchProblem::kUnknownFormat};
-  }
-  // The magic, three one-byte numbers and the footer.
-  constexpr std::size_t kSmallest = sizeof kMagic + 3 + kFooterSize;
-  if (patch.size() < kSmallest) {
-    return PatchError{PatchProblem::kTruncated, kSmallest - patch.size(), 0, patch.size()};
-  }
-  const std::size_t commands_end = patch.size() - kFooterSize;
-  const std::uint32_t recorded = ReadLe32(patch, patch.size() - 4);
-  const std::uint32_t actual = Crc32(patch.first(patch.size() - 4));
-  if (recorded != actual) return PatchError{PatchProblem::kPatchChecksum, recorded, actual};
-
-  CheckedPatch checked;
-  BpsHeader& header = checked.header;
-  header.source_crc32 = ReadLe32(patch, commands_end);
-  header.target_crc32 = ReadLe32(patch, commands_end + 4);
-  Reader reader(patch, sizeof kMagic, commands_end);
-  std::uint64_t metadata_size = 0;
-  for (std::uint64_t* field : {&header.source_size, &header.target_size, &metadata_size}) {
-    PatchResult<std::uint64_t> number = reader.Number();
-    if (!number) return number.error();
-    *field = *number;
-  }
-  if (header.target_size > kMaxFileSize) {
-    return PatchError{PatchProblem::kResultTooLarge, kMaxFileSize, header.target_size};
-  }
-  if (metadata_size > reader.left()) {
-    return PatchError{PatchProblem::kTruncated, metadata_size, reader.left(), reader.at()};
-  }
-  header.metadata.assign(patch.begin() + static_cast<std::ptrdiff_t>(reader.at()),
-                         patch.begin() + static_cast<std::ptrdiff_t>(reader.at() + metadata_size));
-  reader.Skip(static_cast<std::size_t>(metadata_size));
-
+// Calls visit(output position, command) for each command from
+// `checked.commands_start` on; answers the fault of the first that does not fit
+// the sizes of the header, if one does not.
+template <class Visit>
+std::optional<PatchError> Walk(std::span<const std::uint8_t> patch, const CheckedPatch& checked,
+                               Visit visit) {
+  const BpsHeader& header = checked.header;
+  Reader reader(patch, checked.commands_start, patch.size() - kFooterSize);
   const std::uint64_t target_size = header.target_size;
   std::uint64_t output = 0;
   std::uint64_t source_cursor = 0;
@@ -175,12 +149,53 @@ PatchResult<CheckedPatch> Check(std::span<const std::uint8_t> patch) {
         break;
       }
     }
-    checked.commands.push_back(command);
+    visit(static_cast<std::size_t>(output), command);
     output += length;
   }
   if (output != target_size) {
     return PatchError{PatchProblem::kShortResult, target_size, output};
   }
+  return std::nullopt;
+}
+
+// Checks everything that can be checked without the source.
+PatchResult<CheckedPatch> Check(std::span<const std::uint8_t> patch) {
+  if (patch.size() < sizeof kMagic ||
+      !std::equal(std::begin(kMagic), std::end(kMagic), patch.begin())) {
+    return PatchError{PatchProblem::kUnknownFormat};
+  }
+  // The magic, three one-byte numbers and the footer.
+  constexpr std::size_t kSmallest = sizeof kMagic + 3 + kFooterSize;
+  if (patch.size() < kSmallest) {
+    return PatchError{PatchProblem::kTruncated, kSmallest - patch.size(), 0, patch.size()};
+  }
+  const std::size_t commands_end = patch.size() - kFooterSize;
+  const std::uint32_t recorded = ReadLe32(patch, patch.size() - 4);
+  const std::uint32_t actual = Crc32(patch.first(patch.size() - 4));
+  if (recorded != actual) return PatchError{PatchProblem::kPatchChecksum, recorded, actual};
+
+  CheckedPatch checked;
+  BpsHeader& header = checked.header;
+  header.source_crc32 = ReadLe32(patch, commands_end);
+  header.target_crc32 = ReadLe32(patch, commands_end + 4);
+  Reader reader(patch, sizeof kMagic, commands_end);
+  std::uint64_t metadata_size = 0;
+  for (std::uint64_t* field : {&header.source_size, &header.target_size, &metadata_size}) {
+    PatchResult<std::uint64_t> number = reader.Number();
+    if (!number) return number.error();
+    *field = *number;
+  }
+  if (header.target_size > kMaxFileSize) {
+    return PatchError{PatchProblem::kResultTooLarge, kMaxFileSize, header.target_size};
+  }
+  if (metadata_size > reader.left()) {
+    return PatchError{PatchProblem::kTruncated, metadata_size, reader.left(), reader.at()};
+  }
+  header.metadata.assign(patch.begin() + static_cast<std::ptrdiff_t>(reader.at()),
+                         patch.begin() + static_cast<std::ptrdiff_t>(reader.at() + metadata_size));
+  reader.Skip(static_cast<std::size_t>(metadata_size));
+  checked.commands_start = reader.at();
+  if (auto fault = Walk(patch, checked, [](std::size_t, const Command&) {})) return *fault;
   return checked;
 }
 
@@ -206,8 +221,8 @@ PatchResult<std::vector<std::uint8_t>> ApplyBps(std::span<const std::uint8_t> pa
 
   std::vector<std::uint8_t> target(static_cast<std::size_t>(header.target_size));
   std::uint8_t* out = target.data();
-  std::size_t output = 0;
-  for (const Command& command : checked->commands) {
+  // The walk cannot fail now: the same walk passed in Check.
+  const auto write = [&](std::size_t output, const Command& command) {
     switch (command.action) {
       case kSourceRead:
         std::memcpy(out + output, source.data() + output, command.length);
@@ -226,8 +241,8 @@ PatchResult<std::vector<std::uint8_t>> ApplyBps(std::span<const std::uint8_t> pa
         }
         break;
     }
-    output += command.length;
-  }
+  };
+  if (auto fault = Walk(patch, *checked, write)) return *fault;
   if (const std::uint32_t crc = Crc32(target); crc != header.target_crc32) {
     return PatchError{PatchProblem::kWrongResult, header.target_crc32, crc};
   }

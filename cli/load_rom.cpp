@@ -16,4 +16,10 @@ Result<LoadedRom> LoadRomOrReport(const std::string& path) {
   return loaded;
 }
 
+Result<std::vector<std::uint8_t>> ReadFileOrReport(const std::string& path) {
+  Result<std::vector<std::uint8_t>> bytes = ReadFile(PathFromUtf8(path));
+  if (!bytes) std::cerr << "rinkedit-cli: " << bytes.error().message << "\n";
+  return bytes;
+}
+
 }  // namespace rinkedit::cli

@@ -13,10 +13,8 @@ namespace {
 using namespace rinkedit::cli;
 
 constexpr AddCommand kCommands[] = {
-    AddSampleCommand,
-    AddInfoCommand,
-    AddBuildCommand,
-    AddExportCommand,
+    AddSampleCommand, AddInfoCommand,  AddBuildCommand,
+    AddExportCommand, AddPatchCommand, AddApplyCommand,
 };
 
 }  // namespace

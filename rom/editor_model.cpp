@@ -91,4 +91,8 @@ const std::string& EditorModel::slot_file(int slot) const {
   return slot_files_[Index(slot, 0, layout::kSlotCount + 1, "slot file number")];
 }
 
+std::string TeamLabel(const EditorModel& model, int team) {
+  return "team " + std::to_string(team) + " (" + model.team(team).name + ")";
+}
+
 }  // namespace rinkedit

@@ -109,4 +109,7 @@ class EditorModel {
   std::array<std::string, layout::kSlotCount + 1> slot_files_;
 };
 
+// "team 4 (DUNMARROW)": how messages name a team.
+std::string TeamLabel(const EditorModel& model, int team);
+
 }  // namespace rinkedit

@@ -67,7 +67,11 @@ std::size_t Team::pointer(int field) const {
 }
 
 EditorModel::EditorModel() {
-  for (const SlotEntry& entry : SlotTable()) slot(entry.slot).label = std::string(entry.label);
+  for (const SlotEntry& entry : SlotTable()) {
+    std::string& label = slot(entry.slot).label;
+    label.reserve(entry.label.size() + SlotInfo::kDecorationRoom);
+    label.assign(entry.label);
+  }
 }
 
 Team& EditorModel::team(int team) {

@@ -31,7 +31,9 @@ bool InFreeArea(std::size_t offset) {
 // True when a picture header the editor accepts begins at `offset`.
 bool HoldsPicture(const RomImage& image, std::size_t offset) {
   const auto header = image.Read(offset, layout::kBpegHeaderSize);
-  return header && CheckBpegHeader(*header).ok();
+  // The magic first: this runs at every 'B' of a logo, and a refusal builds its reason.
+  return header && std::equal(header->begin(), header->begin() + 4, "BPEG") &&
+         CheckBpegHeader(*header).ok();
 }
 
 // Where team t's logo begins, and the note when +16 was not followed.
@@ -98,56 +100,97 @@ bool SizeFromRecord(const RomImage& image, const LogoTargets& targets, EditorMod
   return true;
 }
 
+// What may end a logo: another logo's start, or the start of team data.
+struct Bound {
+  std::size_t at;
+  int team;
+  bool logo;
+};
+
+// Every bound, by offset; at one offset a logo comes first.
+std::vector<Bound> SortedBounds(const EditorModel& model) {
+  std::vector<Bound> bounds;
+  bounds.reserve(layout::kTeamCount * (1 + std::size(kDataFields)));
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    const Team& team = model.team(t);
+    bounds.push_back({team.logo.offset, t, true});
+    for (const int field : kDataFields) bounds.push_back({team.pointer(field), t, false});
+  }
+  std::sort(bounds.begin(), bounds.end(), [](const Bound& a, const Bound& b) {
+    return a.at != b.at ? a.at < b.at : a.logo > b.logo;
+  });
+  return bounds;
+}
+
 // Team t's logo size from what follows it; a note when the end is a guess.
-void SizeFromSurroundings(const RomImage& image, EditorModel& model, int t,
-                          std::vector<LogoNote>& notes) {
+void SizeFromSurroundings(const RomImage& image, const std::vector<Bound>& bounds,
+                          EditorModel& model, int t, std::vector<LogoNote>& notes) {
   LogoPlace& logo = model.team(t).logo;
   const std::size_t start = logo.offset;
   // Nothing inside the logo's own header ends it.
   const std::size_t floor = std::min(start + layout::kBpegHeaderSize, image.size());
+  enum class End { kLogoArea, kRecord, kImage, kTeamData, kPicture, kFiller };
+  End kind = End::kImage;
   std::size_t end = floor;
-  std::string up_to;
   if (InLogoArea(start)) {
+    kind = End::kLogoArea;
     end = layout::kLogoAreaEnd;
-    up_to = "the end of the LogoArea";
   } else if (InFreeArea(start)) {
     const bool before_record = start < kLogoRecordOffset && HasLogoRecordMagic(image);
+    kind = before_record ? End::kRecord : End::kImage;
     end = before_record ? kLogoRecordOffset : layout::kFreeAreaEnd;
-    up_to = before_record ? "the logo size record" : "the end of the image";
   }
   end = std::max(end, floor);
 
   bool after_logo = false;
-  const auto bound = [&](std::size_t at, bool is_logo, const auto& what) {
-    if (at >= floor && at < end) {
-      end = at;
-      after_logo = is_logo;
-      if (!is_logo) up_to = what();
-    }
-  };
-  for (int other = 1; other <= layout::kTeamCount; ++other) {
-    const Team& team = model.team(other);
-    bound(team.logo.offset, true, [] { return std::string(); });
-    for (const int field : kDataFields) {
-      bound(team.pointer(field), false,
-            [&] { return "team " + std::to_string(other) + "'s data at " + std::to_string(end); });
-    }
+  int data_team = 0;
+  const auto next = std::lower_bound(bounds.begin(), bounds.end(), floor,
+                                     [](const Bound& b, std::size_t at) { return b.at < at; });
+  if (next != bounds.end() && next->at < end) {
+    end = next->at;
+    after_logo = next->logo;
+    kind = End::kTeamData;
+    data_team = next->team;
   }
   // A picture that no record points to, such as a logo left at a slot's start
   // when the logos were repacked, is not part of this one either.
-  bound(NextPicture(image, floor, end), false,
-        [&] { return "the picture at " + std::to_string(end); });
-  const SlotEntry& slot = Slot(layout::LogoSlotOfTeam(t));
-  if (after_logo || (start == slot.start && end == slot.end)) {
-    logo.size = end - start;
-    return;
+  if (const std::size_t picture = NextPicture(image, floor, end); picture < end) {
+    end = picture;
+    after_logo = false;
+    kind = End::kPicture;
   }
-  bound(FillerStart(image, floor, end), false,
-        [&] { return "a run of filler bytes at " + std::to_string(end); });
+  const SlotEntry& slot = Slot(layout::LogoSlotOfTeam(t));
+  if (!after_logo && !(start == slot.start && end == slot.end)) {
+    if (const std::size_t filler = FillerStart(image, floor, end); filler < end) {
+      end = filler;
+      kind = End::kFiller;
+    }
+    std::string up_to;
+    switch (kind) {
+      case End::kLogoArea:
+        up_to = "the end of the LogoArea";
+        break;
+      case End::kRecord:
+        up_to = "the logo size record";
+        break;
+      case End::kImage:
+        up_to = "the end of the image";
+        break;
+      case End::kTeamData:
+        up_to = "team " + std::to_string(data_team) + "'s data at " + std::to_string(end);
+        break;
+      case End::kPicture:
+        up_to = "the picture at " + std::to_string(end);
+        break;
+      case End::kFiller:
+        up_to = "a run of filler bytes at " + std::to_string(end);
+        break;
+    }
+    notes.push_back({t, "the logo at " + std::to_string(start) + " has no recorded size; " +
+                            std::to_string(end - start) + " bytes up to " + up_to +
+                            " are taken as the logo"});
+  }
   logo.size = end - start;
-  notes.push_back({t, "the logo at " + std::to_string(start) + " has no recorded size; " +
-                          std::to_string(logo.size) + " bytes up to " + up_to +
-                          " are taken as the logo"});
 }
 
 }  // namespace
@@ -171,7 +214,10 @@ std::vector<LogoNote> FindLogos(const RomImage& image, const LogoTargets& target
     }
   }
   if (SizeFromRecord(image, targets, model)) return notes;
-  for (int t = 1; t <= layout::kTeamCount; ++t) SizeFromSurroundings(image, model, t, notes);
+  const std::vector<Bound> bounds = SortedBounds(model);
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    SizeFromSurroundings(image, bounds, model, t, notes);
+  }
   // Notes of a team in the order they were found: where, then how long.
   std::stable_sort(notes.begin(), notes.end(),
                    [](const LogoNote& a, const LogoNote& b) { return a.team < b.team; });

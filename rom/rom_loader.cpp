@@ -132,6 +132,7 @@ Status CheckSlots(const RomImage& image, EditorModel& model) {
                    ", which has no quality"};
     }
     slot.quality = *quality;
+    slot.label.reserve(entry.label.size() + SlotInfo::kDecorationRoom);
     slot.label.assign(entry.label);
     slot.label += " (";
     AppendNumber(slot.label, slot.width);
@@ -168,6 +169,11 @@ std::optional<std::span<const std::uint8_t>> NulTerminated(const RomImage& image
   return rest.first(static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - rest.data()));
 }
 
+// ROM bytes as a text, one char per byte, without a temporary copy.
+void AssignBytes(std::string& text, std::span<const std::uint8_t> bytes) {
+  text.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
 std::string TrimBlanks(std::span<const std::uint8_t> bytes) {
   std::string text(bytes.begin(), bytes.end());
   const std::size_t first = text.find_first_not_of(' ');
@@ -189,7 +195,7 @@ Status ReadTeamTexts(const RomImage& image, EditorModel& model) {
       return FieldError(t, layout::kFieldFranchise,
                         "has no terminating NUL before the end of the image");
     }
-    team.franchise.assign(franchise->begin(), franchise->end());
+    AssignBytes(team.franchise, *franchise);
 
     const auto comments = FieldBytes(image, team, t, layout::kFieldComments,
                                      layout::kCommentCount * layout::kCommentFieldSize);
@@ -197,7 +203,7 @@ Status ReadTeamTexts(const RomImage& image, EditorModel& model) {
     for (int c = 1; c <= layout::kCommentCount; ++c) {
       const auto field = comments->subspan(
           static_cast<std::size_t>(c - 1) * layout::kCommentFieldSize, layout::kCommentFieldSize);
-      team.comment(c).assign(field.begin(), field.end());
+      AssignBytes(team.comment(c), field);
     }
   }
   return Status::Ok();
@@ -208,15 +214,17 @@ Status ReadTeamTexts(const RomImage& image, EditorModel& model) {
 Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::string>& warnings) {
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     Team& team = model.team(t);
-    const Error unterminated = FieldError(t, layout::kFieldPlayerList,
-                                          "has no terminating 0xFF before the end of the image");
+    const auto unterminated = [t] {
+      return FieldError(t, layout::kFieldPlayerList,
+                        "has no terminating 0xFF before the end of the image");
+    };
     std::size_t o = team.pointer(layout::kFieldPlayerList);
     int count = 0;
     bool cut_short = false;  // the tail past player 32 runs off the image
     while (true) {
       const std::optional<std::uint8_t> first = image.ReadByte(o);
       if (!first) {
-        if (count <= layout::kPlayersPerTeam) return unterminated;
+        if (count <= layout::kPlayersPerTeam) return unterminated();
         cut_short = true;
         break;
       }
@@ -237,7 +245,7 @@ Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::s
       if (count <= layout::kPlayersPerTeam) {
         Player& player = team.player(count);
         player.set_stats(stats->first<layout::kStatCount>());
-        player.name.assign(name->begin(), name->end());
+        AssignBytes(player.name, *name);
       }
       o += layout::kStatCount + name->size() + 1;
     }
@@ -334,12 +342,8 @@ Result<LoadedRom> ParseRom(std::vector<std::uint8_t>&& bytes) {
   return Parse(std::move(image).value());
 }
 
-Result<ParsedLeague> ParseImage(const RomImage& image) {
-  ParsedLeague parsed;
-  if (Status status = RunPasses(image, parsed.model, parsed.warnings); !status) {
-    return status.error();
-  }
-  return parsed;
+Status ParseImage(const RomImage& image, ParsedLeague& parsed) {
+  return RunPasses(image, parsed.model, parsed.warnings);
 }
 
 Result<LoadedRom> ParseRomFile(const std::filesystem::path& path) {

@@ -35,13 +35,15 @@ struct LoadedRom {
 };
 
 // The league of an image that the caller keeps: the same checks, model and
-// warnings as ParseRom, without a copy of the image. For callers that read many
-// variants of one image, such as the fuzzer.
+// warnings as ParseRom, filled into `parsed` in place, without a copy of the
+// image or a move of the 60 KB model. For callers that read many variants of
+// one image, such as the fuzzer. `parsed` must be as default-constructed; after
+// a refusal it holds a partial league.
 struct ParsedLeague {
   EditorModel model;
   std::vector<std::string> warnings;
 };
-Result<ParsedLeague> ParseImage(const RomImage& image);
+Status ParseImage(const RomImage& image, ParsedLeague& parsed);
 
 Result<LoadedRom> ParseRom(std::span<const std::uint8_t> bytes);
 Result<LoadedRom> ParseRom(std::vector<std::uint8_t>&& bytes);

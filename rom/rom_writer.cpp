@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -42,7 +43,7 @@ int WrittenPlayers(const Team& team) {
 // A team's roster as written: its player records and the 0xFF.
 std::size_t RosterBytes(const Team& team) {
   std::size_t total = 1;
-  for (int p = 1; p <= WrittenPlayers(team); ++p) {
+  for (int p = 1, written = WrittenPlayers(team); p <= written; ++p) {
     total += layout::kStatCount + team.player(p).name.size() + 1;
   }
   return total;
@@ -170,15 +171,15 @@ Status CheckTexts(const EditorModel& model) {
       return Error{TeamName(model, t) + ": the franchise name holds a NUL byte at character " +
                    std::to_string(nul + 1) + ", which would end it early"};
     }
-    for (int p = 1; p <= WrittenPlayers(team); ++p) {
+    for (int p = 1, written = WrittenPlayers(team); p <= written; ++p) {
       const Player& player = team.player(p);
-      const std::string who = TeamName(model, t) + ", player " + std::to_string(p);
+      const auto who = [&] { return TeamName(model, t) + ", player " + std::to_string(p); };
       if (const std::size_t nul = player.name.find('\0'); nul != std::string::npos) {
-        return Error{who + ": the name holds a NUL byte at character " + std::to_string(nul + 1) +
+        return Error{who() + ": the name holds a NUL byte at character " + std::to_string(nul + 1) +
                      ", which would end it early"};
       }
       if (player.stat(1) == layout::kRosterEnd) {
-        return Error{who + " (" + player.name +
+        return Error{who() + " (" + player.name +
                      "): stat 1 is 255, the byte that ends a roster; at most 254 can be written"};
       }
     }
@@ -349,11 +350,9 @@ std::size_t WriteRosters(Writer& out, EditorModel& model, std::size_t cursor) {
     out.Address(layout::TeamRecordField(t, layout::kFieldPlayerList), cursor);
     out.Address(layout::kPlayerListTable + static_cast<std::size_t>(t - 1) * 4, cursor);
     team.pointer(layout::kFieldPlayerList) = cursor;
-    for (int p = 1; p <= WrittenPlayers(team); ++p) {
+    for (int p = 1, written = WrittenPlayers(team); p <= written; ++p) {
       const Player& player = team.player(p);
-      for (int s = 1; s <= layout::kStatCount; ++s) {
-        out.Byte(cursor + static_cast<std::size_t>(s - 1), player.stat(s));
-      }
+      out.Bytes(cursor, player.stats());
       out.Text(cursor + layout::kStatCount, player.name);
       out.Byte(cursor + layout::kStatCount + player.name.size(), 0);
       cursor += layout::kStatCount + player.name.size() + 1;
@@ -385,7 +384,15 @@ void WriteComments(Writer& out, const EditorModel& model) {
 
 }  // namespace
 
-Result<BuiltRom> BuildRom(const RomImage& image, const EditorModel& model,
+// What PlanSave read and worked out, for ApplySave.
+struct SavePlan::Parts {
+  std::vector<std::pair<int, std::vector<std::uint8_t>>> slot_pictures;
+  GatheredLogos logos;
+  LogoPacking packing;
+  std::size_t free_cursor = 0;
+};
+
+Result<SavePlan> PlanSave(const RomImage& image, const EditorModel& model,
                           const PictureSource& pictures) {
   // Everything that can refuse the save comes first; nothing is written until it passed.
   if (Status status = CheckTexts(model); !status) return status.error();
@@ -394,27 +401,45 @@ Result<BuiltRom> BuildRom(const RomImage& image, const EditorModel& model,
       !conflicts.empty()) {
     return Error{conflicts.front()};
   }
+  auto parts = std::make_shared<SavePlan::Parts>();
   auto slot_pictures = ReadSlotPictures(model, pictures);
   if (!slot_pictures) return slot_pictures.error();
+  parts->slot_pictures = std::move(slot_pictures).value();
   Result<GatheredLogos> logos = GatherLogos(image, model, pictures);
   if (!logos) return logos.error();
-  const std::size_t free_cursor = layout::kFreeAreaStart + FranchiseAndRosterBytes(model);
-  const LogoPacking packing = PackLogos(logos->sizes, free_cursor);
-  if (Status status = CheckFreeArea(packing, free_cursor, logos->sizes, model); !status) {
+  parts->logos = std::move(logos).value();
+  parts->free_cursor = layout::kFreeAreaStart + FranchiseAndRosterBytes(model);
+  parts->packing = PackLogos(parts->logos.sizes, parts->free_cursor);
+  if (Status status = CheckFreeArea(parts->packing, parts->free_cursor, parts->logos.sizes, model);
+      !status) {
     return status.error();
   }
+  return SavePlan(std::move(parts));
+}
 
-  BuiltRom built{image, model};
-  Writer out(built.image);
-  std::size_t cursor = WriteNamesAndSkills(out, built.model);
-  WriteColours(out, built.model);
-  cursor = WriteRosters(out, built.model, cursor);
-  for (const auto& [slot, bytes] : *slot_pictures) out.Bytes(Slot(slot).start, bytes);
-  WriteLogos(out, built.model, *logos, packing);
-  WriteLogoRecord(built.image, logos->sizes);
-  WriteComments(out, built.model);
-  if (!out.ok() || cursor != free_cursor) {
+Status ApplySave(const SavePlan& plan, RomImage& image, EditorModel& model) {
+  const SavePlan::Parts& parts = plan.parts();
+  Writer out(image);
+  std::size_t cursor = WriteNamesAndSkills(out, model);
+  WriteColours(out, model);
+  cursor = WriteRosters(out, model, cursor);
+  for (const auto& [slot, bytes] : parts.slot_pictures) out.Bytes(Slot(slot).start, bytes);
+  WriteLogos(out, model, parts.logos, parts.packing);
+  WriteLogoRecord(image, parts.logos.sizes);
+  WriteComments(out, model);
+  if (!out.ok() || cursor != parts.free_cursor) {
     return Error{"internal error: the new ROM could not be laid out as planned"};
+  }
+  return Status::Ok();
+}
+
+Result<BuiltRom> BuildRom(const RomImage& image, const EditorModel& model,
+                          const PictureSource& pictures) {
+  Result<SavePlan> plan = PlanSave(image, model, pictures);
+  if (!plan) return plan.error();
+  BuiltRom built{image, model};
+  if (Status applied = ApplySave(*plan, built.image, built.model); !applied) {
+    return applied.error();
   }
   return built;
 }

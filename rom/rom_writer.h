@@ -19,6 +19,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "base/result.h"
 #include "rom/editor_model.h"
@@ -48,6 +50,23 @@ struct BuiltRom {
 // - a skills, colours or comments address of the model outside the image.
 Result<BuiltRom> BuildRom(const RomImage& image, const EditorModel& model,
                           const PictureSource& pictures);
+
+// BuildRom in its two steps, for a caller that writes into an image it owns
+// and can put back itself (the fuzzer): PlanSave reads everything the save
+// needs and refuses as BuildRom does; ApplySave then writes the save into
+// `image` and `model`, which must be those the plan was made from, unchanged.
+class SavePlan {
+ public:
+  struct Parts;  // the writer's own
+  explicit SavePlan(std::shared_ptr<const Parts> parts) : parts_(std::move(parts)) {}
+  const Parts& parts() const { return *parts_; }
+
+ private:
+  std::shared_ptr<const Parts> parts_;
+};
+Result<SavePlan> PlanSave(const RomImage& image, const EditorModel& model,
+                          const PictureSource& pictures);
+Status ApplySave(const SavePlan& plan, RomImage& image, EditorModel& model);
 
 // True when writing `output` would replace the loaded ROM `input`: the same
 // text, or the same file through another text (relative path, symbolic or

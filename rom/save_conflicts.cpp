@@ -1,7 +1,9 @@
 #include "rom/save_conflicts.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "data/slot_table.h"
 #include "rom/in_place_fields.h"
@@ -25,8 +27,39 @@ struct FixedPlace {
   std::size_t start, end;
 };
 
-const std::vector<FixedPlace>& FixedPlaces() {
-  static const std::vector<FixedPlace> places = [] {
+// Places sorted by start; reach[i] is the largest end among places 0 to i, so
+// that walking back from the first place that begins at or after a span's end
+// meets every place the span overlaps and stops soon after.
+template <class Place>
+struct SortedPlaces {
+  std::vector<Place> places;
+  std::vector<std::size_t> reach;
+
+  explicit SortedPlaces(std::vector<Place> unsorted) : places(std::move(unsorted)) {
+    std::sort(places.begin(), places.end(),
+              [](const Place& a, const Place& b) { return a.start < b.start; });
+    std::size_t furthest = 0;
+    reach.reserve(places.size());
+    for (const Place& place : places) reach.push_back(furthest = std::max(furthest, place.end));
+  }
+
+  // The first place overlapping [start, end), walking back, that `take` accepts.
+  template <class Take>
+  const Place* Overlapping(std::size_t start, std::size_t end, Take take) const {
+    auto i = static_cast<std::size_t>(
+        std::lower_bound(places.begin(), places.end(), end,
+                         [](const Place& place, std::size_t at) { return place.start < at; }) -
+        places.begin());
+    for (; i > 0 && reach[i - 1] > start; --i) {
+      const Place& place = places[i - 1];
+      if (place.end > start && take(place)) return &place;
+    }
+    return nullptr;
+  }
+};
+
+const SortedPlaces<FixedPlace>& FixedPlaces() {
+  static const SortedPlaces<FixedPlace> places = [] {
     using Kind = FixedPlace::Kind;
     std::vector<FixedPlace> all;
     for (int t = 1; t <= layout::kTeamCount; ++t) {
@@ -43,7 +76,7 @@ const std::vector<FixedPlace>& FixedPlaces() {
       if (!layout::IsLogoSlot(slot.slot))
         all.push_back({Kind::kSlot, slot.slot, slot.start, slot.end});
     }
-    return all;
+    return SortedPlaces<FixedPlace>(std::move(all));
   }();
   return places;
 }
@@ -93,80 +126,95 @@ std::string InFreeArea(std::size_t start, bool plural) {
 }
 
 struct InPlace {
+  std::size_t index;  // in team and field order
   int team, field;
   std::size_t start, end;
 };
 
-// The first thing a save would overwrite under `field`, one of `all` from `index` on.
-std::optional<std::string> InPlaceProblem(const EditorModel& model, const std::vector<InPlace>& all,
-                                          std::size_t index) {
-  const InPlace& field = all[index];
-  const std::string what =
-      std::string(FieldText(field.field)) + " at " + std::to_string(field.start) + " ";
+// The first thing a save would overwrite under `field`: the FreeArea, a fixed
+// place, or in-place data that comes after it in team and field order.
+std::optional<std::string> InPlaceProblem(const EditorModel& model,
+                                          const SortedPlaces<InPlace>& in_place,
+                                          const InPlace& field) {
+  const auto what = [&field] {
+    return "the " + std::string(FieldText(field.field)) + " at " + std::to_string(field.start) +
+           " ";
+  };
   if (Overlap(field.start, field.end, kFreeAreaStart, kFreeAreaEnd)) {
-    return "the " + what + InFreeArea(field.start, true);
+    return what() + InFreeArea(field.start, true);
   }
-  for (const FixedPlace& place : FixedPlaces()) {
-    if (Overlap(field.start, field.end, place.start, place.end)) {
-      return "the " + what + "overlap " + NameOf(place, model);
-    }
+  if (const FixedPlace* place = FixedPlaces().Overlapping(field.start, field.end,
+                                                          [](const FixedPlace&) { return true; })) {
+    return what() + "overlap " + NameOf(*place, model);
   }
-  for (std::size_t i = index + 1; i < all.size(); ++i) {
-    const InPlace& other = all[i];
-    if (!Overlap(field.start, field.end, other.start, other.end)) continue;
-    const std::string whose =
-        other.team == field.team ? "its " : TeamLabel(model, other.team) + "'s ";
-    if (KindOf(field.field) != KindOf(other.field) || field.start != other.start) {
-      return "the " + what + "overlap " + whose + std::string(FieldText(other.field)) + " at " +
-             std::to_string(other.start);
-    }
-    if (InPlaceBytes(model.team(field.team), field.field) !=
-        InPlaceBytes(model.team(other.team), other.field)) {
-      return "the " + what + "are also " + whose + std::string(FieldText(other.field)) +
-             ", which hold other values; a save can keep only one of them";
-    }
+  const auto shared = [&field](const InPlace& other) {
+    return KindOf(field.field) == KindOf(other.field) && field.start == other.start;
+  };
+  const InPlace* other =
+      in_place.Overlapping(field.start, field.end, [&](const InPlace& candidate) {
+        return candidate.index > field.index &&
+               (!shared(candidate) ||
+                InPlaceBytes(model.team(field.team), field.field) !=
+                    InPlaceBytes(model.team(candidate.team), candidate.field));
+      });
+  if (other == nullptr) return std::nullopt;
+  const std::string whose =
+      other->team == field.team ? "its " : TeamLabel(model, other->team) + "'s ";
+  if (!shared(*other)) {
+    return what() + "overlap " + whose + std::string(FieldText(other->field)) + " at " +
+           std::to_string(other->start);
   }
-  return std::nullopt;
+  return what() + "are also " + whose + std::string(FieldText(other->field)) +
+         ", which hold other values; a save can keep only one of them";
 }
 
 }  // namespace
 
 std::vector<std::string> FindSaveConflicts(const RomImage& image, const EditorModel& model) {
-  std::vector<InPlace> in_place;
+  std::vector<InPlace> fields;
+  fields.reserve(layout::kTeamCount * std::size(kInPlaceFields));
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     for (const int field : kInPlaceFields) {
       const std::size_t start = model.team(t).pointer(field);
-      in_place.push_back({t, field, start, start + InPlaceLength(field)});
+      fields.push_back({fields.size(), t, field, start, start + InPlaceLength(field)});
     }
   }
+  const SortedPlaces<InPlace> in_place(fields);
 
-  std::vector<std::string> problems;
-  std::size_t index = 0;
+  // Texts are built only for a problem: a ROM without any costs none.
+  std::vector<std::pair<int, std::string>> found;
+  const auto add = [&found](int team, std::string problem) {
+    found.emplace_back(team, std::move(problem));
+  };
   for (int t = 1; t <= layout::kTeamCount; ++t) {
-    const std::string who = TeamLabel(model, t) + ": ";
     const std::optional<std::uint32_t> entry =
         image.ReadBe32(layout::kTeamTable + static_cast<std::size_t>(t - 1) * 4);
     if (const auto record = entry ? RomImage::OffsetOfAddress(*entry) : std::nullopt;
         record && *record != layout::TeamRecordOffset(t)) {
-      problems.push_back(who + "the team record at " + std::to_string(*record) + " " +
-                         (*record >= kFreeAreaStart
-                              ? InFreeArea(*record, false)
-                              : "is not where a save writes it (" +
-                                    std::to_string(layout::TeamRecordOffset(t)) + ")"));
+      add(t,
+          "the team record at " + std::to_string(*record) + " " +
+              (*record >= kFreeAreaStart ? InFreeArea(*record, false)
+                                         : "is not where a save writes it (" +
+                                               std::to_string(layout::TeamRecordOffset(t)) + ")"));
     }
     if (const std::size_t name = model.team(t).pointer(layout::kFieldTeamName);
         name != layout::TeamNameOffset(t)) {
-      problems.push_back(
-          who + "the team name at " + std::to_string(name) + " " +
-          (Overlap(name, name + layout::kTeamNameLength, kFreeAreaStart, kFreeAreaEnd)
-               ? InFreeArea(name, false)
-               : "is not where a save writes it (" + std::to_string(layout::TeamNameOffset(t)) +
-                     ")"));
-    }
-    for (std::size_t end = index + std::size(kInPlaceFields); index < end; ++index) {
-      if (auto problem = InPlaceProblem(model, in_place, index)) problems.push_back(who + *problem);
+      add(t, "the team name at " + std::to_string(name) + " " +
+                 (Overlap(name, name + layout::kTeamNameLength, kFreeAreaStart, kFreeAreaEnd)
+                      ? InFreeArea(name, false)
+                      : "is not where a save writes it (" +
+                            std::to_string(layout::TeamNameOffset(t)) + ")"));
     }
   }
+  for (const InPlace& field : fields) {
+    if (auto problem = InPlaceProblem(model, in_place, field)) add(field.team, *problem);
+  }
+  // In team order, each team's record and name first.
+  std::stable_sort(found.begin(), found.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> problems;
+  for (const auto& [team, problem] : found)
+    problems.push_back(TeamLabel(model, team) + ": " + problem);
   return problems;
 }
 

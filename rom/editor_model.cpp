@@ -67,7 +67,11 @@ std::size_t Team::pointer(int field) const {
 }
 
 EditorModel::EditorModel() {
-  for (const SlotEntry& entry : SlotTable()) slot(entry.slot).label = std::string(entry.label);
+  for (const SlotEntry& entry : SlotTable()) {
+    std::string& label = slot(entry.slot).label;
+    label.reserve(entry.label.size() + SlotInfo::kDecorationRoom);
+    label.assign(entry.label);
+  }
 }
 
 Team& EditorModel::team(int team) {
@@ -89,6 +93,10 @@ std::string& EditorModel::slot_file(int slot) {
 }
 const std::string& EditorModel::slot_file(int slot) const {
   return slot_files_[Index(slot, 0, layout::kSlotCount + 1, "slot file number")];
+}
+
+std::string TeamLabel(const EditorModel& model, int team) {
+  return "team " + std::to_string(team) + " (" + model.team(team).name + ")";
 }
 
 }  // namespace rinkedit

@@ -29,6 +29,7 @@ class Player {
   std::uint8_t stat(int stat) const;
   // All 15 stats at once, stat 1 first: the roster record's layout.
   void set_stats(std::span<const std::uint8_t, layout::kStatCount> stats);
+  std::span<const std::uint8_t, layout::kStatCount> stats() const { return stats_; }
 
   // Empty means no player: the writer ends a roster at the first one.
   std::string name;
@@ -80,6 +81,10 @@ class Team {
 
 // What the loader learnt of one image slot's picture.
 struct SlotInfo {
+  // Room the loader's decoration takes at most, " (65535x65535, compression:100%)"
+  // and more: kept from the start, so that a load does not grow every label.
+  static constexpr std::size_t kDecorationRoom = 40;
+
   std::string label;  // the slot table's label, decorated by the loader
   int width = 0;      // pixels
   int height = 0;     // pixels
@@ -108,5 +113,8 @@ class EditorModel {
   std::array<SlotInfo, layout::kSlotCount> slots_;
   std::array<std::string, layout::kSlotCount + 1> slot_files_;
 };
+
+// "team 4 (DUNMARROW)": how messages name a team.
+std::string TeamLabel(const EditorModel& model, int team);
 
 }  // namespace rinkedit

@@ -41,10 +41,14 @@ void WriteLogoRecord(RomImage& image, const LogoSizes& sizes) {
   image.Write(kLogoRecordOffset, record);
 }
 
+bool HasLogoRecordMagic(const RomImage& image) {
+  const auto magic = image.Read(kLogoRecordOffset, sizeof kMagic);
+  return magic && std::equal(std::begin(kMagic), std::end(kMagic), magic->begin());
+}
+
 std::optional<LogoSizes> ReadLogoRecord(const RomImage& image) {
   const auto record = image.Read(kLogoRecordOffset, kLogoRecordSize);
-  if (!record || !std::equal(std::begin(kMagic), std::end(kMagic), record->begin()) ||
-      image.ReadBe16(kLogoRecordOffset + 4) != kVersion ||
+  if (!record || !HasLogoRecordMagic(image) || image.ReadBe16(kLogoRecordOffset + 4) != kVersion ||
       image.ReadBe16(kLogoRecordOffset + 6) != layout::kTeamCount ||
       image.ReadBe32(kLogoRecordOffset + kChecksumOffset) !=
           Crc32(record->first(kChecksumOffset))) {

@@ -30,4 +30,8 @@ void WriteLogoRecord(RomImage& image, const LogoSizes& sizes);
 // right); nullopt for any other bytes, such as a ROM the writer never touched.
 std::optional<LogoSizes> ReadLogoRecord(const RomImage& image);
 
+// True when the record's magic is at its place, whole or not: those bytes are
+// then the record's, never part of a logo.
+bool HasLogoRecordMagic(const RomImage& image);
+
 }  // namespace rinkedit

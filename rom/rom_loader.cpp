@@ -13,7 +13,8 @@
 #include "data/slot_table.h"
 #include "rom/bpeg_header.h"
 #include "rom/colour.h"
-#include "rom/logo_record.h"
+#include "rom/logo_finder.h"
+#include "rom/save_conflicts.h"
 
 namespace rinkedit {
 namespace {
@@ -60,12 +61,6 @@ Error FieldError(int team, int field, const std::string& what) {
   return Error{TeamPrefix(team) + std::string(FieldName(field)) + " " + what};
 }
 
-// True when a picture header the editor accepts begins at `offset`.
-bool HoldsPicture(const RomImage& image, std::size_t offset) {
-  const auto header = image.Read(offset, layout::kBpegHeaderSize);
-  return header && CheckBpegHeader(*header).ok();
-}
-
 // Appends the plain decimal digits of `number`.
 void AppendNumber(std::string& text, int number) {
   char digits[16];
@@ -74,7 +69,7 @@ void AppendNumber(std::string& text, int number) {
 }
 
 // Pass 3: every team's record through the TeamTable, and the nine addresses in it.
-Status ReadTeamPointers(const RomImage& image, EditorModel& model) {
+Status ReadTeamPointers(const RomImage& image, EditorModel& model, LogoTargets& logos) {
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     const std::size_t entry_offset = layout::kTeamTable + static_cast<std::size_t>(t - 1) * 4;
     const std::uint32_t entry = *image.ReadBe32(entry_offset);
@@ -92,18 +87,11 @@ Status ReadTeamPointers(const RomImage& image, EditorModel& model) {
     for (int f = 1; f <= layout::kTeamPointerCount; ++f) {
       const std::uint32_t address = *image.ReadBe32(record + static_cast<std::size_t>(f - 1) * 4);
       const std::optional<std::size_t> offset = RomImage::OffsetOfAddress(address);
-      if (f == layout::kFieldLogo) {
-        // A ROM the editor wrote has its logos repacked: +16 then tells where
-        // each lies, and the old slot start may hold another team's logo.
+      if (f == layout::kFieldLogo || f == layout::kFieldUnused) {
+        // Not read through here: the logo finder decides whether +16 is
+        // followed, +20 is only kept.
         team.pointer(f) = offset.value_or(0);
-        team.logo.offset = offset && HoldsPicture(image, *offset)
-                               ? *offset
-                               : Slot(layout::LogoSlotOfTeam(t)).start;
-        continue;
-      }
-      if (f == layout::kFieldUnused) {
-        // Never read through: kept for the writer when it points inside the image.
-        team.pointer(f) = offset.value_or(0);
+        if (f == layout::kFieldLogo) logos[static_cast<std::size_t>(t - 1)] = offset;
         continue;
       }
       if (!offset) {
@@ -114,46 +102,6 @@ Status ReadTeamPointers(const RomImage& image, EditorModel& model) {
       }
       team.pointer(f) = *offset;
     }
-  }
-  return Status::Ok();
-}
-
-// The end of the area a logo at `offset` lies in, for a ROM without a size record.
-std::size_t LogoAreaEndFor(std::size_t offset, int team) {
-  if (offset >= layout::kLogoAreaStart && offset < layout::kLogoAreaEnd) {
-    return layout::kLogoAreaEnd;
-  }
-  if (offset >= layout::kFreeAreaStart) return layout::kFreeAreaEnd;
-  const std::size_t slot_size = Slot(layout::LogoSlotOfTeam(team)).size();
-  return offset + std::min(slot_size, layout::kRomSize - offset);
-}
-
-// How long each logo is. A ROM the editor wrote carries the exact sizes in its
-// logo size record; that is used when it is whole, every logo was found through
-// its TeamRecord and lies inside the image. Otherwise a logo ends where the next
-// one in its area begins, or at the area's end, so it never takes bytes of
-// another logo. In a ROM as the game ships it this gives each slot's size.
-Status SizeLogos(const RomImage& image, EditorModel& model) {
-  const std::optional<LogoSizes> record = ReadLogoRecord(image);
-  bool exact = record.has_value();
-  for (int t = 1; exact && t <= layout::kTeamCount; ++t) {
-    const Team& team = model.team(t);
-    const std::size_t size = (*record)[static_cast<std::size_t>(t - 1)];
-    exact = team.logo.offset == team.pointer(layout::kFieldLogo) &&
-            size >= layout::kBpegHeaderSize && image.Contains(team.logo.offset, size);
-  }
-  for (int t = 1; t <= layout::kTeamCount; ++t) {
-    LogoPlace& logo = model.team(t).logo;
-    if (exact) {
-      logo.size = (*record)[static_cast<std::size_t>(t - 1)];
-      continue;
-    }
-    std::size_t end = LogoAreaEndFor(logo.offset, t);
-    for (int other = 1; other <= layout::kTeamCount; ++other) {
-      const std::size_t start = model.team(other).logo.offset;
-      if (start > logo.offset && start < end) end = start;
-    }
-    logo.size = end - logo.offset;
   }
   return Status::Ok();
 }
@@ -184,6 +132,7 @@ Status CheckSlots(const RomImage& image, EditorModel& model) {
                    ", which has no quality"};
     }
     slot.quality = *quality;
+    slot.label.reserve(entry.label.size() + SlotInfo::kDecorationRoom);
     slot.label.assign(entry.label);
     slot.label += " (";
     AppendNumber(slot.label, slot.width);
@@ -220,6 +169,11 @@ std::optional<std::span<const std::uint8_t>> NulTerminated(const RomImage& image
   return rest.first(static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - rest.data()));
 }
 
+// ROM bytes as a text, one char per byte, without a temporary copy.
+void AssignBytes(std::string& text, std::span<const std::uint8_t> bytes) {
+  text.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
 std::string TrimBlanks(std::span<const std::uint8_t> bytes) {
   std::string text(bytes.begin(), bytes.end());
   const std::size_t first = text.find_first_not_of(' ');
@@ -241,7 +195,7 @@ Status ReadTeamTexts(const RomImage& image, EditorModel& model) {
       return FieldError(t, layout::kFieldFranchise,
                         "has no terminating NUL before the end of the image");
     }
-    team.franchise.assign(franchise->begin(), franchise->end());
+    AssignBytes(team.franchise, *franchise);
 
     const auto comments = FieldBytes(image, team, t, layout::kFieldComments,
                                      layout::kCommentCount * layout::kCommentFieldSize);
@@ -249,7 +203,7 @@ Status ReadTeamTexts(const RomImage& image, EditorModel& model) {
     for (int c = 1; c <= layout::kCommentCount; ++c) {
       const auto field = comments->subspan(
           static_cast<std::size_t>(c - 1) * layout::kCommentFieldSize, layout::kCommentFieldSize);
-      team.comment(c).assign(field.begin(), field.end());
+      AssignBytes(team.comment(c), field);
     }
   }
   return Status::Ok();
@@ -260,15 +214,17 @@ Status ReadTeamTexts(const RomImage& image, EditorModel& model) {
 Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::string>& warnings) {
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     Team& team = model.team(t);
-    const Error unterminated = FieldError(t, layout::kFieldPlayerList,
-                                          "has no terminating 0xFF before the end of the image");
+    const auto unterminated = [t] {
+      return FieldError(t, layout::kFieldPlayerList,
+                        "has no terminating 0xFF before the end of the image");
+    };
     std::size_t o = team.pointer(layout::kFieldPlayerList);
     int count = 0;
     bool cut_short = false;  // the tail past player 32 runs off the image
     while (true) {
       const std::optional<std::uint8_t> first = image.ReadByte(o);
       if (!first) {
-        if (count <= layout::kPlayersPerTeam) return unterminated;
+        if (count <= layout::kPlayersPerTeam) return unterminated();
         cut_short = true;
         break;
       }
@@ -289,7 +245,7 @@ Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::s
       if (count <= layout::kPlayersPerTeam) {
         Player& player = team.player(count);
         player.set_stats(stats->first<layout::kStatCount>());
-        player.name.assign(name->begin(), name->end());
+        AssignBytes(player.name, *name);
       }
       o += layout::kStatCount + name->size() + 1;
     }
@@ -345,20 +301,30 @@ Status ReadColoursAndSkills(const RomImage& image, EditorModel& model) {
   return Status::Ok();
 }
 
-Status RunPasses(LoadedRom& loaded) {
-  for (Status (*pass)(const RomImage&, EditorModel&) :
-       {ReadTeamPointers, SizeLogos, CheckSlots, ReadTeamTexts}) {
-    if (Status status = pass(loaded.image, loaded.model); !status) return status;
+Status RunPasses(const RomImage& image, EditorModel& model, std::vector<std::string>& warnings) {
+  LogoTargets logo_targets;
+  if (Status status = ReadTeamPointers(image, model, logo_targets); !status) return status;
+  const std::vector<LogoNote> logo_notes = FindLogos(image, logo_targets, model);
+  for (Status (*pass)(const RomImage&, EditorModel&) : {CheckSlots, ReadTeamTexts}) {
+    if (Status status = pass(image, model); !status) return status;
   }
-  if (Status status = ReadRosters(loaded.image, loaded.model, loaded.warnings); !status) {
-    return status;
+  if (Status status = ReadRosters(image, model, warnings); !status) return status;
+  if (Status status = ReadColoursAndSkills(image, model); !status) return status;
+  // Told once the team names are known.
+  for (const LogoNote& note : logo_notes) {
+    warnings.push_back(TeamLabel(model, note.team) + ": " + note.text);
   }
-  return ReadColoursAndSkills(loaded.image, loaded.model);
+  for (const std::string& problem : FindSaveConflicts(image, model)) {
+    warnings.push_back(problem + "; the ROM can be viewed and exported but not saved");
+  }
+  return Status::Ok();
 }
 
 Result<LoadedRom> Parse(RomImage&& image) {
   LoadedRom loaded{std::move(image), EditorModel(), {}};
-  if (Status status = RunPasses(loaded); !status) return status.error();
+  if (Status status = RunPasses(loaded.image, loaded.model, loaded.warnings); !status) {
+    return status.error();
+  }
   return loaded;
 }
 
@@ -374,6 +340,10 @@ Result<LoadedRom> ParseRom(std::vector<std::uint8_t>&& bytes) {
   Result<RomImage> image = RomImage::FromBytes(std::move(bytes));
   if (!image) return image.error();
   return Parse(std::move(image).value());
+}
+
+Status ParseImage(const RomImage& image, ParsedLeague& parsed) {
+  return RunPasses(image, parsed.model, parsed.warnings);
 }
 
 Result<LoadedRom> ParseRomFile(const std::filesystem::path& path) {

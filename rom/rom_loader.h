@@ -7,11 +7,13 @@
 // naming the team and the field. The reason is a sentence a user can act on,
 // e.g. "slot 12 (team versus skills) has no picture at 369264".
 //
-// Team logos are found where TeamRecord +16 points when a picture is there (a
-// ROM this editor wrote has them repacked), otherwise at their slot's start;
-// their sizes come from the writer's logo size record (rom/logo_record.h) when
-// it is whole, otherwise each logo ends where the next one in its area begins.
-// Team::logo holds the result; the slot check of logo slots uses those places.
+// Team logos are found as rom/logo_finder.h tells (a ROM this editor wrote has
+// them repacked); Team::logo holds the result, and the slot check of logo slots
+// uses those places.
+//
+// Warnings tell what did not refuse the file but the user should know: a
+// roster cut at 32 players, a logo whose size is a guess, and team data that a
+// save would overwrite (rom/save_conflicts.h), which the writer then refuses.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +31,19 @@ namespace rinkedit {
 struct LoadedRom {
   RomImage image;
   EditorModel model;  // slot files empty: the caller keeps its own across loads
-  // Things the user should know that did not refuse the file, such as a roster
-  // cut at 32 players.
   std::vector<std::string> warnings;
 };
+
+// The league of an image that the caller keeps: the same checks, model and
+// warnings as ParseRom, filled into `parsed` in place, without a copy of the
+// image or a move of the 60 KB model. For callers that read many variants of
+// one image, such as the fuzzer. `parsed` must be as default-constructed; after
+// a refusal it holds a partial league.
+struct ParsedLeague {
+  EditorModel model;
+  std::vector<std::string> warnings;
+};
+Status ParseImage(const RomImage& image, ParsedLeague& parsed);
 
 Result<LoadedRom> ParseRom(std::span<const std::uint8_t> bytes);
 Result<LoadedRom> ParseRom(std::vector<std::uint8_t>&& bytes);

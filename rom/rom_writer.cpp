@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,8 +13,9 @@
 #include "base/output_file.h"
 #include "data/slot_table.h"
 #include "rom/bpeg_header.h"
+#include "rom/in_place_fields.h"
 #include "rom/logo_record.h"
-#include "rom/ramp_encoder.h"
+#include "rom/save_conflicts.h"
 
 namespace rinkedit {
 namespace {
@@ -25,7 +27,7 @@ std::string SlotName(int slot) {
 }
 
 std::string TeamName(const EditorModel& model, int t) {
-  return "team " + std::to_string(t) + " (" + model.team(t).name + ")";
+  return TeamLabel(model, t);
 }
 
 std::string NBytes(std::size_t count) {
@@ -39,18 +41,51 @@ int WrittenPlayers(const Team& team) {
   return count;
 }
 
+// A team's roster as written: its player records and the 0xFF.
+std::size_t RosterBytes(const Team& team) {
+  std::size_t total = 1;
+  for (int p = 1, written = WrittenPlayers(team); p <= written; ++p) {
+    total += layout::kStatCount + team.player(p).name.size() + 1;
+  }
+  return total;
+}
+
 // Franchise names (each with its NUL) and rosters (each with its 0xFF), all teams.
 std::size_t FranchiseAndRosterBytes(const EditorModel& model) {
   std::size_t total = 0;
   for (int t = 1; t <= kTeamCount; ++t) {
-    const Team& team = model.team(t);
-    total += team.franchise.size() + 1;
-    for (int p = 1; p <= WrittenPlayers(team); ++p) {
-      total += layout::kStatCount + team.player(p).name.size() + 1;
-    }
-    total += 1;
+    total += model.team(t).franchise.size() + 1 + RosterBytes(model.team(t));
   }
   return total;
+}
+
+// What takes room, for a refusal: "team 3 (CALDERWICK)'s big.bpg".
+struct Sized {
+  std::size_t size;
+  std::string name;
+};
+
+// The three largest of `items`, largest first: "NAME 812 bytes, NAME 640 bytes, ...".
+std::string Largest(std::vector<Sized> items) {
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Sized& a, const Sized& b) { return a.size > b.size; });
+  items.resize(std::min<std::size_t>(items.size(), 3));
+  std::string text;
+  for (const Sized& item : items) {
+    text += (text.empty() ? "" : ", ") + item.name + " " + NBytes(item.size);
+  }
+  return text;
+}
+
+// Each team's logo by size: a chosen picture by its file, any other by its team.
+std::vector<Sized> LogosBySize(const EditorModel& model, const LogoSizes& sizes) {
+  std::vector<Sized> logos;
+  for (int t = 1; t <= kTeamCount; ++t) {
+    const std::string& path = model.slot_file(layout::LogoSlotOfTeam(t));
+    logos.push_back({sizes[static_cast<std::size_t>(t - 1)],
+                     TeamName(model, t) + "'s " + (path.empty() ? "logo" : path)});
+  }
+  return logos;
 }
 
 // Where an unchanged logo is gathered from: its place in the model, or, for a
@@ -102,7 +137,8 @@ SpaceUse SpaceOf(const LogoPacking& packing) {
            layout::kLogoAreaEnd - layout::kLogoAreaStart}};
 }
 
-Status CheckFreeArea(const LogoPacking& packing, std::size_t free_cursor, const LogoSizes& sizes) {
+Status CheckFreeArea(const LogoPacking& packing, std::size_t free_cursor, const LogoSizes& sizes,
+                     const EditorModel& model) {
   if (packing.free_end <= kLogoRecordOffset) return Status::Ok();
   std::string reason = "the FreeArea is " + NBytes(packing.free_end - kLogoRecordOffset) +
                        " over: franchise names and rosters take " +
@@ -116,23 +152,36 @@ Status CheckFreeArea(const LogoPacking& packing, std::size_t free_cursor, const 
               std::to_string(kTeamCount) + " that do not fit the LogoArea " + NBytes(moved);
     if (packing.relocation != free_cursor) reason += " and 1 byte to start them at an even offset";
   }
-  return Error{reason + ", of " + NBytes(kFreeAreaCapacity) + " available"};
+  reason += ", of " + NBytes(kFreeAreaCapacity) + " available";
+  std::vector<Sized> franchises, rosters;
+  for (int t = 1; t <= kTeamCount; ++t) {
+    franchises.push_back({model.team(t).franchise.size() + 1, TeamName(model, t)});
+    rosters.push_back({RosterBytes(model.team(t)), TeamName(model, t)});
+  }
+  reason +=
+      ". The largest franchise names: " + Largest(franchises) + "; rosters: " + Largest(rosters);
+  if (packing.first_moved != 0) reason += "; logos: " + Largest(LogosBySize(model, sizes));
+  return Error{reason};
 }
 
-// Checks that every roster can be written so that the loader reads it back.
-Status CheckRosters(const EditorModel& model) {
+// Checks that every franchise name and roster can be written so that the loader reads it back.
+Status CheckTexts(const EditorModel& model) {
   for (int t = 1; t <= kTeamCount; ++t) {
     const Team& team = model.team(t);
-    for (int p = 1; p <= WrittenPlayers(team); ++p) {
+    if (const std::size_t nul = team.franchise.find('\0'); nul != std::string::npos) {
+      return Error{TeamName(model, t) + ": the franchise name holds a NUL byte at character " +
+                   std::to_string(nul + 1) + ", which would end it early"};
+    }
+    for (int p = 1, written = WrittenPlayers(team); p <= written; ++p) {
       const Player& player = team.player(p);
-      const std::string who =
-          TeamName(model, t) + ", player " + std::to_string(p) + " (" + player.name + ")";
-      if (player.stat(1) == layout::kRosterEnd) {
-        return Error{who + ": stat 1 is 255, the byte that ends a roster; at most 254 can be " +
-                     "written"};
+      const auto who = [&] { return TeamName(model, t) + ", player " + std::to_string(p); };
+      if (const std::size_t nul = player.name.find('\0'); nul != std::string::npos) {
+        return Error{who() + ": the name holds a NUL byte at character " + std::to_string(nul + 1) +
+                     ", which would end it early"};
       }
-      if (player.name.find('\0') != std::string::npos) {
-        return Error{who + ": the name holds a NUL byte, which would end it early"};
+      if (player.stat(1) == layout::kRosterEnd) {
+        return Error{who() + " (" + player.name +
+                     "): stat 1 is 255, the byte that ends a roster; at most 254 can be written"};
       }
     }
   }
@@ -237,7 +286,8 @@ Result<GatheredLogos> GatherLogos(const RomImage& image, const EditorModel& mode
   if (total > layout::kLogoBufferSize) {
     return Error{"the 28 team logos take " + NBytes(total) + ", " +
                  NBytes(total - layout::kLogoBufferSize) + " over the " +
-                 NBytes(layout::kLogoBufferSize) + " of the logo buffer"};
+                 NBytes(layout::kLogoBufferSize) +
+                 " of the logo buffer. The largest: " + Largest(LogosBySize(model, logos.sizes))};
   }
   return logos;
 }
@@ -259,8 +309,9 @@ class Writer {
   void Address(std::size_t offset, std::size_t target) {
     ok_ = image_.WriteAddress(offset, target) && ok_;
   }
-  void Be16(std::size_t offset, std::uint16_t value) {
-    ok_ = image_.WriteBe16(offset, value) && ok_;
+  // A team's skills, colours or comments where the loader found them.
+  void InPlace(const Team& team, int field) {
+    Bytes(team.pointer(field), InPlaceBytes(team, field));
   }
   bool ok() const { return ok_; }
 
@@ -282,25 +333,15 @@ std::size_t WriteNamesAndSkills(Writer& out, EditorModel& model) {
     out.Text(cursor, team.franchise);
     out.Byte(cursor + team.franchise.size(), 0);
     cursor += team.franchise.size() + 1;
-    for (int j = 1; j <= layout::kSkillCount; ++j) {
-      out.Byte(team.pointer(layout::kFieldSkills) + static_cast<std::size_t>(j - 1), team.skill(j));
-    }
+    out.InPlace(team, layout::kFieldSkills);
   }
   return cursor;
 }
 
 void WriteColours(Writer& out, const EditorModel& model) {
   for (int t = 1; t <= kTeamCount; ++t) {
-    const Team& team = model.team(t);
-    for (int kit = 0; kit < layout::kKitCount; ++kit) {
-      const std::size_t base = team.pointer(layout::kFieldHomeColours + kit);
-      for (int s = 1; s <= layout::kSectionCount; ++s) {
-        const GradientWords words =
-            EncodeGradientSection(team.colour(kit, s), team.colour(kit, s + layout::kSectionCount));
-        const std::size_t section = base + static_cast<std::size_t>(s - 1) * layout::kSectionBytes;
-        for (std::size_t w = 0; w < words.size(); ++w) out.Be16(section + 2 * w, words[w]);
-      }
-    }
+    out.InPlace(model.team(t), layout::kFieldHomeColours);
+    out.InPlace(model.team(t), layout::kFieldAwayColours);
   }
 }
 
@@ -310,11 +351,9 @@ std::size_t WriteRosters(Writer& out, EditorModel& model, std::size_t cursor) {
     out.Address(layout::TeamRecordField(t, layout::kFieldPlayerList), cursor);
     out.Address(layout::kPlayerListTable + static_cast<std::size_t>(t - 1) * 4, cursor);
     team.pointer(layout::kFieldPlayerList) = cursor;
-    for (int p = 1; p <= WrittenPlayers(team); ++p) {
+    for (int p = 1, written = WrittenPlayers(team); p <= written; ++p) {
       const Player& player = team.player(p);
-      for (int s = 1; s <= layout::kStatCount; ++s) {
-        out.Byte(cursor + static_cast<std::size_t>(s - 1), player.stat(s));
-      }
+      out.Bytes(cursor, player.stats());
       out.Text(cursor + layout::kStatCount, player.name);
       out.Byte(cursor + layout::kStatCount + player.name.size(), 0);
       cursor += layout::kStatCount + player.name.size() + 1;
@@ -341,47 +380,67 @@ void WriteLogos(Writer& out, EditorModel& model, const GatheredLogos& logos,
 }
 
 void WriteComments(Writer& out, const EditorModel& model) {
-  for (int t = 1; t <= kTeamCount; ++t) {
-    const Team& team = model.team(t);
-    for (int c = 1; c <= layout::kCommentCount; ++c) {
-      std::string field = team.comment(c);
-      field.resize(layout::kCommentTextLength, ' ');
-      field.push_back('\0');
-      out.Text(team.pointer(layout::kFieldComments) +
-                   static_cast<std::size_t>(c - 1) * layout::kCommentFieldSize,
-               field);
-    }
-  }
+  for (int t = 1; t <= kTeamCount; ++t) out.InPlace(model.team(t), layout::kFieldComments);
 }
 
 }  // namespace
 
-Result<BuiltRom> BuildRom(const RomImage& image, const EditorModel& model,
+// What PlanSave read and worked out, for ApplySave.
+struct SavePlan::Parts {
+  std::vector<std::pair<int, std::vector<std::uint8_t>>> slot_pictures;
+  GatheredLogos logos;
+  LogoPacking packing;
+  std::size_t free_cursor = 0;
+};
+
+Result<SavePlan> PlanSave(const RomImage& image, const EditorModel& model,
                           const PictureSource& pictures) {
   // Everything that can refuse the save comes first; nothing is written until it passed.
-  if (Status status = CheckRosters(model); !status) return status.error();
+  if (Status status = CheckTexts(model); !status) return status.error();
   if (Status status = CheckTeamPointers(image, model); !status) return status.error();
+  if (const std::vector<std::string> conflicts = FindSaveConflicts(image, model);
+      !conflicts.empty()) {
+    return Error{conflicts.front()};
+  }
+  auto parts = std::make_shared<SavePlan::Parts>();
   auto slot_pictures = ReadSlotPictures(model, pictures);
   if (!slot_pictures) return slot_pictures.error();
+  parts->slot_pictures = std::move(slot_pictures).value();
   Result<GatheredLogos> logos = GatherLogos(image, model, pictures);
   if (!logos) return logos.error();
-  const std::size_t free_cursor = layout::kFreeAreaStart + FranchiseAndRosterBytes(model);
-  const LogoPacking packing = PackLogos(logos->sizes, free_cursor);
-  if (Status status = CheckFreeArea(packing, free_cursor, logos->sizes); !status) {
+  parts->logos = std::move(logos).value();
+  parts->free_cursor = layout::kFreeAreaStart + FranchiseAndRosterBytes(model);
+  parts->packing = PackLogos(parts->logos.sizes, parts->free_cursor);
+  if (Status status = CheckFreeArea(parts->packing, parts->free_cursor, parts->logos.sizes, model);
+      !status) {
     return status.error();
   }
+  return SavePlan(std::move(parts));
+}
 
-  BuiltRom built{image, model};
-  Writer out(built.image);
-  std::size_t cursor = WriteNamesAndSkills(out, built.model);
-  WriteColours(out, built.model);
-  cursor = WriteRosters(out, built.model, cursor);
-  for (const auto& [slot, bytes] : *slot_pictures) out.Bytes(Slot(slot).start, bytes);
-  WriteLogos(out, built.model, *logos, packing);
-  WriteLogoRecord(built.image, logos->sizes);
-  WriteComments(out, built.model);
-  if (!out.ok() || cursor != free_cursor) {
+Status ApplySave(const SavePlan& plan, RomImage& image, EditorModel& model) {
+  const SavePlan::Parts& parts = plan.parts();
+  Writer out(image);
+  std::size_t cursor = WriteNamesAndSkills(out, model);
+  WriteColours(out, model);
+  cursor = WriteRosters(out, model, cursor);
+  for (const auto& [slot, bytes] : parts.slot_pictures) out.Bytes(Slot(slot).start, bytes);
+  WriteLogos(out, model, parts.logos, parts.packing);
+  WriteLogoRecord(image, parts.logos.sizes);
+  WriteComments(out, model);
+  if (!out.ok() || cursor != parts.free_cursor) {
     return Error{"internal error: the new ROM could not be laid out as planned"};
+  }
+  return Status::Ok();
+}
+
+Result<BuiltRom> BuildRom(const RomImage& image, const EditorModel& model,
+                          const PictureSource& pictures) {
+  Result<SavePlan> plan = PlanSave(image, model, pictures);
+  if (!plan) return plan.error();
+  BuiltRom built{image, model};
+  if (Status applied = ApplySave(*plan, built.image, built.model); !applied) {
+    return applied.error();
   }
   return built;
 }

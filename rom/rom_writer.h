@@ -19,6 +19,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/output_file.h"
@@ -40,16 +42,36 @@ struct BuiltRom {
 // Builds the new image from `image` and `model` without changing either.
 // Unchanged logos are taken from Team::logo (the slot's start and size when
 // that is empty); chosen pictures from `pictures`. Refused, with the reason:
-// - a player record that would begin with 0xFF (stat 1 of 255) or a player name
-//   holding a NUL, either of which would end or break the roster on loading;
+// - a player record that would begin with 0xFF (stat 1 of 255), or a player or
+//   franchise name holding a NUL, which would end or break it on loading;
 // - a chosen picture that cannot be read, is not a BPEG picture, or is longer
 //   than its slot (slot 43: 43,080 bytes, so that slot 44 stays whole);
-// - logos that together exceed the 512,000-byte logo buffer;
+// - logos that together exceed the 512,000-byte logo buffer (the largest are
+//   named, a chosen one by its file);
 // - franchise names, rosters and overflowing logos that exceed the FreeArea
-//   less the logo size record;
-// - a skills, colours or comments address of the model outside the image.
+//   less the logo size record (the largest of each are named with their sizes);
+// - a skills, colours or comments address of the model outside the image;
+// - team data the save would overwrite while it still needs it, as
+//   rom/save_conflicts.h tells (the first such problem).
 Result<BuiltRom> BuildRom(const RomImage& image, const EditorModel& model,
                           const PictureSource& pictures);
+
+// BuildRom in its two steps, for a caller that writes into an image it owns
+// and can put back itself (the fuzzer): PlanSave reads everything the save
+// needs and refuses as BuildRom does; ApplySave then writes the save into
+// `image` and `model`, which must be those the plan was made from, unchanged.
+class SavePlan {
+ public:
+  struct Parts;  // the writer's own
+  explicit SavePlan(std::shared_ptr<const Parts> parts) : parts_(std::move(parts)) {}
+  const Parts& parts() const { return *parts_; }
+
+ private:
+  std::shared_ptr<const Parts> parts_;
+};
+Result<SavePlan> PlanSave(const RomImage& image, const EditorModel& model,
+                          const PictureSource& pictures);
+Status ApplySave(const SavePlan& plan, RomImage& image, EditorModel& model);
 
 // True when writing `output` would replace the loaded ROM `input`: the same
 // text, or the same file through another text (relative path, symbolic or

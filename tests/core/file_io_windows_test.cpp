@@ -18,9 +18,9 @@ namespace rinkedit {
 namespace {
 
 using ::testing::HasSubstr;
+using testing::TempFolder;
 using testing_cli::Cli;
 using testing_cli::CliRun;
-using testing::TempFolder;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) {
   return std::vector<std::uint8_t>(text.begin(), text.end());

@@ -99,58 +99,111 @@ TEST(SavedRom, SaveLoadSaveAndTwoSavesInARunGiveIdenticalFiles) {
   EXPECT_TRUE(again.image == image);
 }
 
-TEST(SavedRom, WithoutItsSizeRecordEachLogoEndsWhereTheNextBegins) {
+// A ROM whose logos overflowed into the FreeArea but whose size record is lost,
+// as another writer leaves it: each logo is bounded by what follows it, and a
+// save of it keeps every logo's bytes.
+TEST(SavedRom, WithoutItsSizeRecordLoadsSavesAndReloadsWithEveryLogoIntact) {
   EditedSave save;
   ASSERT_TRUE(save.Save("a.rom").ok());
-  const RomImage& written = save.image;
+  const RomImage& source = save.image;
+  const LogoPlace last_in_logo_area = save.model.team(19).logo;
+  const LogoPlace last_in_free_area = save.model.team(28).logo;
+  ASSERT_LT(last_in_logo_area.offset, layout::kLogoAreaEnd);
+  ASSERT_GE(save.model.team(20).logo.offset, layout::kFreeAreaStart);
+
   for (const bool corrupted : {true, false}) {
     SCOPED_TRACE(corrupted ? "corrupted" : "missing");
-    std::vector<std::uint8_t> bytes(written.bytes().begin(), written.bytes().end());
+    std::vector<std::uint8_t> bytes(source.bytes().begin(), source.bytes().end());
     if (corrupted) {
       bytes.back() ^= 0x01;  // the record's last byte, part of its checksum
     } else {
       std::fill(bytes.begin() + kLogoRecordOffset, bytes.end(), 0);
     }
-    const Result<LoadedRom> loaded = ParseRom(bytes);
+    Result<LoadedRom> loaded = ParseRom(bytes);
     ASSERT_TRUE(loaded.ok()) << loaded.error().message;
-    EXPECT_FALSE(ReadLogoRecord(loaded->image).has_value());
+    ASSERT_FALSE(ReadLogoRecord(loaded->image).has_value());
+    // Only the last logo of each area has nothing known after it. Team 19's
+    // runs on to the first picture its bytes were packed over (team 20's, as
+    // the game ships it); team 28's ends where the FreeArea's filler begins.
+    const std::size_t team19_end = Slot(34).start;
+    const std::size_t team28_end = last_in_free_area.offset + last_in_free_area.size;
+    EXPECT_EQ(
+        loaded->warnings,
+        (std::vector<std::string>{
+            "team 19 (SLEETWATER): the logo at " + std::to_string(last_in_logo_area.offset) +
+                " has no recorded size; " + std::to_string(team19_end - last_in_logo_area.offset) +
+                " bytes up to the picture at " + std::to_string(team19_end) +
+                " are taken as the logo",
+            "team 28 (COLDSPIRE): the logo at " + std::to_string(last_in_free_area.offset) +
+                " has no recorded size; " + std::to_string(last_in_free_area.size) +
+                " bytes up to a run of filler bytes at " + std::to_string(team28_end) +
+                " are taken as the logo"}));
     for (int t = 1; t <= layout::kTeamCount; ++t) {
       SCOPED_TRACE("team " + std::to_string(t));
       const LogoPlace found = loaded->model.team(t).logo;
       const LogoPlace put = save.model.team(t).logo;
       EXPECT_EQ(found.offset, put.offset);
-      // Exact where another logo follows in the same area, else up to the area's end.
-      if (t != 19 && t != 28) {
-        EXPECT_EQ(found.size, put.size);
-      } else {
-        EXPECT_EQ(found.offset + found.size, t == 19 ? layout::kLogoAreaEnd : layout::kFreeAreaEnd);
-      }
+      EXPECT_EQ(found.size, t == 19 ? team19_end - put.offset : put.size);
+    }
+
+    // Saved and loaded again, every logo begins with the source's bytes, and
+    // no logo is longer than the load took it to be.
+    const LoadedRom first = loaded.value();
+    ASSERT_TRUE(
+        SaveRom(save.folder / "b.rom", "", loaded->image, loaded->model, FilePictureSource()).ok());
+    const Result<LoadedRom> again = ParseRomFile(save.folder / "b.rom");
+    ASSERT_TRUE(again.ok()) << again.error().message;
+    EXPECT_TRUE(again->warnings.empty());
+    for (int t = 1; t <= layout::kTeamCount; ++t) {
+      SCOPED_TRACE("team " + std::to_string(t));
+      const LogoPlace put = save.model.team(t).logo;
+      const LogoPlace reloaded = again->model.team(t).logo;
+      EXPECT_EQ(reloaded.size, first.model.team(t).logo.size);
+      EXPECT_EQ(BytesAt(again->image, reloaded.offset, put.size),
+                BytesAt(source, put.offset, put.size));
+      EXPECT_EQ(again->model.slot(14 + t).label, first.model.slot(14 + t).label);
     }
   }
 }
 
-TEST(ParseRom, TakesALogoWhereItsTeamRecordPointsOnlyWhenAPictureIsThere) {
+TEST(ParseRom, FollowsALogoAddressOnlyToAPictureWhereALogoCanLie) {
   std::vector<std::uint8_t> rom = MakeSampleRom();
   const auto point_logo = [&rom](int team, std::size_t offset) {
-    const std::uint32_t address = layout::AddressOf(offset);
-    for (int i = 0; i < 4; ++i) {
-      rom[layout::TeamRecordField(team, layout::kFieldLogo) + i] =
-          static_cast<std::uint8_t>(address >> (24 - 8 * i));
-    }
+    PutAddress(rom, layout::TeamRecordField(team, layout::kFieldLogo), offset);
   };
   const std::vector<std::uint8_t> planted = Picture(500, 0x44);
   std::copy(planted.begin(), planted.end(), rom.begin() + 4'100'000);
-  point_logo(5, 4'100'000);  // a picture: taken there
-  point_logo(6, 100);        // no picture: the slot's start
-  point_logo(7, Slot(22).start + 1);
+  point_logo(5, 4'100'000);           // a picture in the FreeArea: taken there
+  point_logo(6, 100);                 // no picture: the slot's start
+  point_logo(7, Slot(22).start + 1);  // inside another logo
+  point_logo(8, Slot(1).start);       // a background
+  point_logo(9, Slot(30).start);      // team 16's logo
   const Result<LoadedRom> loaded = ParseRom(rom);
   ASSERT_TRUE(loaded.ok()) << loaded.error().message;
-  EXPECT_EQ(loaded->model.team(5).logo.offset, 4'100'000u);
-  EXPECT_EQ(loaded->model.slot(19).label, "Team #5 big logo (64x48, compression:85%)");
-  EXPECT_EQ(loaded->model.team(6).logo, (LogoPlace{Slot(20).start, Slot(20).size()}));
-  EXPECT_EQ(loaded->model.team(7).logo, (LogoPlace{Slot(21).start, Slot(21).size()}));
-  // Team 5's old slot is no logo now: team 4's ends where team 6's begins.
-  EXPECT_EQ(loaded->model.team(4).logo.size, Slot(18).size() + Slot(19).size());
+  const EditorModel& model = loaded->model;
+  EXPECT_EQ(model.team(5).logo, (LogoPlace{4'100'000, 500}));
+  EXPECT_EQ(model.slot(19).label, "Team #5 big logo (64x48, compression:85%)");
+  for (const int t : {6, 7, 8}) {
+    EXPECT_EQ(model.team(t).logo, (LogoPlace{Slot(14 + t).start, Slot(14 + t).size()})) << t;
+    EXPECT_EQ(model.slot(14 + t).label, Sample().model.slot(14 + t).label) << t;
+  }
+  EXPECT_EQ(model.team(9).logo, model.team(16).logo);
+  // The pictures left at the slot starts of teams 5 and 9 end the logos before them.
+  EXPECT_EQ(model.team(4).logo.size, Slot(18).size());
+  EXPECT_EQ(model.team(8).logo.size, Slot(22).size());
+  EXPECT_EQ(
+      loaded->warnings,
+      (std::vector<std::string>{
+          "team 5 (ELKSTONE): the logo at 4100000 has no recorded size; 500 bytes up to a run of "
+          "filler bytes at 4100500 are taken as the logo",
+          "team 6 (FROSTVALE): the logo address points to 100, outside the LogoArea and the "
+          "FreeArea; the logo is taken from its slot at 423840",
+          "team 7 (GLENHARROW): the logo address points to 426465, where no picture begins; the "
+          "logo is taken from its slot at 425024",
+          "team 8 (HOLLOWMERE): the logo address points to 36408, outside the LogoArea and the "
+          "FreeArea; the logo is taken from its slot at 426464",
+          "team 9 (ISENFORD): the logo address points to team 16's logo at 437016; a save gives "
+          "each team a copy of it"}));
 }
 
 TEST(FilePictureSource, ReadsWholeFilesAndOnlyMeasuresLongOnes) {

@@ -295,7 +295,12 @@ TEST(SaveRom, EveryRefusalNamesItsCauseAndChangesNothing) {
        [](EditorModel& m, MemoryPictureSource&) {
          m.team(2).player(1).name = std::string("A\0B", 3);
        },
-       "team 2 (BRISKMOOR), player 1 ("},
+       "team 2 (BRISKMOOR), player 1: the name holds a NUL byte at character 2, which would end "
+       "it early"},
+      {"NUL in a franchise name",
+       [](EditorModel& m, MemoryPictureSource&) { m.team(5).franchise = std::string("AB\0C", 4); },
+       "team 5 (ELKSTONE): the franchise name holds a NUL byte at character 3, which would end "
+       "it early"},
       {"picture longer than its slot",
        [](EditorModel& m, MemoryPictureSource& p) {
          p.Add("big.bpg", Picture(Slot(5).size() + 20));
@@ -327,20 +332,32 @@ TEST(SaveRom, EveryRefusalNamesItsCauseAndChangesNothing) {
        },
        "the 28 team logos take " + std::to_string(layout::kLogoBufferSize + 36'924 - 1536) +
            " bytes, " + std::to_string(36'924 - 1536) +
-           " bytes over the 512000 bytes of the logo "
-           "buffer"},
+           " bytes over the 512000 bytes of the logo buffer. The largest: team 1 (ALDERHOLM)'s "
+           "huge.bpg 512000 bytes, team 24 (YARROWDALE)'s logo 1584 bytes, team 26 "
+           "(ASHENCROFT)'s logo 1552 bytes"},
       {"FreeArea by names and rosters",
        [free_left](EditorModel& m, MemoryPictureSource&) {
          m.team(1).franchise += std::string(free_left + 7, 'F');
        },
        "the FreeArea is 7 bytes over: franchise names and rosters take " +
-           std::to_string(kFreeCapacity + 7) + " bytes, of 162180 bytes available"},
+           std::to_string(kFreeCapacity + 7) +
+           " bytes, of 162180 bytes available. The largest franchise names: team 1 (ALDERHOLM) " +
+           std::to_string(11 + free_left + 7) +
+           " bytes, team 28 (COLDSPIRE) 14 bytes, team 26 (ASHENCROFT) 13 bytes; rosters: team 1 "
+           "(ALDERHOLM) "},
       {"FreeArea by logos",
        [](EditorModel& m, MemoryPictureSource& p) {
          p.Add("wide.bpg", Picture(200'000));
          m.slot_file(layout::LogoSlotOfTeam(1)) = "wide.bpg";
        },
        "the logos of teams 1 to 28 that do not fit the LogoArea "},
+      {"FreeArea refusal names the largest logos",
+       [](EditorModel& m, MemoryPictureSource& p) {
+         p.Add("wide.bpg", Picture(200'000));
+         m.slot_file(layout::LogoSlotOfTeam(1)) = "wide.bpg";
+       },
+       "; logos: team 1 (ALDERHOLM)'s wide.bpg 200000 bytes, team 24 (YARROWDALE)'s logo 1584 "
+       "bytes, team 26 (ASHENCROFT)'s logo 1552 bytes"},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
@@ -365,6 +382,108 @@ TEST(SaveRom, EveryRefusalNamesItsCauseAndChangesNothing) {
     EXPECT_EQ(FileBytes(folder / "out.rom"), old_output);
     EXPECT_EQ(folder.Files(), std::vector<std::string>{"out.rom"});
   }
+}
+
+// A ROM whose team data lies where a save writes: the load warns, naming the
+// team and field, and the save is refused with the same reason.
+struct Overwrite {
+  const char* name;
+  std::function<void(std::vector<std::uint8_t>&)> edit;
+  std::string problem;
+};
+
+TEST(SaveRom, RefusesToOverwriteTeamDataItStillNeeds) {
+  const EditorModel& sample = Sample().model;
+  // Copies a field's data to `to` and points the field there.
+  const auto move_field = [&sample](std::vector<std::uint8_t>& rom, int team, int field,
+                                    std::size_t length, std::size_t to) {
+    const auto from = rom.begin() + static_cast<std::ptrdiff_t>(sample.team(team).pointer(field));
+    std::copy(from, from + static_cast<std::ptrdiff_t>(length),
+              rom.begin() + static_cast<std::ptrdiff_t>(to));
+    PutAddress(rom, layout::TeamRecordField(team, field), to);
+  };
+  const auto move_record = [](std::vector<std::uint8_t>& rom, int team, std::size_t to) {
+    const auto from = rom.begin() + static_cast<std::ptrdiff_t>(layout::TeamRecordOffset(team));
+    std::copy(from, from + layout::kTeamRecordSize, rom.begin() + static_cast<std::ptrdiff_t>(to));
+    PutAddress(rom, layout::kTeamTable + static_cast<std::size_t>(team - 1) * 4, to);
+  };
+  const std::size_t team7_comments = sample.team(7).pointer(layout::kFieldComments);
+  const Overwrite cases[] = {
+      {"skills in the FreeArea",
+       [&](auto& rom) { move_field(rom, 1, layout::kFieldSkills, 7, 4'100'000); },
+       "team 1 (ALDERHOLM): the skills at 4100000 lie in the FreeArea, which a save fills"},
+      {"comments reaching into the FreeArea",
+       [&](auto& rom) {
+         move_field(rom, 3, layout::kFieldComments, 120, layout::kFreeAreaStart - 20);
+       },
+       "team 3 (CALDERWICK): the comments at 4031980 reach into the FreeArea, which a save "
+       "fills"},
+      {"home colours in the FreeArea",
+       [&](auto& rom) { move_field(rom, 2, layout::kFieldHomeColours, 128, 4'150'000); },
+       "team 2 (BRISKMOOR): the home colours at 4150000 lie in the FreeArea, which a save fills"},
+      {"team name in the FreeArea",
+       [&](auto& rom) { move_field(rom, 4, layout::kFieldTeamName, 12, 4'100'100); },
+       "team 4 (DUNMARROW): the team name at 4100100 lies in the FreeArea, which a save fills"},
+      {"team record in the FreeArea", [&](auto& rom) { move_record(rom, 5, 4'100'200); },
+       "team 5 (ELKSTONE): the team record at 4100200 lies in the FreeArea, which a save "
+       "fills"},
+      {"team record away from its fixed place", [&](auto& rom) { move_record(rom, 6, 590'000); },
+       "team 6 (FROSTVALE): the team record at 590000 is not where a save writes it (458134)"},
+      {"skills over another team's comments",
+       [&](auto& rom) {
+         PutAddress(rom, layout::TeamRecordField(6, layout::kFieldSkills), team7_comments + 10);
+       },
+       "team 6 (FROSTVALE): the skills at " + std::to_string(team7_comments + 10) +
+           " overlap team 7 (GLENHARROW)'s comments at " + std::to_string(team7_comments)},
+      {"colours over a picture",
+       [&](auto& rom) { move_field(rom, 8, layout::kFieldAwayColours, 128, Slot(50).start + 200); },
+       "team 8 (HOLLOWMERE): the away colours at " + std::to_string(Slot(50).start + 200) +
+           " overlap the picture of slot 50 (Gooooaaaaaal)"},
+  };
+  for (const Overwrite& overwrite : cases) {
+    SCOPED_TRACE(overwrite.name);
+    std::vector<std::uint8_t> rom(Sample().image.bytes().begin(), Sample().image.bytes().end());
+    overwrite.edit(rom);
+    Result<LoadedRom> loaded = ParseRom(rom);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+    EXPECT_EQ(loaded->warnings,
+              std::vector<std::string>{overwrite.problem + "; the ROM can be viewed and exported "
+                                                           "but not saved"});
+    TempFolder folder;
+    const LoadedRom before = loaded.value();
+    const Status saved = SaveRom(folder / "out.rom", folder / "in.rom", loaded->image,
+                                 loaded->model, MemoryPictureSource());
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().message, overwrite.problem);
+    EXPECT_TRUE(loaded->image == before.image);
+    EXPECT_TRUE(loaded->model == before.model);
+    EXPECT_TRUE(folder.Files().empty());
+  }
+}
+
+TEST(SaveRom, KeepsSharedTeamDataWhileItsValuesAgree) {
+  std::vector<std::uint8_t> rom(Sample().image.bytes().begin(), Sample().image.bytes().end());
+  const std::size_t skills = Sample().model.team(11).pointer(layout::kFieldSkills);
+  const std::size_t colours = Sample().model.team(12).pointer(layout::kFieldHomeColours);
+  PutAddress(rom, layout::TeamRecordField(10, layout::kFieldSkills), skills);
+  PutAddress(rom, layout::TeamRecordField(12, layout::kFieldAwayColours), colours);
+  Result<LoadedRom> loaded = ParseRom(rom);
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  EXPECT_TRUE(loaded->warnings.empty());
+  MustBuild(loaded->image, loaded->model);
+
+  EditorModel skill_edited = loaded->model;
+  skill_edited.team(10).skill(3) ^= 1;
+  EXPECT_EQ(BuildRom(loaded->image, skill_edited, MemoryPictureSource()).error().message,
+            "team 10 (JARROWLAKE): the skills at " + std::to_string(skills) +
+                " are also team 11 (KESTRELTON)'s skills, which hold other values; a save can "
+                "keep only one of them");
+  EditorModel kit_edited = loaded->model;
+  kit_edited.team(12).colour(kAwayKit, 1) ^= 0x800000;
+  EXPECT_EQ(BuildRom(loaded->image, kit_edited, MemoryPictureSource()).error().message,
+            "team 12 (LOWENBROOK): the home colours at " + std::to_string(colours) +
+                " are also its away colours, which hold other values; a save can keep only one "
+                "of them");
 }
 
 TEST(SaveRom, RefusesAnOutputThatCannotBeWritten) {

@@ -48,6 +48,14 @@ inline BuiltRom MustBuild(const RomImage& image, const EditorModel& model,
   return built ? std::move(built).value() : BuiltRom{image, model};
 }
 
+// Stores the cartridge address of `target` at `offset` of a ROM's bytes.
+inline void PutAddress(std::vector<std::uint8_t>& rom, std::size_t offset, std::size_t target) {
+  const std::uint32_t address = layout::AddressOf(target);
+  for (std::size_t i = 0; i < 4; ++i) {
+    rom[offset + i] = static_cast<std::uint8_t>(address >> (24 - 8 * i));
+  }
+}
+
 // The file offset a stored address at `offset` names.
 inline std::size_t AddressAt(const RomImage& image, std::size_t offset) {
   return *image.ReadBe32(offset) - layout::kCartridgeBase;

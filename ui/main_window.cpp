@@ -216,10 +216,10 @@ void MainWindow::CreateControls() {
 
   // The colour page and the roster table share the space below the team page.
   tab_pages = Make<QTabWidget>(central, "tab_pages");
-  tab_pages->addTab(fr3, tr("Kit colours"));
+  tab_pages->addTab(fr3, tr("&Kit colours"));
   auto* roster_page = new QWidget(tab_pages);
   CreateRoster(roster_page);
-  tab_pages->addTab(roster_page, tr("Roster"));
+  tab_pages->addTab(roster_page, tr("&Roster"));
 
   // Image slot page.
   lbl31 = Caption(fr4, "lbl31", tr("Image slot"));

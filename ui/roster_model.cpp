@@ -208,8 +208,14 @@ QString RosterModel::ShownValue(int row, int column) const {
   return {};
 }
 
-QString RosterModel::CopyText(int row, int column) const {
+QString RosterModel::CopyText(int row, int column, Form form) const {
   if (Unnamed(row) && column != kNameColumn) return {};
+  const Kind kind = CellKind(row, column);
+  const bool list = kind == Kind::kPosition || kind == Kind::kHand || kind == Kind::kRating ||
+                    kind == Kind::kStyle;
+  if (form == Form::kExact && (list || kind == Kind::kNumber || kind == Kind::kShownNumber)) {
+    return QString::number(StoredValue(row, column));
+  }
   return ShownValue(row, column);
 }
 
@@ -341,9 +347,15 @@ void RosterModel::StoreValue(int row, int column, int value) {
   }
 }
 
-RosterModel::Reading RosterModel::ReadText(Kind kind, int row, int column,
-                                           const QString& pasted) const {
+RosterModel::Reading RosterModel::ReadText(Kind kind, int row, int column, const QString& pasted,
+                                           Form form) const {
   const QString text = pasted.trimmed();
+  if (form == Form::kExact && kind != Kind::kName && kind != Kind::kNumber && kind != Kind::kFlag) {
+    bool number = false;
+    const int byte = text.toInt(&number);
+    if (number && byte >= 0 && byte <= 255) return {byte, {}};
+    return {std::nullopt, tr("not a stored value (0 to 255)")};
+  }
   // A stored value no entry shows, copied as "[value]": kept where it is held.
   if (kind != Kind::kName && kind != Kind::kNumber && text.startsWith(QLatin1Char('[')) &&
       text.endsWith(QLatin1Char(']'))) {

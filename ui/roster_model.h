@@ -89,16 +89,24 @@ class RosterModel : public QAbstractTableModel {
   // cannot show whole.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+  // How cells are written as text. kShown: as the table shows them, for
+  // spreadsheets. kExact: list cells as their stored byte, so that a copy
+  // pasted into this editor gives back every byte (two rating entries can
+  // show the same number).
+  enum class Form { kShown, kExact };
   // A player's value from pasted text, read by the rules of the cell's kind:
-  // the stored value, or a reason why the text cannot be stored there. An
-  // unshowable "[value]" is accepted only where the cell holds that value.
+  // the stored value, or a reason why the text cannot be stored there. In the
+  // shown form an unshowable "[value]" is accepted only where the cell holds
+  // that value, and a rating shown by two entries keeps the one stored if it
+  // is one of them, else takes the first.
   struct Reading {
     std::optional<int> value;
     QString refusal;
   };
-  Reading ReadText(Kind kind, int row, int column, const QString& text) const;
+  Reading ReadText(Kind kind, int row, int column, const QString& text,
+                   Form form = Form::kShown) const;
   // How a cell reads as text (copy), or an empty text where the row is unnamed.
-  QString CopyText(int row, int column) const;
+  QString CopyText(int row, int column, Form form = Form::kShown) const;
 
   ModelEditor& editor() { return editor_; }
   const Team& TeamData() const { return editor_.model().team(team_); }

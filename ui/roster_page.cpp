@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -51,10 +52,12 @@ void MainWindow::CreateRoster(QWidget* page) {
       tr("Show the players in roster order again: sorting by a column "
          "orders the table only, never the roster."));
   cmd_rosterorder->setEnabled(false);
-  auto* hint = new QLabel(
-      tr("Double-click or type to edit; Ctrl+C copies and Ctrl+V pastes tab-separated cells."),
-      page);
+  // Alt+R shows this page, Alt+P then takes the keyboard into the table.
+  auto* hint = new QLabel(tr("&Players of the team shown. Double-click or type to edit; Ctrl+C "
+                             "copies and Ctrl+V pastes tab-separated cells."),
+                          page);
   hint->setWordWrap(true);
+  hint->setBuddy(tbl_roster);
 
   auto* layout = new QVBoxLayout(page);
   auto* top = new QHBoxLayout;
@@ -123,28 +126,41 @@ void MainWindow::CopyRoster() {
   for (int row = top; whole_rows && row <= bottom; ++row) {
     whole_rows = tbl_roster->selectionModel()->isRowSelected(row, QModelIndex());
   }
-  std::vector<QStringList> lines;
-  if (whole_rows) {
-    QStringList names;
-    for (int column = left; column <= right; ++column) names << RosterModel::ColumnName(column);
-    lines.push_back(names);
-  }
-  for (int row = top; row <= bottom; ++row) {
-    QStringList fields;
-    const int player_row = roster_order->mapToSource(roster_order->index(row, 0)).row();
-    for (int column = left; column <= right; ++column) {
-      fields << roster->CopyText(player_row, column);
+  const auto block = [&](RosterModel::Form form) {
+    std::vector<QStringList> lines;
+    if (whole_rows) {
+      QStringList names;
+      for (int column = left; column <= right; ++column) names << RosterModel::ColumnName(column);
+      lines.push_back(names);
     }
-    lines.push_back(fields);
-  }
-  QApplication::clipboard()->setText(ToTabSeparated(lines));
+    for (int row = top; row <= bottom; ++row) {
+      QStringList fields;
+      const int player_row = roster_order->mapToSource(roster_order->index(row, 0)).row();
+      for (int column = left; column <= right; ++column) {
+        fields << roster->CopyText(player_row, column, form);
+      }
+      lines.push_back(fields);
+    }
+    return ToTabSeparated(lines);
+  };
+  // Text as shown for spreadsheets, and the exact bytes for this editor.
+  auto* copied = new QMimeData;
+  copied->setText(block(RosterModel::Form::kShown));
+  copied->setData(QLatin1String(kRosterMimeType), block(RosterModel::Form::kExact).toUtf8());
+  QApplication::clipboard()->setMimeData(copied);
 }
 
 // The clipboard's tab-separated text, from the current cell down and to the
 // right in the order the table shows; a first line of column names sends each
 // field to the column it names, from the current row down.
 void MainWindow::PasteRoster() {
-  std::vector<QStringList> lines = ParseTabSeparated(QApplication::clipboard()->text());
+  // A copy made by this editor carries the exact bytes; anything else is read as shown.
+  const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+  if (clipboard == nullptr) return;
+  const bool exact = clipboard->hasFormat(QLatin1String(kRosterMimeType));
+  std::vector<QStringList> lines =
+      ParseTabSeparated(exact ? QString::fromUtf8(clipboard->data(QLatin1String(kRosterMimeType)))
+                              : clipboard->text());
   if (lines.empty()) return;
   QModelIndex anchor = tbl_roster->currentIndex();
   if (const QModelIndexList selected = tbl_roster->selectionModel()->selectedIndexes();
@@ -210,7 +226,8 @@ void MainWindow::PasteRoster() {
     }
   }
   const QString refusal =
-      PasteIntoRoster(*roster, cells, tr("paste into team %1").arg(roster->team()));
+      PasteIntoRoster(*roster, cells, tr("paste into team %1").arg(roster->team()),
+                      exact ? RosterModel::Form::kExact : RosterModel::Form::kShown);
   if (refusal.isEmpty()) return;
   box.prompt = refusal;
   platform_.ShowMessage(box);

@@ -86,7 +86,7 @@ QString ToTabSeparated(const std::vector<QStringList>& lines) {
 }
 
 QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cells,
-                        const QString& step_name) {
+                        const QString& step_name, RosterModel::Form form) {
   const Team& before = roster.TeamData();
   Team after = before;
   std::map<int, PastedPlayer> pasted;  // by row
@@ -95,7 +95,7 @@ QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cell
   for (const PastedCell& cell : cells) {
     if (cell.column != RosterModel::kPositionColumn || cell.text.trimmed().isEmpty()) continue;
     const RosterModel::Reading reading =
-        roster.ReadText(Kind::kPosition, cell.row, cell.column, cell.text);
+        roster.ReadText(Kind::kPosition, cell.row, cell.column, cell.text, form);
     if (!reading.value) return Refusal(cell, reading.refusal);
     after.player(cell.row + 1).stat(kPositionStat) = static_cast<std::uint8_t>(*reading.value);
     pasted[cell.row].stats[kPositionStat] = *reading.value;
@@ -111,7 +111,8 @@ QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cell
     }
     if (kind == Kind::kShownNumber || kind == Kind::kFixedFlag) continue;
     if (cell.text.trimmed().isEmpty()) continue;
-    const RosterModel::Reading reading = roster.ReadText(kind, cell.row, cell.column, cell.text);
+    const RosterModel::Reading reading =
+        roster.ReadText(kind, cell.row, cell.column, cell.text, form);
     if (!reading.value) return Refusal(cell, reading.refusal);
     PastedPlayer& values = pasted[cell.row];
     if (kind == Kind::kFlag) {

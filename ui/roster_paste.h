@@ -14,6 +14,9 @@
 
 namespace rinkedit {
 
+// The clipboard format of a copy in the exact form, beside the shown form as text.
+inline constexpr const char* kRosterMimeType = "application/x-rinkedit-roster";
+
 // Lines of fields, as a spreadsheet puts them on the clipboard: fields split
 // at tabs, lines at "\n" or "\r\n"; a final line break ends the last line;
 // a field in double quotes may hold tabs, line breaks and doubled quotes.
@@ -33,6 +36,7 @@ struct PastedCell {
 // cell keeps its value (except a name, which it empties); a cell the table
 // does not edit (a skater's stat 5, a goalkeeper's six fixed flags) keeps its value.
 QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cells,
-                        const QString& step_name);
+                        const QString& step_name,
+                        RosterModel::Form form = RosterModel::Form::kShown);
 
 }  // namespace rinkedit

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/rating_list.h"
 #include "ui/roster_model.h"
 #include "ui/roster_view.h"
 
@@ -298,15 +299,19 @@ TEST_F(RosterTableTest, APasteWithOneBadCellChangesNothingAndSaysWhichCell) {
   }
 }
 
-TEST_F(RosterTableTest, WholeRowsCopyWithTheirHeaderAndPasteIntoAnotherTeam) {
+TEST_F(RosterTableTest, WholeRowsCopyWithTheirHeaderAndPasteIntoAnotherTeamByteForByte) {
+  // Entries 1 and 2 of a rating list both show 41: the copy keeps which one.
+  ASSERT_EQ(RatingText(1), RatingText(2));
+  PlayerData(kTeam, 2).stat(7) = 2;
+  window().RefreshPages();
   // Rows 2 to 3 chosen by their headers, as a user selects rows.
   QHeaderView* rows = table()->verticalHeader();
-  QTest::mouseClick(
-      rows->viewport(), Qt::LeftButton, {},
-      QPoint(rows->width() / 2, rows->sectionViewportPosition(1) + rows->sectionSize(1) / 2));
-  QTest::mouseClick(
-      rows->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-      QPoint(rows->width() / 2, rows->sectionViewportPosition(2) + rows->sectionSize(2) / 2));
+  const auto row_header = [&](int row) {
+    return QPoint(rows->width() / 2,
+                  rows->sectionViewportPosition(row) + rows->sectionSize(row) / 2);
+  };
+  QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, row_header(1));
+  QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ShiftModifier, row_header(2));
   QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
   const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 3) << QApplication::clipboard()->text().toStdString();
@@ -318,13 +323,20 @@ TEST_F(RosterTableTest, WholeRowsCopyWithTheirHeaderAndPasteIntoAnotherTeam) {
   ClickCell(10, kStat1);  // a header line sends each field to its column
   QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_TRUE(platform().messages().empty());
-  // The rows read as they were copied; names and numbers are the same bytes.
-  EXPECT_EQ(PlayerData(4, 10).name, PlayerData(kTeam, 2).name);
-  EXPECT_EQ(PlayerData(4, 11).stat(1), PlayerData(kTeam, 3).stat(1));
-  for (int c = 0; c < RosterModel::kColumnCount; ++c) {
-    EXPECT_EQ(window().roster->CopyText(9, c), lines[1].split(QLatin1Char('\t'))[c]) << c;
-    EXPECT_EQ(window().roster->CopyText(10, c), lines[2].split(QLatin1Char('\t'))[c]) << c;
+  for (int copied = 0; copied < 2; ++copied) {
+    const Player& from = PlayerData(kTeam, 2 + copied);
+    const Player& to = PlayerData(4, 10 + copied);
+    EXPECT_EQ(to.name, from.name);
+    for (int stat : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13}) {
+      EXPECT_EQ(to.stat(stat), from.stat(stat)) << "stat " << stat;
+    }
+    EXPECT_EQ(to.stat(14) & 0x7F, from.stat(14) & 0x7F);
+    for (int c = 0; c < RosterModel::kColumnCount; ++c) {
+      EXPECT_EQ(window().roster->CopyText(9 + copied, c),
+                lines[1 + copied].split(QLatin1Char('\t'))[c]);
+    }
   }
+  EXPECT_EQ(Steps(), 1);
 }
 
 TEST_F(RosterTableTest, SortingOrdersTheViewOnlyAndRosterOrderComesBack) {

@@ -37,14 +37,16 @@ void MainWindow::CreateRoster(QWidget* page) {
   header->setSortIndicatorClearable(true);  // a third click on a column: roster order again
   tbl_roster->setSortingEnabled(true);
   header->setSortIndicator(-1, Qt::AscendingOrder);
-  // Widths from the header texts and a sample of the values, not every cell.
+  // Widths from the header texts, not from measuring every cell.
   header->setSectionResizeMode(QHeaderView::Interactive);
-  header->setDefaultSectionSize(44);
-  header->resizeSection(RosterModel::kNameColumn, 130);
-  header->resizeSection(RosterModel::kPositionColumn, 130);
-  for (int column = 2; column < RosterModel::kColumnCount; ++column) {
-    header->resizeSection(column, std::max(44, header->sectionSizeHint(column)));
+  const QFontMetrics metrics = header->fontMetrics();
+  for (int column = 0; column < RosterModel::kColumnCount; ++column) {
+    header->resizeSection(
+        column, std::max(40, metrics.horizontalAdvance(RosterModel::ColumnName(column)) + 18));
   }
+  header->resizeSection(RosterModel::kNameColumn, metrics.horizontalAdvance(QLatin1Char('M')) * 11);
+  header->resizeSection(RosterModel::kPositionColumn,
+                        metrics.horizontalAdvance(QStringLiteral("3 - Right Defender")) + 14);
 
   cmd_rosterorder = new QPushButton(tr("Roster order"), page);
   cmd_rosterorder->setObjectName(QStringLiteral("cmd_rosterorder"));

@@ -102,7 +102,10 @@ void RosterModel::OnModelChanged(const ModelChange& change) {
     return;
   }
   if (change.team != team_) return;
-  if (change.what == What::kPlayerName || change.what == What::kPlayerStat) {
+  if (change.what == What::kPlayerName) {
+    // A name decides where the roster ends, and so how the rows after it show.
+    emit dataChanged(index(change.player - 1, 0), index(rowCount() - 1, kColumnCount - 1));
+  } else if (change.what == What::kPlayerStat) {
     RefreshRow(change.player - 1);
     // A neighbour's position decides which position entries a player is offered.
     if (change.what == What::kPlayerStat && change.index == kPositionStat) {
@@ -137,6 +140,14 @@ bool RosterModel::Goalkeeper(int row) const {
 
 bool RosterModel::Unnamed(int row) const {
   return PlayerAt(row).name.empty();
+}
+
+bool RosterModel::LeftOut(int row) const {
+  if (Unnamed(row)) return false;
+  for (int before = 0; before < row; ++before) {
+    if (Unnamed(before)) return true;
+  }
+  return false;
 }
 
 RosterModel::Kind RosterModel::KindOf(int column, bool goalkeeper) {
@@ -250,7 +261,8 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const {
     case kCopyRole:
       return CopyText(row, column);
     case Qt::ForegroundRole:
-      if (unnamed) return QBrush(QPalette().color(QPalette::Disabled, QPalette::Text));
+      if (unnamed || LeftOut(row))
+        return QBrush(QPalette().color(QPalette::Disabled, QPalette::Text));
       return {};
     case Qt::FontRole:
       if (unnamed && column == kNameColumn) {
@@ -269,6 +281,11 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const {
         return tr(
             "A player without a name ends the roster: a save leaves out the players after "
             "it.");
+      }
+      if (column == kNameColumn && LeftOut(row)) {
+        return tr(
+            "A save leaves this player out: a player before it has no name and ends the "
+            "roster.");
       }
       if (kind == Kind::kShownNumber) return tr("Stats 3 and 4 added up");
       if (Goalkeeper(row)) return GoalkeeperCaption(column);

@@ -7,7 +7,8 @@
 // A goalkeeper's row shows its values as the goalkeeper layout does (stat 4 in
 // two digits, stat 6 as the style, six flags that cannot be changed); a skater's
 // stat 5 is the sum of stats 3 and 4 and is shown only. An unnamed player ends
-// the roster: its row shows only "(no name)". A stored value that a list has
+// the roster: its row shows only "(no name)", and named players after it, whom
+// a save leaves out, are shown greyed. A stored value that a list has
 // no entry for shows as "[value]" and stays until a cell edits it.
 //
 // The model is told of every change of the editor's model through
@@ -115,6 +116,7 @@ class RosterModel : public QAbstractTableModel {
   const Player& PlayerAt(int row) const { return TeamData().player(row + 1); }
   bool Goalkeeper(int row) const;
   bool Unnamed(int row) const;
+  bool LeftOut(int row) const;  // named, after an unnamed player
   QString ShownValue(int row, int column) const;
   void StoreValue(int row, int column, int value);
   void RefreshRow(int row);

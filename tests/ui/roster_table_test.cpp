@@ -234,6 +234,12 @@ TEST_F(RosterTableTest, ThePlayerPageAndTheTableFollowEachOther) {
   EXPECT_EQ(Shown(20, kName), QStringLiteral("(no name)"));
   EXPECT_EQ(Shown(20, kStat1), QString());
   EXPECT_EQ(PlayerData(kTeam, 20).name, "");
+  EXPECT_EQ(Shown(21, kStat1), QString::number(PlayerData(kTeam, 21).stat(1)));
+  EXPECT_TRUE(Cell(21, kName)
+                  .data(Qt::ToolTipRole)
+                  .toString()
+                  .startsWith(QLatin1String("A save leaves this player out")));
+  EXPECT_FALSE(Cell(19, kName).data(Qt::ToolTipRole).isValid());
 }
 
 TEST_F(RosterTableTest, ASpreadsheetBlockIsPastedAsOneStepAndUndoneAsOne) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 
+#include "ui/field_text.h"
 #include "ui/player_stores.h"
 #include "ui/position_list.h"
 #include "ui/store_rules.h"
@@ -106,7 +107,10 @@ QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cell
     const Kind kind =
         RosterModel::KindOf(cell.column, player.stat(kPositionStat) == kGoalkeeperCode);
     if (kind == Kind::kName) {
-      pasted[cell.row].name = StoredPlayerName(cell.text);
+      // A name typed into a spreadsheet is stored as a typed one; a copy made
+      // by this editor keeps the stored bytes, case and length included.
+      pasted[cell.row].name =
+          form == RosterModel::Form::kExact ? StoredText(cell.text) : StoredPlayerName(cell.text);
       continue;
     }
     if (kind == Kind::kShownNumber || kind == Kind::kFixedFlag) continue;

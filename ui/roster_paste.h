@@ -35,6 +35,8 @@ struct PastedCell {
 // nothing. The text of the refusal, or an empty text when stored. An empty
 // cell keeps its value (except a name, which it empties); a cell the table
 // does not edit (a skater's stat 5, a goalkeeper's six fixed flags) keeps its value.
+// In the exact form (a copy made by this editor) list cells hold stored bytes
+// and names are stored as they are, without the typed name's upper case and cut.
 QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cells,
                         const QString& step_name,
                         RosterModel::Form form = RosterModel::Form::kShown);

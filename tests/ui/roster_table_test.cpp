@@ -309,6 +309,8 @@ TEST_F(RosterTableTest, WholeRowsCopyWithTheirHeaderAndPasteIntoAnotherTeamByteF
   // Entries 1 and 2 of a rating list both show 41: the copy keeps which one.
   ASSERT_EQ(RatingText(1), RatingText(2));
   PlayerData(kTeam, 2).stat(7) = 2;
+  // A name as a ROM may hold it, which typing could not store: kept as it is.
+  PlayerData(kTeam, 3).name = "Ann McLEOD-SMITHSONIAN";
   window().RefreshPages();
   // Rows 2 to 3 chosen by their headers, as a user selects rows.
   QHeaderView* rows = table()->verticalHeader();

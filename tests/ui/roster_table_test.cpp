@@ -202,6 +202,29 @@ TEST_F(RosterTableTest, AListCellKeepsAStoredValueItHasNoEntryForUntilAnEntryIsP
   EXPECT_EQ(Steps(), 0);
 }
 
+TEST_F(RosterTableTest, AGoalkeepersRowShowsWhatTheGoalkeeperLayoutShows) {
+  Player& keeper = PlayerData(kTeam, 31);
+  keeper.stat(4) = 7;
+  keeper.stat(6) = 1;
+  PlayerData(kTeam, 8).stat(6) = 61;
+  window().RefreshPages();
+  const int stat4 = kStat1 + 3, stat5 = kStat1 + 4, stat6 = kStat1 + 5;
+  EXPECT_EQ(Shown(31, stat4), QStringLiteral("07"));
+  EXPECT_EQ(Cell(31, stat4).data(Qt::ToolTipRole).toString(), QStringLiteral("Goalie 4"));
+  EXPECT_EQ(Shown(31, stat6), QStringLiteral("Standup"));
+  EXPECT_EQ(Shown(8, stat6), QStringLiteral("77"));  // a skater's skating rating
+  // What the layouts leave disabled cannot be edited in the row either.
+  EXPECT_TRUE(Cell(31, stat5).flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(Cell(8, stat5).flags() & Qt::ItemIsEditable);
+  EXPECT_TRUE(Cell(31, RosterModel::kFirstFlagColumn).flags() & Qt::ItemIsUserCheckable);
+  EXPECT_FALSE(Cell(31, kPk2).flags() & Qt::ItemIsUserCheckable);
+  QComboBox* style = ListEditor(31, stat6);
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->count(), 2);
+  EXPECT_EQ(style->currentText(), QStringLiteral("Standup"));
+  QTest::keyClick(style, Qt::Key_Escape);
+}
+
 TEST_F(RosterTableTest, ThePlayerPageAndTheTableFollowEachOther) {
   MainWindow& w = window();
   ClickCell(12, kStat1);

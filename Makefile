@@ -3,7 +3,7 @@
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build test asan-test bench fuzz run sample format clean
+.PHONY: deps build test asan-test bench fuzz run sample format clean windows windows-test
 
 deps:
 	@scripts/install-deps
@@ -25,6 +25,14 @@ bench: build
 	if [ -x build/bin/rinkedit-ui-bench ]; then build/bin/rinkedit-ui-bench || status=1; fi; \
 	exit $$status
 
+# rinkedit-cli.exe for Windows, cross-built with MinGW-w64; its tests run under Wine.
+windows: deps
+	@cmake --preset windows >/dev/null
+	cmake --build --preset windows -j $(JOBS)
+
+windows-test: windows
+	scripts/run-windows-tests
+
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
@@ -41,4 +49,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-windows

@@ -5,6 +5,15 @@
 
 namespace rinkedit {
 
+std::filesystem::path PathFromUtf8(std::string_view text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string PathToUtf8(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 std::string_view DescribeFileKind(FileKind kind) {
   switch (kind) {
     case FileKind::kMissing:

@@ -19,12 +19,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/result.h"
 
 namespace rinkedit {
+
+// Paths given as text (command-line arguments, picture paths in a values file)
+// are UTF-8; these turn them into paths and back without passing through a
+// narrow code page, so that names outside ASCII work on every system.
+std::filesystem::path PathFromUtf8(std::string_view text);
+std::string PathToUtf8(const std::filesystem::path& path);
 
 enum class FileKind { kMissing, kRegular, kFolder, kDevice, kFifo, kSocket, kOther };
 

@@ -9,8 +9,8 @@ Result<std::filesystem::path> CheckOutput(const std::filesystem::path& output,
   if (output.empty()) return Error{"no output file is chosen"};
   for (const InputFile& input : inputs) {
     if (!input.path.empty() && SameFile(output, input.path)) {
-      return Error{"the output file " + output.string() + " is " + input.role + " (" +
-                   input.path.string() + "); choose another output file"};
+      return Error{"the output file " + PathToUtf8(output) + " is " + input.role + " (" +
+                   PathToUtf8(input.path) + "); choose another output file"};
     }
   }
   Result<std::filesystem::path> target = FollowLinks(output);
@@ -20,11 +20,11 @@ Result<std::filesystem::path> CheckOutput(const std::filesystem::path& output,
   if (*kind != FileKind::kMissing && *kind != FileKind::kRegular) {
     const std::string link =
         *target == output ? std::string() : " (a link to " + target->string() + ")";
-    return Error{"cannot write " + output.string() + link + ": it is " +
+    return Error{"cannot write " + PathToUtf8(output) + link + ": it is " +
                  std::string(DescribeFileKind(*kind)) + ", not a file"};
   }
   if (!target->has_filename()) {
-    return Error{"cannot write " + output.string() + ": it ends in a separator, so it names a " +
+    return Error{"cannot write " + PathToUtf8(output) + ": it ends in a separator, so it names a " +
                  "folder, not a file"};
   }
   return target;

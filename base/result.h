@@ -1,6 +1,7 @@
 // Result<T>: a value or a reason a user can act on. Expected bad input (a ROM
 // that is not the game's, a values file with a typo, a folder that cannot be
-// written) travels as a Result, never as an exception.
+// written) travels as a Result, never as an exception. A library whose callers
+// tell its refusals apart names its own error type: Result<T, PatchError>.
 #pragma once
 
 #include <string>
@@ -13,11 +14,11 @@ struct Error {
   std::string message;
 };
 
-template <class T>
+template <class T, class E = Error>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : v_(std::move(value)) {}      // NOLINT(google-explicit-constructor)
-  Result(Error error) : v_(std::move(error)) {}  // NOLINT(google-explicit-constructor)
+  Result(T value) : v_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+  Result(E error) : v_(std::move(error)) {}  // NOLINT(google-explicit-constructor)
 
   bool ok() const { return std::holds_alternative<T>(v_); }
   explicit operator bool() const { return ok(); }
@@ -30,10 +31,10 @@ class [[nodiscard]] Result {
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
 
-  const Error& error() const { return std::get<Error>(v_); }
+  const E& error() const { return std::get<E>(v_); }
 
  private:
-  std::variant<T, Error> v_;
+  std::variant<T, E> v_;
 };
 
 // The Result of an operation that gives nothing back when it succeeds.

@@ -1,46 +1,62 @@
 // Runs every benchmark, then prints each target of the project: a ratio of two
-// benchmarks (the work against its floor, measured in the same run) or a time.
+// benchmarks (the work against its floor, measured in the same run), a time, or
+// a patch's size against another tool's for the same files.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
+enum class Measure {
+  kTime,           // the benchmark's time in microseconds
+  kTimeRatio,      // its time over that of `floor`
+  kSizeRatio,      // its counter "bytes" over its counter "xdelta3"
+  kByteTimeRatio,  // its time per byte (counter "bytes") over that of `floor`
+};
+
 struct Target {
   std::string label;
   std::string benchmark;
-  std::string floor;  // empty: `limit` is a time in microseconds, else a ratio
+  Measure measure;
   double limit;
-  bool per_byte = false;  // a ratio of the times per byte (the benchmarks' "bytes" counter)
+  std::string floor = "";
 };
 
-// Every speed target of the project, in one place.
+// Every speed and size target of the project, in one place.
 const std::vector<Target> kTargets = {
-    {"LoadRom / ReadFile", "BM_LoadRom", "BM_ReadFile", 1.3},
-    {"SaveRom / WriteFileAtomic", "BM_SaveRom", "BM_WriteFileAtomic", 1.5},
-    {"EncodeAllSections", "BM_EncodeAllSections", "", 50},
-    {"ExportValues", "BM_ExportValues", "", 1000},
-    {"ImportValues", "BM_ImportValues", "", 1000},
+    {"LoadRom / ReadFile", "BM_LoadRom", Measure::kTimeRatio, 1.3, "BM_ReadFile"},
+    {"SaveRom / WriteFileAtomic", "BM_SaveRom", Measure::kTimeRatio, 1.5, "BM_WriteFileAtomic"},
+    {"EncodeAllSections", "BM_EncodeAllSections", Measure::kTime, 50},
+    {"ExportValues", "BM_ExportValues", Measure::kTime, 1000},
+    {"ImportValues", "BM_ImportValues", Measure::kTime, 1000},
     {"ImportValues per byte, 10,000 sections / sample", "BM_ImportValuesManySections",
-     "BM_ImportValues", 2.0, true},
+     Measure::kByteTimeRatio, 2.0, "BM_ImportValues"},
+    {"CreateBps, unedited save", "BM_CreateBps/unedited_save", Measure::kTime, 100'000},
+    {"ApplyBps, unedited save", "BM_ApplyBps", Measure::kTime, 20'000},
+    {"BPS / xdelta3 -9, unedited save", "BM_CreateBps/unedited_save", Measure::kSizeRatio, 1.0},
+    {"BPS / xdelta3 -9, renamed team", "BM_CreateBps/renamed_team", Measure::kSizeRatio, 1.0},
 };
 
-// Keeps each benchmark's mean real time (ns) while the console reporter prints.
+struct Measured {
+  double time_ns = 0;
+  std::map<std::string, double> counters;
+};
+
+// Keeps each benchmark's mean real time (ns) and counters while the console
+// reporter prints.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      double time_ns = run.GetAdjustedRealTime() * Multiplier(run.time_unit) * 1e9;
-      times_ns[run.run_name.function_name] = time_ns;
-      if (const auto bytes = run.counters.find("bytes");
-          bytes != run.counters.end() && bytes->second.value > 0) {
-        byte_times_ns[run.run_name.function_name] = time_ns / bytes->second.value;
-      }
+      Measured& measured = results[run.run_name.function_name];
+      measured.time_ns = run.GetAdjustedRealTime() * Multiplier(run.time_unit) * 1e9;
+      for (const auto& [name, counter] : run.counters) measured.counters[name] = counter.value;
     }
   }
   static double Multiplier(benchmark::TimeUnit unit) {
@@ -55,9 +71,45 @@ class RecordingReporter : public benchmark::ConsoleReporter {
         return 1e-9;
     }
   }
-  std::map<std::string, double> times_ns;
-  std::map<std::string, double> byte_times_ns;  // of the benchmarks that count bytes
+  std::map<std::string, Measured> results;
 };
+
+// The target's measure, or nothing when a benchmark it needs did not run.
+std::optional<double> Evaluate(const Target& target,
+                               const std::map<std::string, Measured>& results) {
+  const auto work = results.find(target.benchmark);
+  if (work == results.end()) return std::nullopt;
+  switch (target.measure) {
+    case Measure::kTime:
+      return work->second.time_ns / 1000.0;
+    case Measure::kTimeRatio: {
+      const auto floor = results.find(target.floor);
+      if (floor == results.end() || floor->second.time_ns <= 0) return std::nullopt;
+      return work->second.time_ns / floor->second.time_ns;
+    }
+    case Measure::kByteTimeRatio: {
+      const auto floor = results.find(target.floor);
+      if (floor == results.end()) return std::nullopt;
+      const auto per_byte = [](const Measured& measured) -> std::optional<double> {
+        const auto bytes = measured.counters.find("bytes");
+        if (bytes == measured.counters.end() || bytes->second <= 0) return std::nullopt;
+        return measured.time_ns / bytes->second;
+      };
+      const auto work_rate = per_byte(work->second), floor_rate = per_byte(floor->second);
+      if (!work_rate || !floor_rate || *floor_rate <= 0) return std::nullopt;
+      return *work_rate / *floor_rate;
+    }
+    case Measure::kSizeRatio: {
+      const auto& counters = work->second.counters;
+      const auto bytes = counters.find("bytes"), yardstick = counters.find("xdelta3");
+      if (bytes == counters.end() || yardstick == counters.end() || yardstick->second <= 0) {
+        return std::nullopt;
+      }
+      return bytes->second / yardstick->second;
+    }
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -68,25 +120,15 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  std::printf("\n%-48s %12s %10s  %s\n", "target", "measured", "limit", "");
+  std::printf("\n%-34s %12s %10s  %s\n", "target", "measured", "limit", "");
   bool all_met = true;
   for (const Target& target : kTargets) {
-    const std::map<std::string, double>& times =
-        target.per_byte ? reporter.byte_times_ns : reporter.times_ns;
-    const auto work = times.find(target.benchmark);
-    if (work == times.end()) continue;
-    double measured;
-    if (target.floor.empty()) {
-      measured = work->second / 1000.0;
-    } else {
-      const auto floor = times.find(target.floor);
-      if (floor == times.end() || floor->second <= 0) continue;
-      measured = work->second / floor->second;
-    }
-    const bool met = measured <= target.limit;
+    const std::optional<double> measured = Evaluate(target, reporter.results);
+    if (!measured) continue;
+    const bool met = *measured <= target.limit;
     all_met = all_met && met;
-    std::printf("%-48s %12.3f %10.3f%s  %s\n", target.label.c_str(), measured, target.limit,
-                target.floor.empty() ? " us" : "", met ? "met" : "MISSED");
+    std::printf("%-48s %12.3f %10.3f%s  %s\n", target.label.c_str(), *measured, target.limit,
+                target.measure == Measure::kTime ? " us" : "", met ? "met" : "MISSED");
   }
   return all_met ? 0 : 1;
 }

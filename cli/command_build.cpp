@@ -1,16 +1,23 @@
-// rinkedit-cli build ROM [VALUES.txt] -o OUT.rom: loads ROM, imports the values
-// file if one is given ("-" for standard input), and writes OUT.rom through the
-// editor's writer, every value rewritten as a save in the window does. Loader
-// warnings and picture paths the import clears are warnings (refusals under
-// --strict); a refused import leaves OUT.rom untouched.
+// rinkedit-cli build ROM [VALUES.txt] -o OUT: loads ROM, imports the values
+// file if one is given ("-" for standard input), and builds the ROM the
+// editor's writer would write, every value rewritten as a save in the window
+// does. OUT receives that ROM, or, when its name ends in .bps or .ips, a patch
+// from ROM as it was read to that ROM. Loader warnings and picture paths the
+// import clears are warnings (refusals under --strict); any refusal, of the
+// import, the writer or the patch, leaves OUT untouched.
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
+#include "base/output_file.h"
 #include "cli/commands.h"
 #include "cli/load_rom.h"
 #include "cli/warnings.h"
+#include "patch/patch.h"
 #include "rom/picture_source.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
@@ -61,8 +68,9 @@ void Build(const Options& options, int& exit_status) {
   if (!options.values.empty()) {
     const bool from_stdin = options.values == kStandardStream;
     const std::string shown = from_stdin ? "standard input" : options.values;
-    ImportResult imported = from_stdin ? ImportValuesStandardInput(loaded->model)
-                                       : ImportValuesFile(options.values, loaded->model);
+    ImportResult imported = from_stdin
+                                ? ImportValuesStandardInput(loaded->model)
+                                : ImportValuesFile(PathFromUtf8(options.values), loaded->model);
     if (!imported) {
       std::cerr << "rinkedit-cli: " << ImportReason(shown, imported.refusal()) << "\n";
       exit_status = kExitRefused;
@@ -73,7 +81,7 @@ void Build(const Options& options, int& exit_status) {
                          ": " + OneLine(cleared.message.prompt));
     }
     loaded->model = std::move(imported).value().model;
-    if (!from_stdin) inputs.push_back({options.values, "the values file"});
+    if (!from_stdin) inputs.push_back({PathFromUtf8(options.values), "the values file"});
   }
   if (!ReportWarnings(warnings, options.strict)) {
     exit_status = kExitRefused;
@@ -81,21 +89,59 @@ void Build(const Options& options, int& exit_status) {
   }
 
   const FilePictureSource pictures;
-  const Status saved =
-      SaveRom(options.output, options.rom, loaded->image, loaded->model, pictures, inputs);
-  if (!saved) {
-    std::cerr << "rinkedit-cli: " << saved.error().message << "\n";
-    exit_status = kExitRefused;
-    return;
+  const std::filesystem::path output = PathFromUtf8(options.output);
+  const std::optional<PatchKind> kind = PatchKindOfName(output);
+  std::vector<std::string> details;
+  if (!kind) {
+    const Status saved =
+        SaveRom(output, PathFromUtf8(options.rom), loaded->image, loaded->model, pictures, inputs);
+    if (!saved) {
+      std::cerr << "rinkedit-cli: " << saved.error().message << "\n";
+      exit_status = kExitRefused;
+      return;
+    }
+  } else {
+    // A patch goes from the ROM as it was read to the ROM that would be written.
+    const std::vector<InputFile> save_inputs =
+        SaveInputs(PathFromUtf8(options.rom), loaded->model, inputs);
+    if (Result<std::filesystem::path> target = CheckOutput(output, save_inputs); !target) {
+      std::cerr << "rinkedit-cli: " << target.error().message << "\n";
+      exit_status = kExitRefused;
+      return;
+    }
+    Result<BuiltRom> built = BuildRom(loaded->image, loaded->model, pictures);
+    if (!built) {
+      std::cerr << "rinkedit-cli: " << built.error().message << "\n";
+      exit_status = kExitRefused;
+      return;
+    }
+    PatchResult<std::vector<std::uint8_t>> made =
+        CreatePatch(*kind, loaded->image.bytes(), built->image.bytes());
+    if (!made) {
+      std::cerr << "rinkedit-cli: " << Describe(made.error()) << "\n";
+      exit_status = kExitRefused;
+      return;
+    }
+    if (Status written = WriteOutputAtomic(output, *made, save_inputs); !written) {
+      std::cerr << "rinkedit-cli: " << written.error().message << "\n";
+      exit_status = kExitRefused;
+      return;
+    }
+    details.push_back(std::string(PatchKindName(*kind)) + " patch, " +
+                      std::to_string(made->size()) + " bytes");
+    loaded->model = std::move(built->model);
   }
-  const Result<SpaceUse> space = MeasureSpace(loaded->model, pictures);
+  if (const Result<SpaceUse> space = MeasureSpace(loaded->model, pictures)) {
+    details.push_back("FreeArea " + std::to_string(space->free_area.used) + " of " +
+                      std::to_string(space->free_area.available) + " bytes, LogoArea " +
+                      std::to_string(space->logo_area.used) + " of " +
+                      std::to_string(space->logo_area.available) + " bytes");
+  }
   std::cout << "wrote " << options.output;
-  if (space) {
-    std::cout << " (FreeArea " << space->free_area.used << " of " << space->free_area.available
-              << " bytes, LogoArea " << space->logo_area.used << " of "
-              << space->logo_area.available << " bytes)";
+  for (std::size_t i = 0; i < details.size(); ++i) {
+    std::cout << (i == 0 ? " (" : "; ") << details[i];
   }
-  std::cout << "\n";
+  std::cout << (details.empty() ? "\n" : ")\n");
 }
 
 }  // namespace
@@ -104,14 +150,17 @@ void AddBuildCommand(CLI::App& app, int& exit_status) {
   auto options = std::make_shared<Options>();
   CLI::App* command = app.add_subcommand(
       "build",
-      "Load ROM, import VALUES.txt if given, and write OUT.rom through the editor's writer "
-      "(names, rosters, colours, logos and comments rewritten)");
+      "Load ROM, import VALUES.txt if given, and write OUT through the editor's writer "
+      "(names, rosters, colours, logos and comments rewritten): a ROM, or a BPS or IPS patch "
+      "from ROM when OUT ends in .bps or .ips");
   command->add_option("ROM", options->rom, "the ROM file to read")->required();
   command->add_option("VALUES.txt", options->values,
                       "a values file to import first, - for standard input; relative picture "
                       "paths in it are taken relative to its folder (to the current folder for "
                       "standard input)");
-  command->add_option("-o,--output", options->output, "the ROM file to write; never ROM itself")
+  command
+      ->add_option("-o,--output", options->output,
+                   "the ROM or patch (.bps, .ips) to write; never an input file")
       ->required();
   AddStrictFlag(*command, options->strict);
   command->callback([options, &exit_status] { Build(*options, exit_status); });

@@ -42,7 +42,8 @@ void Export(const Options& options, int& exit_status) {
     saved = WriteStandardOutput(
         std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   } else {
-    saved = SaveValues(options.out, loaded->model, {{options.rom, "the loaded ROM"}});
+    saved = SaveValues(PathFromUtf8(options.out), loaded->model,
+                       {{PathFromUtf8(options.rom), "the loaded ROM"}});
   }
   if (!saved) {
     std::cerr << "rinkedit-cli: " << saved.error().message << "\n";

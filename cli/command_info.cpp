@@ -1,4 +1,5 @@
-// rinkedit-cli info [--json] ROM: what the loader reads from a ROM.
+// rinkedit-cli info [--json] ROM: the file's size, CRC32 and SHA-1, and what the
+// loader reads from it.
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/load_rom.h"
 #include "data/slot_table.h"
+#include "patch/checksums.h"
 #include "rom/picture_source.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
@@ -55,7 +57,7 @@ std::string Printable(const std::string& bytes) {
   return text;
 }
 
-nlohmann::json ToJson(const EditorModel& model, const SpaceUse& space) {
+nlohmann::json ToJson(const FileIdentity& file, const EditorModel& model, const SpaceUse& space) {
   using nlohmann::json;
   json teams = json::array();
   for (int t = 1; t <= layout::kTeamCount; ++t) {
@@ -102,15 +104,21 @@ nlohmann::json ToJson(const EditorModel& model, const SpaceUse& space) {
   const auto area = [](const AreaUse& use) {
     return json{{"used", use.used}, {"available", use.available}};
   };
-  return {{"teams", std::move(teams)},
+  return {{"file",
+           {{"size", file.size}, {"crc32", Crc32Hex(file.crc32)}, {"sha1", Sha1Hex(file.sha1)}}},
+          {"teams", std::move(teams)},
           {"slots", std::move(slots)},
           {"space", {{"free_area", area(space.free_area)}, {"logo_area", area(space.logo_area)}}}};
 }
 
-void PrintSummary(const std::string& path, const LoadedRom& rom, const SpaceUse& space) {
+void PrintSummary(const std::string& path, const FileIdentity& file, const LoadedRom& rom,
+                  const SpaceUse& space) {
   const EditorModel& model = rom.model;
   std::printf("%s: a league ROM of %d teams and %d image slots\n\n", path.c_str(),
               layout::kTeamCount, layout::kSlotCount);
+  std::printf("File\n  size    %llu bytes\n  CRC32   %s\n  SHA-1   %s\n\n",
+              static_cast<unsigned long long>(file.size), Crc32Hex(file.crc32).c_str(),
+              Sha1Hex(file.sha1).c_str());
   std::printf("Teams\n%4s  %-12s  %-16s  %s\n", "#", "name", "franchise", "players");
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     const Team& team = model.team(t);
@@ -141,8 +149,8 @@ void AddInfoCommand(CLI::App& app, int& exit_status) {
   auto options = std::make_shared<Options>();
   CLI::App* command = app.add_subcommand(
       "info",
-      "Check a ROM as the editor does and show its teams, image slots, the space a save takes "
-      "and warnings");
+      "Check a ROM as the editor does and show its size, CRC32 and SHA-1, teams, image slots, "
+      "the space a save takes and warnings");
   command->add_option("ROM", options->rom, "the ROM file to read")->required();
   command->add_flag("--json", options->json, "print every loaded value as JSON");
   command->callback([options, &exit_status] {
@@ -158,13 +166,15 @@ void AddInfoCommand(CLI::App& app, int& exit_status) {
       exit_status = kExitRefused;
       return;
     }
+    // The ROM as it was read is the file's every byte.
+    const FileIdentity file = Identify(loaded->image.bytes());
     if (options->json) {
-      std::cout << ToJson(loaded->model, *space).dump(2) << "\n";
+      std::cout << ToJson(file, loaded->model, *space).dump(2) << "\n";
       // stdout keeps to the JSON shape; what the user should know goes to stderr.
       for (const std::string& warning : loaded->warnings)
         std::cerr << "warning: " << warning << "\n";
     } else {
-      PrintSummary(options->rom, *loaded, *space);
+      PrintSummary(options->rom, file, *loaded, *space);
     }
   });
 }

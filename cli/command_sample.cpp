@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/file_io.h"
 #include "base/output_file.h"
 #include "cli/commands.h"
 #include "rom/sample_rom.h"
@@ -22,7 +23,8 @@ void AddSampleCommand(CLI::App& app, int& exit_status) {
   command->add_option("--seed", options->seed, "vary the sample (the same seed, the same ROM)")
       ->capture_default_str();
   command->callback([options, &exit_status] {
-    const Status written = WriteOutputAtomic(options->out, MakeSampleRom(options->seed));
+    const Status written =
+        WriteOutputAtomic(PathFromUtf8(options->out), MakeSampleRom(options->seed));
     if (!written) {
       std::cerr << "rinkedit-cli: " << written.error().message << "\n";
       exit_status = kExitRefused;

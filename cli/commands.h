@@ -23,5 +23,7 @@ void AddSampleCommand(CLI::App& app, int& exit_status);
 void AddInfoCommand(CLI::App& app, int& exit_status);
 void AddBuildCommand(CLI::App& app, int& exit_status);
 void AddExportCommand(CLI::App& app, int& exit_status);
+void AddPatchCommand(CLI::App& app, int& exit_status);
+void AddApplyCommand(CLI::App& app, int& exit_status);
 
 }  // namespace rinkedit::cli

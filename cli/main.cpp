@@ -1,7 +1,11 @@
 // rinkedit-cli: the editor's batch companion.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "cli/arguments.h"
 #include "cli/commands.h"
 
 namespace {
@@ -9,21 +13,25 @@ namespace {
 using namespace rinkedit::cli;
 
 constexpr AddCommand kCommands[] = {
-    AddSampleCommand,
-    AddInfoCommand,
-    AddBuildCommand,
-    AddExportCommand,
+    AddSampleCommand, AddInfoCommand,  AddBuildCommand,
+    AddExportCommand, AddPatchCommand, AddApplyCommand,
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseBinaryStandardStreams();
   CLI::App app{"rinkedit-cli: inspect and make league ROMs of the ice-hockey cartridge"};
   app.require_subcommand(1);
+  // "/x" is a path, never a Windows-style option, on every system.
+  app.allow_windows_style_options(false);
   int exit_status = kExitDone;
   for (AddCommand add : kCommands) add(app, exit_status);
   try {
-    app.parse(argc, argv);
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+    std::reverse(arguments.begin(), arguments.end());
+    app.parse(arguments);
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
     return kExitDone;

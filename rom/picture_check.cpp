@@ -38,13 +38,13 @@ std::optional<PictureRefusal> CheckPicture(int slot, const SlotInfo& picture,
                       "File is not a valid BPEG!", UserMessage::Icon::kError);
       case BpegHeaderProblem::kTooShort:
         return Refuse(PictureProblem::kTooShort, "Not a picture",
-                      "File " + path.string() + "\rholds " + std::to_string(bytes.size()) +
+                      "File " + PathToUtf8(path) + "\rholds " + std::to_string(bytes.size()) +
                           " bytes; a BPEG picture begins with a " +
                           std::to_string(layout::kBpegHeaderSize) + "-byte header.",
                       UserMessage::Icon::kError);
       case BpegHeaderProblem::kNoQuality:
         return Refuse(PictureProblem::kNoQuality, "Not a picture",
-                      "File " + path.string() + "\r" + fault->reason + ".",
+                      "File " + PathToUtf8(path) + "\r" + fault->reason + ".",
                       UserMessage::Icon::kError);
     }
   }

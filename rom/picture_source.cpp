@@ -8,7 +8,7 @@
 namespace rinkedit {
 
 Result<PictureFile> FilePictureSource::Read(const std::string& path, std::size_t limit) const {
-  Result<FileContent> file = ReadFileUpTo(path, limit);
+  Result<FileContent> file = ReadFileUpTo(PathFromUtf8(path), limit);
   if (!file) return file.error();
   const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(file->size, SIZE_MAX));
   return PictureFile{size, std::move(file->bytes)};

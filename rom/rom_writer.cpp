@@ -390,17 +390,23 @@ bool OutputIsInput(const std::filesystem::path& output, const std::filesystem::p
   return SameFile(output, input);
 }
 
-Status SaveRom(const std::filesystem::path& output, const std::filesystem::path& input,
-               RomImage& image, EditorModel& model, const PictureSource& pictures,
-               const std::vector<InputFile>& other_inputs) {
+std::vector<InputFile> SaveInputs(const std::filesystem::path& input, const EditorModel& model,
+                                  const std::vector<InputFile>& other_inputs) {
   std::vector<InputFile> inputs = {{input, "the loaded ROM"}};
   inputs.insert(inputs.end(), other_inputs.begin(), other_inputs.end());
   for (int slot = 1; slot <= layout::kSlotCount; ++slot) {
     if (const std::string& path = model.slot_file(slot); !path.empty()) {
-      inputs.push_back({path, "the picture chosen for slot " + std::to_string(slot)});
+      inputs.push_back({PathFromUtf8(path), "the picture chosen for slot " + std::to_string(slot)});
     }
   }
-  Result<std::filesystem::path> target = CheckOutput(output, inputs);
+  return inputs;
+}
+
+Status SaveRom(const std::filesystem::path& output, const std::filesystem::path& input,
+               RomImage& image, EditorModel& model, const PictureSource& pictures,
+               const std::vector<InputFile>& other_inputs) {
+  Result<std::filesystem::path> target =
+      CheckOutput(output, SaveInputs(input, model, other_inputs));
   if (!target) return target.error();
   Result<BuiltRom> built = BuildRom(image, model, pictures);
   if (!built) return built.error();

@@ -56,6 +56,11 @@ Result<BuiltRom> BuildRom(const RomImage& image, const EditorModel& model,
 // hard link).
 bool OutputIsInput(const std::filesystem::path& output, const std::filesystem::path& input);
 
+// The files a save reads, none of which its output may replace: the loaded ROM
+// `input`, `other_inputs` and every chosen picture.
+std::vector<InputFile> SaveInputs(const std::filesystem::path& input, const EditorModel& model,
+                                  const std::vector<InputFile>& other_inputs = {});
+
 // Checks the output with CheckOutput (base/output_file.h): never the loaded ROM
 // `input`, a chosen picture or one of `other_inputs` (such as the values file
 // just imported), written through a symbolic link, never a folder or device.

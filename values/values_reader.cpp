@@ -295,9 +295,10 @@ class Importer {
       std::string& stored = model_.slot_file(s);
       stored = written;
       if (written.empty()) continue;
-      const std::filesystem::path path(written);
-      if (path.is_relative() && !folder_.empty()) stored = (folder_ / path).string();
-      if (std::optional<UserMessage> message = check_(s, model_, stored)) {
+      const std::filesystem::path path = PathFromUtf8(written);
+      if (path.is_relative() && !folder_.empty())
+        stored = PathToUtf8((folder_ / path).make_preferred());
+      if (std::optional<UserMessage> message = check_(s, model_, PathFromUtf8(stored))) {
         cleared_.push_back({s, std::move(written), std::move(*message)});
         stored.clear();
       }
@@ -397,11 +398,11 @@ ImportResult ImportValuesContent(const Result<FileContent>& content, const std::
 
 std::optional<UserMessage> CheckImportedPicture(int slot, const EditorModel& model,
                                                 const std::filesystem::path& path) {
-  const std::string& text = path.native();
+  const std::string text = PathToUtf8(path);
   std::error_code ec;
   // A NUL would cut the path the system sees; such a path names no file.
   if (text.find('\0') != std::string::npos || !std::filesystem::exists(path, ec)) {
-    return UserMessage{"Oopsie!", "File " + path.string() + "\rdoes not exist - ignored!",
+    return UserMessage{"Oopsie!", "File " + text + "\rdoes not exist - ignored!",
                        UserMessage::Icon::kInformation};
   }
   if (slot == 0) return std::nullopt;
@@ -418,7 +419,7 @@ ImportResult ImportValues(std::string_view text, const EditorModel& base,
 
 ImportResult ImportValuesFile(const std::filesystem::path& path, const EditorModel& base,
                               const ImportPictureCheck& check) {
-  return ImportValuesContent(ReadFileUpTo(path, kValuesFileLimit), path.string(), base,
+  return ImportValuesContent(ReadFileUpTo(path, kValuesFileLimit), PathToUtf8(path), base,
                              path.parent_path(), check);
 }
 

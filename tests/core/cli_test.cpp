@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/core/cli_run.h"
+#include "tests/core/system_text.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(Cli, BuildWritesThroughTheWriterAndLeavesTheOutputAloneOnRefusal) {
   const CliRun missing_folder =
       Cli("build " + rom + " -o " + (TempFile("none") / "x.rom").string());
   EXPECT_EQ(missing_folder.exit_status, 1);
-  EXPECT_NE(missing_folder.err.find("No such file or directory"), std::string::npos);
+  EXPECT_NE(missing_folder.err.find(rinkedit::testing_files::NoSuchFolder()), std::string::npos);
   EXPECT_EQ(Cli("build " + rom).exit_status, 2);
   for (const std::string& path : {rom, out, big_rom}) std::filesystem::remove(path);
 }

@@ -26,7 +26,7 @@ TEST(CliExport, WritesTheValuesFileOrSaysWhyNot) {
   EXPECT_EQ(Slurp(values),
             rinkedit::ExportValues(rinkedit::ParseRom(rinkedit::MakeSampleRom()).value().model));
 
-  const std::string no_folder = TempFile("missing") / "out.txt";
+  const std::string no_folder = (TempFile("missing") / "out.txt").string();
   const CliRun unwritable = Cli("export " + rom + " " + no_folder);
   EXPECT_EQ(unwritable.exit_status, 1);
   EXPECT_NE(unwritable.err.find("cannot write " + no_folder), std::string::npos) << unwritable.err;
@@ -45,6 +45,7 @@ TEST(CliExport, WritesTheValuesFileOrSaysWhyNot) {
 std::string EditedValues() {
   std::string text =
       rinkedit::ExportValues(rinkedit::ParseRom(rinkedit::MakeSampleRom()).value().model);
+  std::erase(text, '\r');  // edited as LF text; the reader takes LF and CR LF alike
   text.replace(text.find("\nALDERHOLM\n"), 11, "\nNEWHOLM\n");
   const std::size_t slot0 = text.find("[BPEG]\n") + 7;
   text.replace(slot0, 3, "\npics/title.bpeg\n\n\n\ngone.bpeg\n");  // slots 0 to 5

@@ -1,7 +1,6 @@
 #include "rom/rom_loader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +10,8 @@
 #include "base/file_io.h"
 #include "data/slot_table.h"
 #include "rom/sample_rom.h"
+#include "tests/core/process_tag.h"
+#include "tests/core/system_text.h"
 
 namespace rinkedit {
 namespace {
@@ -255,7 +256,7 @@ TEST(ParseRom, LongRosterRunningOffTheEndIsStillCut) {
 
 TEST(ParseRomFile, ReadsAFileAndGivesTheSystemsReasonForAMissingOne) {
   const std::filesystem::path path = std::filesystem::path(testing::TempDir()) /
-                                     ("rom_loader_test_" + std::to_string(::getpid()) + ".rom");
+                                     ("rom_loader_test_" + testing_files::ProcessTag() + ".rom");
   ASSERT_TRUE(WriteFileAtomic(path, Sample()).ok());
   const Result<LoadedRom> loaded = ParseRomFile(path);
   ASSERT_TRUE(loaded.ok()) << loaded.error().message;
@@ -265,7 +266,7 @@ TEST(ParseRomFile, ReadsAFileAndGivesTheSystemsReasonForAMissingOne) {
   const Result<LoadedRom> missing = ParseRomFile(path);
   ASSERT_FALSE(missing.ok());
   EXPECT_EQ(missing.error().message,
-            "cannot open " + path.string() + ": No such file or directory");
+            "cannot open " + path.string() + ": " + testing_files::NoSuchFile());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "rom/logo_record.h"
 #include "rom/rom_writer.h"
+#include "tests/core/system_text.h"
 #include "writer_fixture.h"
 
 namespace rinkedit {
@@ -165,7 +166,7 @@ TEST(FilePictureSource, ReadsWholeFilesAndOnlyMeasuresLongOnes) {
   EXPECT_EQ(longer->size, 300u);
   EXPECT_TRUE(longer->bytes.empty());
   EXPECT_THAT(files.Read((folder / "none.bpg").string(), 10).error().message,
-              HasSubstr("No such file or directory"));
+              HasSubstr(testing_files::NoSuchFile()));
   EXPECT_THAT(files.Read(folder.path().string(), 10).error().message, HasSubstr("is a folder"));
 }
 

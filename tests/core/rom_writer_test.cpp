@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "rom/logo_record.h"
+#include "tests/core/system_text.h"
 #include "writer_fixture.h"
 
 namespace rinkedit {
@@ -375,7 +376,7 @@ TEST(SaveRom, RefusesAnOutputThatCannotBeWritten) {
   ASSERT_FALSE(saved.ok());
   EXPECT_THAT(saved.error().message,
               StartsWith("cannot write " + (folder / "no such folder").string()));
-  EXPECT_THAT(saved.error().message, HasSubstr("No such file or directory"));
+  EXPECT_THAT(saved.error().message, HasSubstr(testing_files::NoSuchFolder()));
   EXPECT_TRUE(image == Sample().image);
   EXPECT_TRUE(model == Sample().model);
   EXPECT_TRUE(folder.Files().empty());
@@ -385,15 +386,20 @@ TEST(SaveRom, RefusesTheLoadedRomThroughAnyNameOfIt) {
   TempFolder folder;
   const std::filesystem::path input = folder / "in.rom";
   WriteBytes(input, Sample().image.bytes());
-  std::filesystem::create_symlink(input, folder / "link.rom");
   std::filesystem::create_hard_link(input, folder / "hard.rom");
-  const std::filesystem::path names[] = {
+  std::vector<std::filesystem::path> names = {
       input,
-      std::filesystem::relative(input),
       folder.path() / "." / "in.rom",
-      folder / "link.rom",
       folder / "hard.rom",
   };
+  // A relative name exists only where the folder is on the working directory's drive.
+  if (const auto relative = std::filesystem::relative(input); !relative.empty()) {
+    names.push_back(relative);
+  }
+  // Not every system lets a program make symbolic links (Windows without the right).
+  std::error_code no_links;
+  std::filesystem::create_symlink(input, folder / "link.rom", no_links);
+  if (!no_links) names.push_back(folder / "link.rom");
   for (const std::filesystem::path& output : names) {
     SCOPED_TRACE(output.string());
     EXPECT_TRUE(OutputIsInput(output, input));
@@ -407,6 +413,33 @@ TEST(SaveRom, RefusesTheLoadedRomThroughAnyNameOfIt) {
   EXPECT_EQ(FileBytes(input), std::vector<std::uint8_t>(Sample().image.bytes().begin(),
                                                         Sample().image.bytes().end()));
   EXPECT_FALSE(OutputIsInput(folder / "other.rom", input));
+}
+
+// A build reads its pictures and values file too: none of them is replaced.
+TEST(SaveRom, RefusesAChosenPictureOrAnotherInputAsOutput) {
+  TempFolder folder;
+  const std::filesystem::path picture = folder / "title.bpg";
+  const std::filesystem::path values = folder / "values.txt";
+  WriteBytes(picture, std::vector<std::uint8_t>{'p'});
+  WriteBytes(values, std::vector<std::uint8_t>{'v'});
+  EditorModel model = Sample().model;
+  model.slot_file(1) = picture.string();
+  const struct {
+    std::filesystem::path output;
+    std::string reason;
+  } cases[] = {
+      {picture, "is the picture chosen for slot 1 (" + picture.string() + ")"},
+      {values, "is the values file (" + values.string() + ")"},
+  };
+  for (const auto& c : cases) {
+    RomImage image = Sample().image;
+    const Status saved = SaveRom(c.output, folder / "in.rom", image, model, MemoryPictureSource(),
+                                 {{values, "the values file"}});
+    ASSERT_FALSE(saved.ok()) << c.output;
+    EXPECT_THAT(saved.error().message, HasSubstr(c.reason));
+  }
+  EXPECT_EQ(FileBytes(picture), std::vector<std::uint8_t>{'p'});
+  EXPECT_EQ(FileBytes(values), std::vector<std::uint8_t>{'v'});
 }
 
 TEST(SaveRom, WritesTheBuiltImageAndThenTakesIt) {

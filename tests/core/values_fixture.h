@@ -2,8 +2,6 @@
 // helpers that cut a values file into lines and put it back together.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,6 +10,8 @@
 #include <vector>
 
 #include "rom/editor_model.h"
+#include "tests/core/process_tag.h"
+#include "values/values_format.h"
 
 namespace rinkedit::testing_values {
 
@@ -51,26 +51,27 @@ inline EditorModel FixtureModel() {
   return model;
 }
 
-// The lines of a values file, without their LF line ends.
+// The lines of a values file, without the line ends the writer writes.
 inline std::vector<std::string> Lines(std::string_view text) {
+  const std::string_view end_of_line = values_format::kLineEnd;
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
+    const std::size_t end = text.find(end_of_line, start);
     if (end == std::string_view::npos) {
       lines.emplace_back(text.substr(start));
       break;
     }
     lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
+    start = end + end_of_line.size();
   }
   return lines;
 }
 
-// The lines joined again, each ended by LF.
+// The lines joined again, each ended as the writer ends them.
 inline std::string Join(const std::vector<std::string>& lines) {
   std::string text;
-  for (const std::string& line : lines) text += line + "\n";
+  for (const std::string& line : lines) text += line + std::string(values_format::kLineEnd);
   return text;
 }
 
@@ -87,7 +88,7 @@ class ScratchFolder {
  public:
   explicit ScratchFolder(std::string_view name)
       : path_(std::filesystem::temp_directory_path() /
-              ("rinkedit-" + std::string(name) + "-" + std::to_string(::getpid()))) {
+              ("rinkedit-" + std::string(name) + "-" + testing_files::ProcessTag())) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <fstream>
 
@@ -56,7 +58,9 @@ TEST(CheckPicture, TestsInOrderWithTheSlotPagesMessages) {
   WritePicture(file("short"), 5);
   WritePicture(file("header-cut"), 96);
   WritePicture(file("quantiser-31"), 1000, 20, 15, "BPEG", 31);
+#ifndef _WIN32  // FIFOs are a POSIX kind of file
   ASSERT_EQ(::mkfifo(file("fifo").c_str(), 0600), 0);
+#endif
 
   struct Case {
     int slot;
@@ -78,8 +82,10 @@ TEST(CheckPicture, TestsInOrderWithTheSlotPagesMessages) {
       {1, "quantiser-31", PictureProblem::kNoQuality},
       {20, "quantiser-31", PictureProblem::kNoQuality},  // logos too: the writer needs it
       {1, "missing", PictureProblem::kUnreadable},
-      {1, ".", PictureProblem::kUnreadable},     // a folder
+      {1, ".", PictureProblem::kUnreadable},  // a folder
+#ifndef _WIN32
       {1, "fifo", PictureProblem::kUnreadable},  // never opened: no writer would ever come
+#endif
   };
   for (const Case& c : cases) {
     const std::optional<PictureRefusal> refusal =

@@ -19,6 +19,7 @@
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
 #include "rom/sample_rom.h"
+#include "tests/core/process_tag.h"
 
 namespace rinkedit::testing {
 
@@ -63,8 +64,11 @@ inline std::vector<std::uint8_t> BytesAt(const RomImage& image, std::size_t offs
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rinkedit-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
+    static int count = 0;
+    do {
+      path_ = std::filesystem::temp_directory_path() /
+              ("rinkedit-" + testing_files::ProcessTag() + "-" + std::to_string(++count));
+    } while (!std::filesystem::create_directory(path_));
   }
   ~TempFolder() {
     std::error_code ec;

@@ -1,0 +1,97 @@
+// Applies mutated BPS and IPS patches to the sample ROM. Checks that applying
+// never crashes, hangs or reads or writes outside the patch, the ROM or the
+// result, and that a refusal always says why.
+//
+// The input's first byte chooses how the rest is used: even, as it is; odd, as
+// a BPS patch whose source CRC32 and own CRC32 are first set to match, so that
+// mutations get past the checksums to the commands.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "patch/bps.h"
+#include "patch/checksums.h"
+#include "patch/ips.h"
+#include "rom/picture_source.h"
+#include "rom/rom_loader.h"
+#include "rom/rom_writer.h"
+#include "rom/sample_rom.h"
+
+namespace {
+
+using namespace rinkedit;
+
+struct Sample {
+  std::vector<std::uint8_t> rom = MakeSampleRom();
+  std::uint32_t crc32 = Crc32(rom);
+};
+
+const Sample& TheSample() {
+  static const Sample sample;
+  return sample;
+}
+
+void SetLe32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+void WriteSeed(const std::filesystem::path& path, std::uint8_t mode,
+               const std::vector<std::uint8_t>& patch) {
+  std::ofstream out(path, std::ios::binary);
+  out.put(static_cast<char>(mode));
+  out.write(reinterpret_cast<const char*>(patch.data()),
+            static_cast<std::streamsize>(patch.size()));
+}
+
+std::vector<std::uint8_t> Saved(const LoadedRom& loaded) {
+  const RomImage image = BuildRom(loaded.image, loaded.model, MemoryPictureSource()).value().image;
+  return {image.bytes().begin(), image.bytes().end()};
+}
+
+// Seeds an empty corpus folder with real patches of the sample: to its
+// unedited save, and to a save with a renamed team and a player added.
+void WriteSeeds(const std::filesystem::path& corpus) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(corpus, ec) || !std::filesystem::is_empty(corpus, ec)) return;
+  const std::vector<std::uint8_t>& rom = TheSample().rom;
+  LoadedRom loaded = ParseRom(rom).value();
+  const std::vector<std::uint8_t> unedited = Saved(loaded);
+  loaded.model.team(6).name = "ZEBRAHAVEN";
+  loaded.model.team(3).player(1).name = "A. NEWCOMER";
+  const std::vector<std::uint8_t> renamed = Saved(loaded);
+  WriteSeed(corpus / "bps_unedited", 1, CreateBps(rom, unedited).value());
+  WriteSeed(corpus / "bps_renamed", 0, CreateBps(rom, renamed).value());
+  WriteSeed(corpus / "ips_unedited", 0, CreateIps(rom, unedited).value());
+  WriteSeed(corpus / "ips_renamed", 0, CreateIps(rom, renamed).value());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  for (int i = 1; i < *argc; ++i) {
+    if ((*argv)[i][0] != '-') WriteSeeds((*argv)[i]);
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  std::vector<std::uint8_t> patch(data + 1, data + size);
+  const std::vector<std::uint8_t>& rom = TheSample().rom;
+  if (data[0] & 1) {
+    if (patch.size() < 16) return 0;
+    SetLe32(patch, patch.size() - 12, TheSample().crc32);
+    SetLe32(patch, patch.size() - 4, Crc32(std::span(patch).first(patch.size() - 4)));
+  }
+  const bool bps = patch.size() >= 4 && patch[0] == 'B';
+  const PatchResult<std::vector<std::uint8_t>> applied =
+      bps ? ApplyBps(patch, rom) : ApplyIps(patch, rom);
+  if (!applied.ok() && Describe(applied.error()).empty()) std::abort();
+  if (applied.ok() && bps && Crc32(*applied) != ReadBpsHeader(patch).value().target_crc32) {
+    std::abort();
+  }
+  return 0;
+}

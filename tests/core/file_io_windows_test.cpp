@@ -1,0 +1,91 @@
+// The file layer and the command line on Windows: names outside ASCII, the
+// atomic save over an existing file, and what is not a file.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/file_io.h"
+#include "base/output_file.h"
+#include "rom/sample_rom.h"
+#include "tests/core/cli_run.h"
+#include "tests/core/writer_fixture.h"
+
+namespace rinkedit {
+namespace {
+
+using ::testing::HasSubstr;
+using testing_cli::Cli;
+using testing_cli::CliRun;
+using testing::TempFolder;
+
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+  return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+TEST(WindowsFiles, ACommandLineRoundTripThroughNamesOutsideAscii) {
+  TempFolder folder;
+  // UTF-8 on the command line; UTF-16 on the disk.
+  const std::string dir = PathToUtf8(folder.path());
+  const std::string rom = dir + "\\Ligue \xC3\xA9t\xC3\xA9 \xC3\x86\xC3\x98\xC3\x85.rom";
+  const std::string values = dir + "\\v\xC3\xA4rden \xE2\x84\x96 1.txt";
+  const std::string out = dir + "\\\xD0\xBB\xD0\xB8\xD0\xB3\xD0\xB0.rom";
+  ASSERT_EQ(Cli("sample \"" + rom + "\"").exit_status, 0);
+  EXPECT_TRUE(std::filesystem::exists(PathFromUtf8(rom)));
+  const CliRun exported = Cli("export \"" + rom + "\" \"" + values + "\"");
+  ASSERT_EQ(exported.exit_status, 0) << exported.err;
+  const CliRun built = Cli("build \"" + rom + "\" \"" + values + "\" -o \"" + out + "\"");
+  ASSERT_EQ(built.exit_status, 0) << built.err;
+  EXPECT_EQ(built.out.rfind("wrote " + out, 0), 0u) << built.out;
+  const CliRun info = Cli("info \"" + out + "\"");
+  EXPECT_EQ(info.exit_status, 0) << info.err;
+  const CliRun onto_input = Cli("build \"" + rom + "\" -o \"" + rom + "\"");
+  EXPECT_EQ(onto_input.exit_status, 1);
+}
+
+TEST(WindowsFiles, AnAtomicSaveReplacesAnExistingFileAndLeavesNoTemporaryOne) {
+  TempFolder folder;
+  const std::filesystem::path target = folder / "out.rom";
+  ASSERT_TRUE(WriteFileAtomic(target, Bytes("old content")).ok());
+  ASSERT_TRUE(WriteFileAtomic(target, Bytes("new")).ok());
+  const Result<std::vector<std::uint8_t>> read = ReadFile(target);
+  ASSERT_TRUE(read.ok()) << read.error().message;
+  EXPECT_EQ(*read, Bytes("new"));
+  EXPECT_EQ(folder.Files(), std::vector<std::string>{"out.rom"});
+
+  const Status into_missing = WriteFileAtomic(folder / "no such folder" / "x.rom", Bytes("x"));
+  EXPECT_FALSE(into_missing.ok());
+  EXPECT_EQ(folder.Files(), std::vector<std::string>{"out.rom"});
+}
+
+TEST(WindowsFiles, FoldersAndDevicesAreNoFiles) {
+  TempFolder folder;
+  const Result<FileContent> from_folder = ReadFileUpTo(folder.path(), 100);
+  ASSERT_FALSE(from_folder.ok());
+  EXPECT_THAT(from_folder.error().message, HasSubstr("it is a folder, not a file"));
+  const Result<FileContent> from_device = ReadFileUpTo("NUL", 100);
+  ASSERT_FALSE(from_device.ok());
+  EXPECT_THAT(from_device.error().message, HasSubstr("it is a device, not a file"));
+  const Status onto_folder = WriteOutputAtomic(folder.path(), Bytes("x"));
+  EXPECT_FALSE(onto_folder.ok());
+}
+
+TEST(WindowsFiles, TheSameFileByItsIndexNotItsText) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "Input.rom";
+  ASSERT_TRUE(WriteFileAtomic(file, Bytes("rom")).ok());
+  std::filesystem::create_hard_link(file, folder / "hard.rom");
+  EXPECT_TRUE(SameFile(file, folder / "input.ROM"));  // names ignore case
+  EXPECT_TRUE(SameFile(file, folder / "hard.rom"));
+  EXPECT_FALSE(SameFile(file, folder / "other.rom"));
+  const Status onto_input =
+      WriteOutputAtomic(folder / "HARD.rom", Bytes("x"), {{file, "the loaded ROM"}});
+  ASSERT_FALSE(onto_input.ok());
+  EXPECT_THAT(onto_input.error().message, HasSubstr("is the loaded ROM"));
+}
+
+}  // namespace
+}  // namespace rinkedit

@@ -13,6 +13,8 @@
 
 #include "ui/field_text.h"
 #include "ui/rating_list.h"
+#include "ui/roster_model.h"
+#include "ui/roster_view.h"
 
 namespace rinkedit {
 namespace {
@@ -212,6 +214,13 @@ void MainWindow::CreateControls() {
   cd1 = new ColourChooser(platform_, this);
   cd1->setObjectName(QStringLiteral("cd1"));
 
+  // The colour page and the roster table share the space below the team page.
+  tab_pages = Make<QTabWidget>(central, "tab_pages");
+  tab_pages->addTab(fr3, tr("&Kit colours"));
+  auto* roster_page = new QWidget(tab_pages);
+  CreateRoster(roster_page);
+  tab_pages->addTab(roster_page, tr("&Roster"));
+
   // Image slot page.
   lbl31 = Caption(fr4, "lbl31", tr("Image slot"));
   cb_BPEG = Make<QComboBox>(fr4, "cb_BPEG");
@@ -390,7 +399,7 @@ void MainWindow::LayOut() {
   // Team and colours on the left, player, pictures and files on the right.
   auto* left = new QVBoxLayout;
   left->addWidget(fr1);
-  left->addWidget(fr3, 1);
+  left->addWidget(tab_pages, 1);
   auto* right = new QVBoxLayout;
   right->addWidget(fr2, 1);
   right->addWidget(fr4);
@@ -402,17 +411,63 @@ void MainWindow::LayOut() {
 }
 
 void MainWindow::SetTabOrder() {
-  const std::initializer_list<QWidget*> order = {
-      cb1,           scl1,           ed_teamname,   ed_franchise, cb_team1,    cb_team2,
-      cb_team3,      cb_team4,       cb_team5,      ed_comment1,  ed_comment2, ed_comment3,
-      ed_comment4,   udn_player,     ed_playername, cb_POS,       cb_hand,     ed_stats1,
-      ed_stats2,     ed_stats3,      ed_stats4,     ed_goal3,     ed_goal4,    ed_goal5,
-      ed_goal6,      cb_stats6,      cb_style,      cb_stats7,    cb_stats8,   cb_stats9,
-      cb_stats10,    chk_scr1,       chk_scr2,      chk_pk1,      chk_pk2,     chk_pp1,
-      chk_pp2,       chk_chk,        opt_home,      opt_away,     lbl_c1g1,    lbl_c2g1,
-      lbl_c3g1,      lbl_c4g1,       lbl_c1g4,      lbl_c2g4,     lbl_c3g4,    lbl_c4g4,
-      cb_BPEG,       cmd_selectBPEG, cmd_input,     cmd_output,   cmd_save,    cmd_savevalues,
-      cmd_loadvalues};
+  const std::initializer_list<QWidget*> order = {cb1,
+                                                 scl1,
+                                                 ed_teamname,
+                                                 ed_franchise,
+                                                 cb_team1,
+                                                 cb_team2,
+                                                 cb_team3,
+                                                 cb_team4,
+                                                 cb_team5,
+                                                 ed_comment1,
+                                                 ed_comment2,
+                                                 ed_comment3,
+                                                 ed_comment4,
+                                                 udn_player,
+                                                 ed_playername,
+                                                 cb_POS,
+                                                 cb_hand,
+                                                 ed_stats1,
+                                                 ed_stats2,
+                                                 ed_stats3,
+                                                 ed_stats4,
+                                                 ed_goal3,
+                                                 ed_goal4,
+                                                 ed_goal5,
+                                                 ed_goal6,
+                                                 cb_stats6,
+                                                 cb_style,
+                                                 cb_stats7,
+                                                 cb_stats8,
+                                                 cb_stats9,
+                                                 cb_stats10,
+                                                 chk_scr1,
+                                                 chk_scr2,
+                                                 chk_pk1,
+                                                 chk_pk2,
+                                                 chk_pp1,
+                                                 chk_pp2,
+                                                 chk_chk,
+                                                 opt_home,
+                                                 opt_away,
+                                                 lbl_c1g1,
+                                                 lbl_c2g1,
+                                                 lbl_c3g1,
+                                                 lbl_c4g1,
+                                                 lbl_c1g4,
+                                                 lbl_c2g4,
+                                                 lbl_c3g4,
+                                                 lbl_c4g4,
+                                                 cmd_rosterorder,
+                                                 tbl_roster,
+                                                 cb_BPEG,
+                                                 cmd_selectBPEG,
+                                                 cmd_input,
+                                                 cmd_output,
+                                                 cmd_save,
+                                                 cmd_savevalues,
+                                                 cmd_loadvalues};
   QWidget* previous = nullptr;
   for (QWidget* widget : order) {
     if (previous != nullptr) setTabOrder(previous, widget);

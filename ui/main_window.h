@@ -19,8 +19,8 @@
 //
 // The methods are spread over one file per page: main_window.cpp (the
 // controls and their layout), startup.cpp, team_page.cpp, player_page.cpp,
-// colour_page.cpp, image_slot_page.cpp, save_actions.cpp, values_actions.cpp,
-// status_bar.cpp, model_views.cpp (showing changes) and menus.cpp (the menu
+// colour_page.cpp, image_slot_page.cpp, roster_page.cpp, save_actions.cpp,
+// values_actions.cpp, status_bar.cpp, model_views.cpp (showing changes) and menus.cpp (the menu
 // bar, the title and closing).
 #pragma once
 
@@ -36,6 +36,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSortFilterProxyModel>
+#include <QTabWidget>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -53,6 +55,8 @@ namespace rinkedit {
 
 class GameColourStrip;
 class RatingListModel;
+class RosterModel;
+class RosterView;
 
 // What OpenRom did with the user's choice.
 struct OpenRomResult {
@@ -236,6 +240,14 @@ class MainWindow : public QMainWindow {
   void ShowStat(int stat);
   void ShowSlot(int slot);  // image_slot_page.cpp
 
+  // roster_page.cpp: the roster table beside the colour page.
+  void CreateRoster(QWidget* page);
+  void tbl_roster_RowChange();  // the user moved the table's current row
+  void SelectRosterRow(int player);
+  void ShowRosterOrder();  // back to roster order from any sort
+  void CopyRoster();
+  void PasteRoster();
+
   // menus.cpp
   void CreateMenus();
   void UpdateTitle();
@@ -250,6 +262,7 @@ class MainWindow : public QMainWindow {
   bool shown_goalkeeper_ = false;       // the layout ShowPlayer chose last
   int shown_position_ = -1;             // the position code ShowPlayer showed last
   QLineEdit* typed_field_ = nullptr;    // the field whose number is being stored
+  bool following_player_ = false;       // the table's row is being set to udn_player's
   RatingListModel* ratings_ = nullptr;  // one list model shared by the five rating lists
 
  public:
@@ -284,6 +297,13 @@ class MainWindow : public QMainWindow {
   Swatch *lbl_c1g3, *lbl_c2g3, *lbl_c3g3, *lbl_c4g3;
   Swatch *lbl_c1g4, *lbl_c2g4, *lbl_c3g4, *lbl_c4g4;
   ColourChooser* cd1;
+
+  // The roster table, in the tab beside the colour page.
+  QTabWidget* tab_pages;
+  RosterView* tbl_roster;
+  QPushButton* cmd_rosterorder;
+  RosterModel* roster = nullptr;
+  QSortFilterProxyModel* roster_order = nullptr;  // the view's order: sorted or the roster's
 
   // Image slot page and the file buttons.
   QComboBox* cb_BPEG;

@@ -6,12 +6,14 @@
 
 #include "ui/field_text.h"
 #include "ui/main_window.h"
+#include "ui/roster_model.h"
 
 namespace rinkedit {
 
 using What = ModelChange::What;
 
 void MainWindow::OnModelChanged(const ModelChange& change, ChangeOrigin origin) {
+  roster->OnModelChanged(change);
   // The roster rule is applied by ShowPlayer itself, which shows its result.
   if (origin == ChangeOrigin::kRule) return;
   if (change.what == What::kModel) {

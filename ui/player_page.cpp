@@ -5,6 +5,7 @@
 
 #include "ui/field_text.h"
 #include "ui/main_window.h"
+#include "ui/player_stores.h"
 #include "ui/position_list.h"
 #include "ui/store_rules.h"
 
@@ -43,12 +44,9 @@ void MainWindow::StoreStatField(QLineEdit* field, int stat) {
 // A skater's stat 5 is the sum of stats 3 and 4, stored whenever either is: one step.
 void MainWindow::StoreSkaterSum(QLineEdit* field, int stat) {
   if (!field->isModified()) return;
-  ModelEditor::Group step(editor_, editor_.StepName({ModelChange::What::kPlayerStat, CurrentTeam(),
-                                                     CurrentPlayer(), stat}));
-  StoreStatField(field, stat);
-  StoreStat(RoundHalfEven(LenientNumber(ed_stats3->text())) +
-                RoundHalfEven(LenientNumber(ed_stats4->text())),
-            5);
+  QScopedValueRollback<QLineEdit*> source(typed_field_, field);
+  StoreSkaterStat(editor_, CurrentTeam(), CurrentPlayer(), stat,
+                  StoredStatText(field->text(), stat));
 }
 
 void MainWindow::udn_player_Change() {

@@ -61,6 +61,7 @@ bool MainWindow::StartUp() {
     lbl_bpegbytes->setText(QString::number(Slot(1).size()) + QStringLiteral(" bytes"));
     ShowSkills(team);
   }
+  SelectRosterRow(CurrentPlayer());
   ModelEdited();
   ShowRosterGaps();
   show();

@@ -4,6 +4,7 @@
 
 #include "ui/field_text.h"
 #include "ui/main_window.h"
+#include "ui/roster_model.h"
 #include "ui/store_rules.h"
 
 namespace rinkedit {
@@ -27,6 +28,7 @@ void MainWindow::scl1_Change() {
 void MainWindow::ShowTeamFields(int team_number) {
   QScopedValueRollback<bool> updating(updating_, true);
   const Team& team = state_.model.team(team_number);
+  roster->SetTeam(team_number);
   ed_teamname->setText(ShownText(team.name));
   ed_franchise->setText(ShownText(team.franchise));
   PaintGradients();

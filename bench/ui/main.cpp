@@ -1,7 +1,8 @@
 // The window's speed: from the start of the program to the first full paint of
 // the window with the sample ROM (the open dialog answered at once), against a
 // program with an empty QMainWindow of the same size, started the same way (a
-// child process of this one) in the same run; one team switch; one undo and
+// child process of this one) in the same run; one team switch, with the colour
+// page or the roster table showing; one undo and
 // one redo of a team name edit; and the memory that 1,000 steps of the undo
 // history hold.
 #include <benchmark/benchmark.h>
@@ -143,14 +144,16 @@ void BM_StartEditor(benchmark::State& state) {
 }
 BENCHMARK(BM_StartEditor)->Apply(AsStartUp);
 
-// Picking the next team in cb1 and repainting the window.
-void BM_TeamSwitch(benchmark::State& state) {
+// Picking the next team in cb1 and repainting the window, with the colour page
+// showing or with the roster table showing in its place.
+void TimeTeamSwitch(benchmark::State& state, bool roster) {
   SampleRomPlatform platform(SamplePath());
   MainWindow window(platform);
   if (!window.StartUp()) {
     state.SkipWithError("the sample ROM was refused");
     return;
   }
+  window.tab_pages->setCurrentIndex(roster ? 1 : 0);
   QCoreApplication::processEvents();
   int index = 0;
   for (auto _ : state) {
@@ -160,7 +163,22 @@ void BM_TeamSwitch(benchmark::State& state) {
     window.repaint();
   }
 }
-BENCHMARK(BM_TeamSwitch)->Unit(benchmark::kMicrosecond);
+void BM_TeamSwitch(benchmark::State& state) {
+  TimeTeamSwitch(state, false);
+}
+void BM_TeamSwitchWithRoster(benchmark::State& state) {
+  TimeTeamSwitch(state, true);
+}
+// Painting takes most of a switch, and on a shared machine its time varies with
+// the load: the fastest of five repetitions counts, as for the start-up.
+void AsRepaint(benchmark::internal::Benchmark* repaint) {
+  repaint->Unit(benchmark::kMillisecond)
+      ->Repetitions(5)
+      ->ComputeStatistics("min", Fastest)
+      ->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_TeamSwitch)->Apply(AsRepaint);
+BENCHMARK(BM_TeamSwitchWithRoster)->Apply(AsRepaint);
 
 // Undoing and redoing a team name edit of team 3 while the window shows team
 // 1: the step brings team 3 into view with its name, then the window repaints.
@@ -304,8 +322,14 @@ int main(int argc, char** argv) {
                 ratio <= kLimit ? "met" : "MISSED");
   }
   if (t.count("BM_TeamSwitch")) {
-    std::printf("%-32s %12.3f %10s  %s\n", "TeamSwitch", t.at("BM_TeamSwitch") / 1000.0, "us",
+    std::printf("%-32s %9.3f ms %10s  %s\n", "TeamSwitch", t.at("BM_TeamSwitch") / 1e6, "",
                 "(time only)");
+  }
+  if (t.count("BM_TeamSwitchWithRoster")) {
+    const double ms = t.at("BM_TeamSwitchWithRoster") / 1e6;
+    met = met && ms <= kFrameMs;
+    std::printf("%-32s %9.3f ms %7.0f ms  %s\n", "TeamSwitchWithRoster", ms, kFrameMs,
+                ms <= kFrameMs ? "met" : "MISSED");
   }
   for (const char* name : {"BM_UndoTeamName", "BM_RedoTeamName"}) {
     if (!t.count(name)) continue;

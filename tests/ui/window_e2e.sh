@@ -3,12 +3,15 @@
 # ROM, the ROM's name is typed into the open dialog, and the window, titled
 # with the ROM's name, must appear within the screen. Then, as a user would:
 # right-click the team scroll bar and "Scroll here", rename the team shown,
-# Ctrl+Z and Ctrl+Shift+Z (the title's unsaved mark follows), save to a new ROM
-# with Ctrl+S and quit with Ctrl+Q. rinkedit-cli must load the new ROM with the
-# new name in the team that was shown and every other value as it was. The
+# Ctrl+Z and Ctrl+Shift+Z (the title's unsaved mark follows), show the roster
+# table (Alt+R, Alt+P) and paste two players from a spreadsheet through the X
+# clipboard (xclip) onto players 1 and 2, save to a new ROM with Ctrl+S and quit
+# with Ctrl+Q. rinkedit-cli must load the new ROM with the new name and the two
+# pasted players in the team that was shown and every other value as it was. The
 # editor runs with XDG_CONFIG_HOME set to an empty folder, which must still be
 # empty at the end: it keeps no settings. Screenshots of the whole screen
-# (screen.png), of the window alone with its frame (window.png) and of the screen
+# (screen.png), of the window alone with its frame showing the roster after the
+# paste (window.png) and of the screen
 # when the save reports success (saved.png) are left in OUT_DIR.
 #
 # Usage: window_e2e.sh RINKEDIT RINKEDIT_CLI OUT_DIR
@@ -22,7 +25,9 @@ work=$(mktemp -d)
 xvfb_pid=
 wm_pid=
 app_pid=
+xclip_pid=
 cleanup() {
+  if [ -n "$xclip_pid" ]; then kill "$xclip_pid" 2>/dev/null || true; wait "$xclip_pid" 2>/dev/null || true; fi
   if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; fi
   if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
@@ -100,7 +105,6 @@ if [ -n "$wm_pid" ]; then
   frame=$(xwininfo -id "$window" -children 2>/dev/null | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p') || true
   [ -n "$frame" ] && [ "$frame" != "$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')" ] || frame=$window
 fi
-import -window "$frame" "$out_dir/window.png"
 if [ "$WIDTH" -gt 1280 ] || [ "$HEIGHT" -gt 800 ]; then
   echo "the window does not fit 1280x800"
   exit 1
@@ -151,6 +155,23 @@ expect_title "$title" "after Ctrl+Z"
 xdotool key ctrl+shift+z
 expect_title "$modified_title" "after Ctrl+Shift+Z"
 
+# The roster table: Alt+R shows it, Alt+P takes the keyboard into it, on player
+# 1's name. Two players as a spreadsheet puts them on the X clipboard (CRLF line
+# ends); Ctrl+V pastes them over players 1 and 2. Stat 1 of 300 is kept at 254,
+# 66.5 rounds to 66.
+xdotool key alt+r
+sleep 0.3
+xdotool key alt+p
+sleep 0.3
+printf 'e2e one\t1 - Right Wing\tLeft\t101\t55\r\ne2e two\t4 - Left Defender\tRight\t300\t66.5\r\n' \
+  >"$work/players.tsv"
+xclip -quiet -selection clipboard -i "$work/players.tsv" >/dev/null 2>&1 &
+xclip_pid=$!
+sleep 0.3
+xdotool key ctrl+v
+sleep 0.5
+import -window "$frame" "$out_dir/window.png"
+
 # Ctrl+S saves; with no output chosen yet the save asks for one first.
 xdotool key ctrl+s
 save_dialog=$(find_window 'Save Mardo ROM')
@@ -174,8 +195,8 @@ fi
 wait "$app_pid" || true
 app_pid=
 
-# The written ROM loads; one team, not team 1, has the new name and is otherwise
-# as it was; every other team is as it was. (Colours and comment lines are
+# The written ROM loads; one team, not team 1, has the new name and the pasted
+# players 1 and 2 and is otherwise as it was; every other team is as it was. (Colours and comment lines are
 # written anew by every save: the game's colour words and a comment's bytes
 # after its NUL do not come back as loaded, so they are not compared.)
 if ! "$cli" info --json "$work/edited.rom" >"$work/edited.json"; then
@@ -190,14 +211,21 @@ if [ -z "$renamed" ] || [ "$renamed" = 1 ] || [ "$(wc -w <<<"$renamed")" -ne 1 ]
 fi
 if ! jq -e --slurpfile before "$work/league.json" --argjson t "$renamed" \
   'def kept: [.teams[] | {number, name, franchise, skills, players}
-                      | if .number == $t then del(.name) else . end];
+                      | if .number == $t then del(.name) | .players |= .[2:] else . end];
    kept == ($before[0] | kept)' "$work/edited.json" >/dev/null; then
   cp "$work/league.json" "$work/edited.json" "$out_dir/"
   echo "the saved ROM differs from the loaded one in more than team $renamed's name"
   echo "(both ROMs' values: $out_dir/league.json $out_dir/edited.json)"
   exit 1
 fi
-echo "saved ROM: team $renamed is 'E2E RENAMED', every other value as loaded"
+# Stat 1 (index 0), stat 2, position (stat 12) and hand (stat 13) as pasted.
+pasted=$(jq -c --argjson t "$renamed" '.teams[] | select(.number == $t) | .players[0:2]
+                | map([.name, .stats[0], .stats[1], .stats[11], .stats[12]])' "$work/edited.json")
+if [ "$pasted" != '[["E2E ONE",101,55,1,0],["E2E TWO",254,66,4,1]]' ]; then
+  echo "the pasted players of team $renamed were saved as $pasted"
+  exit 1
+fi
+echo "saved ROM: team $renamed is 'E2E RENAMED' with the pasted players, every other value as loaded"
 
 # No settings: the configuration folder the editor was given is still empty.
 if [ -n "$(ls -A "$work/config")" ]; then

@@ -121,7 +121,10 @@ TEST(CliPatch, OutputsNeverReplaceAnInputAndGoThroughLinks) {
   Files files;
   const std::string bps = files / "p.bps";
   ASSERT_EQ(Cli("patch " + files.a + " " + files.b + " -o " + bps).exit_status, 0);
-  std::filesystem::create_symlink(files.a, files / "link_to_a.rom");
+  // Not every system lets a program make symbolic links (Windows without the right).
+  std::error_code no_links;
+  std::filesystem::create_symlink(files.a, files / "link_to_a.rom", no_links);
+  if (no_links) GTEST_SKIP() << "no symbolic links here: " << no_links.message();
   ASSERT_EQ(Cli("export " + files.a + " " + (files / "values.txt")).exit_status, 0);
 
   const struct {

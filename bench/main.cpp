@@ -59,17 +59,9 @@ class RecordingReporter : public benchmark::ConsoleReporter {
       for (const auto& [name, counter] : run.counters) measured.counters[name] = counter.value;
     }
   }
+  // Seconds per unit: the library's own multiplier turns seconds into the unit.
   static double Multiplier(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kSecond:
-        return 1;
-      case benchmark::kMillisecond:
-        return 1e-3;
-      case benchmark::kMicrosecond:
-        return 1e-6;
-      default:
-        return 1e-9;
-    }
+    return 1.0 / benchmark::GetTimeUnitMultiplier(unit);
   }
   std::map<std::string, Measured> results;
 };

@@ -260,17 +260,9 @@ class RecordingReporter : public benchmark::ConsoleReporter {
           run.GetAdjustedRealTime() * Multiplier(run.time_unit) * 1e9;
     }
   }
+  // Seconds per unit: the library's own multiplier turns seconds into the unit.
   static double Multiplier(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kSecond:
-        return 1;
-      case benchmark::kMillisecond:
-        return 1e-3;
-      case benchmark::kMicrosecond:
-        return 1e-6;
-      default:
-        return 1e-9;
-    }
+    return 1.0 / benchmark::GetTimeUnitMultiplier(unit);
   }
   std::map<std::string, double> times_ns;
 };

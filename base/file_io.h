@@ -54,6 +54,13 @@ Result<FileContent> ReadFileUpTo(const std::filesystem::path& path, std::size_t 
 // The first min(size, limit) bytes of the file, and its size.
 Result<FileContent> ReadFileHead(const std::filesystem::path& path, std::size_t limit);
 
+// Reads the whole file into `buffer` when it holds at most buffer.size() bytes,
+// with no allocation, and answers its length; the bytes past it are left as
+// they were. A longer file answers a length of at least buffer.size() + 1, and
+// what the buffer then holds is unspecified.
+Result<std::uint64_t> ReadFileInto(const std::filesystem::path& path,
+                                   std::span<std::uint8_t> buffer);
+
 // The whole file, however long.
 Result<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path);
 

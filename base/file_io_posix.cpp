@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <variant>
 
 #include "base/file_io.h"
@@ -48,6 +49,7 @@ Error NotAFile(const std::filesystem::path& path, mode_t mode) {
 class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {
@@ -115,7 +117,13 @@ std::size_t OnePast(std::size_t limit) {
 
 enum class Want { kWhole, kHead };
 
-Result<FileContent> ReadRegular(const std::filesystem::path& path, std::size_t limit, Want want) {
+struct OpenFile {
+  Descriptor fd;
+  std::uint64_t size = 0;  // as fstat() saw it when opened
+};
+
+// Opens a regular file for reading; anything else is refused unopened.
+Result<OpenFile> OpenRegular(const std::filesystem::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return IoError("open", path, errno);
   if (!S_ISREG(info.st_mode)) return NotAFile(path, info.st_mode);
@@ -123,13 +131,18 @@ Result<FileContent> ReadRegular(const std::filesystem::path& path, std::size_t l
   if (fd.get() < 0) return IoError("open", path, errno);
   if (::fstat(fd.get(), &info) != 0) return IoError("read", path, errno);
   if (!S_ISREG(info.st_mode)) return NotAFile(path, info.st_mode);
+  return OpenFile{std::move(fd), info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0};
+}
 
-  const std::uint64_t size = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+Result<FileContent> ReadRegular(const std::filesystem::path& path, std::size_t limit, Want want) {
+  Result<OpenFile> file = OpenRegular(path);
+  if (!file) return file.error();
+  const std::uint64_t size = file->size;
   if (want == Want::kWhole && size > limit) return FileContent{size, {}};
   // A whole read goes one byte past the limit, to see a file that grew meanwhile.
   const std::size_t bound = want == Want::kHead ? limit : OnePast(limit);
   const std::size_t expected = size < bound ? static_cast<std::size_t>(size) : bound;
-  auto read = ReadUpTo(fd.get(), bound, expected);
+  auto read = ReadUpTo(file->fd.get(), bound, expected);
   if (const int* error_number = std::get_if<int>(&read)) {
     return IoError("read", path, *error_number);
   }
@@ -157,6 +170,27 @@ Result<FileContent> ReadFileUpTo(const std::filesystem::path& path, std::size_t 
 
 Result<FileContent> ReadFileHead(const std::filesystem::path& path, std::size_t limit) {
   return ReadRegular(path, limit, Want::kHead);
+}
+
+Result<std::uint64_t> ReadFileInto(const std::filesystem::path& path,
+                                   std::span<std::uint8_t> buffer) {
+  Result<OpenFile> file = OpenRegular(path);
+  if (!file) return file.error();
+  if (file->size > buffer.size()) return file->size;
+  std::size_t got = 0;
+  std::uint8_t probe = 0;  // one byte past the buffer: a file that grew meanwhile
+  while (true) {
+    const bool in_buffer = got < buffer.size();
+    const ssize_t n = ::read(file->fd.get(), in_buffer ? buffer.data() + got : &probe,
+                             in_buffer ? buffer.size() - got : 1);
+    if (n < 0) {
+      if (ShouldRetry(file->fd.get(), POLLIN)) continue;
+      return IoError("read", path, errno);
+    }
+    if (n == 0) return std::uint64_t{got};
+    if (!in_buffer) return std::uint64_t{buffer.size()} + 1;
+    got += static_cast<std::size_t>(n);
+  }
 }
 
 Result<FileContent> ReadStandardInput(std::size_t limit) {

@@ -198,6 +198,35 @@ Result<FileContent> ReadFileHead(const std::filesystem::path& path, std::size_t 
   return ReadRegular(path, limit, Want::kHead);
 }
 
+Result<std::uint64_t> ReadFileInto(const std::filesystem::path& path,
+                                   std::span<std::uint8_t> buffer) {
+  Handle file(OpenExisting(path, GENERIC_READ));
+  if (!file.valid()) return IoError("open", path, ::GetLastError());
+  if (const FileKind kind = KindOfHandle(file.get()); kind != FileKind::kRegular) {
+    return NotAFile(path, kind);
+  }
+  LARGE_INTEGER length{};
+  if (!::GetFileSizeEx(file.get(), &length)) return IoError("read", path, ::GetLastError());
+  const std::uint64_t size = length.QuadPart > 0 ? static_cast<std::uint64_t>(length.QuadPart) : 0;
+  if (size > buffer.size()) return size;
+  std::size_t got = 0;
+  std::uint8_t probe = 0;  // one byte past the buffer: a file that grew meanwhile
+  while (true) {
+    const bool in_buffer = got < buffer.size();
+    const DWORD room =
+        in_buffer ? static_cast<DWORD>(std::min<std::size_t>(buffer.size() - got, 1u << 30)) : 1;
+    DWORD n = 0;
+    if (!::ReadFile(file.get(), in_buffer ? buffer.data() + got : &probe, room, &n, nullptr)) {
+      const DWORD error = ::GetLastError();
+      if (error == ERROR_HANDLE_EOF) return std::uint64_t{got};
+      return IoError("read", path, error);
+    }
+    if (n == 0) return std::uint64_t{got};
+    if (!in_buffer) return std::uint64_t{buffer.size()} + 1;
+    got += n;
+  }
+}
+
 Result<FileContent> ReadStandardInput(std::size_t limit) {
   std::vector<std::uint8_t> bytes;
   DWORD error = 0;

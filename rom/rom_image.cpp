@@ -7,10 +7,10 @@ namespace rinkedit {
 RomImage::RomImage() : bytes_(layout::kRomSize, 0) {}
 
 Result<RomImage> RomImage::FromBytes(std::span<const std::uint8_t> bytes) {
-  return FromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  return FromBytes(BulkBytes(bytes.begin(), bytes.end()));
 }
 
-Result<RomImage> RomImage::FromBytes(std::vector<std::uint8_t>&& bytes) {
+Result<RomImage> RomImage::FromBytes(BulkBytes&& bytes) {
   if (bytes.size() != layout::kRomSize) {
     return Error{"file is " + std::to_string(bytes.size()) + " bytes, a ROM is " +
                  std::to_string(layout::kRomSize)};

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bulk_bytes.h"
 #include "base/layout.h"
 #include "base/result.h"
 
@@ -27,7 +28,7 @@ class RomImage {
   // Refuses any other length with a reason such as
   // "file is 4194303 bytes, a ROM is 4194304".
   static Result<RomImage> FromBytes(std::span<const std::uint8_t> bytes);
-  static Result<RomImage> FromBytes(std::vector<std::uint8_t>&& bytes);
+  static Result<RomImage> FromBytes(BulkBytes&& bytes);
 
   std::span<const std::uint8_t> bytes() const { return bytes_; }
   std::span<std::uint8_t> mutable_bytes() { return bytes_; }
@@ -58,8 +59,8 @@ class RomImage {
   friend bool operator==(const RomImage&, const RomImage&) = default;
 
  private:
-  explicit RomImage(std::vector<std::uint8_t>&& bytes) : bytes_(std::move(bytes)) {}
-  std::vector<std::uint8_t> bytes_;
+  explicit RomImage(BulkBytes&& bytes) : bytes_(std::move(bytes)) {}
+  BulkBytes bytes_;
 };
 
 }  // namespace rinkedit

@@ -336,25 +336,37 @@ Result<LoadedRom> ParseRom(std::span<const std::uint8_t> bytes) {
   return Parse(std::move(image).value());
 }
 
-Result<LoadedRom> ParseRom(std::vector<std::uint8_t>&& bytes) {
+Result<LoadedRom> ParseRom(BulkBytes&& bytes) {
   Result<RomImage> image = RomImage::FromBytes(std::move(bytes));
   if (!image) return image.error();
   return Parse(std::move(image).value());
+}
+
+Result<LoadedRom> ParseRom(RomImage&& image) {
+  return Parse(std::move(image));
 }
 
 Status ParseImage(const RomImage& image, ParsedLeague& parsed) {
   return RunPasses(image, parsed.model, parsed.warnings);
 }
 
-Result<LoadedRom> ParseRomFile(const std::filesystem::path& path) {
-  // A file of the wrong size is refused without being read.
-  Result<FileContent> file = ReadFileUpTo(path, layout::kRomSize);
-  if (!file) return file.error();
-  if (file->size != layout::kRomSize) {
-    return Error{"file is " + std::to_string(file->size) + " bytes, a ROM is " +
+Result<RomImage> ReadRomFile(const std::filesystem::path& path) {
+  // Read straight into the image's own buffer; a file of the wrong size is
+  // refused without being read.
+  BulkBytes bytes(layout::kRomSize);
+  const Result<std::uint64_t> size = ReadFileInto(path, bytes);
+  if (!size) return size.error();
+  if (*size != layout::kRomSize) {
+    return Error{"file is " + std::to_string(*size) + " bytes, a ROM is " +
                  std::to_string(layout::kRomSize)};
   }
-  return ParseRom(std::move(file->bytes));
+  return RomImage::FromBytes(std::move(bytes));
+}
+
+Result<LoadedRom> ParseRomFile(const std::filesystem::path& path) {
+  Result<RomImage> image = ReadRomFile(path);
+  if (!image) return image.error();
+  return Parse(std::move(image).value());
 }
 
 }  // namespace rinkedit

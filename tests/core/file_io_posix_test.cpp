@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 #include "tests/core/values_fixture.h"
 
@@ -72,6 +73,10 @@ TEST(ReadFile, OnlyRegularFilesAreReadAndTheOthersAreNamed) {
     const Result<FileContent> head = ReadFileHead(c.path, 8);
     ASSERT_FALSE(head) << c.path;
     EXPECT_EQ(head.error().message, whole.error().message);
+    std::uint8_t buffer[8];
+    const Result<std::uint64_t> into = ReadFileInto(c.path, buffer);
+    ASSERT_FALSE(into) << c.path;
+    EXPECT_EQ(into.error().message, whole.error().message);
   }
   EXPECT_EQ(KindOfFile(dir / "link-to-fifo").value(), FileKind::kFifo);
   EXPECT_EQ(KindOfFile(dir / "missing").value(), FileKind::kMissing);
@@ -107,6 +112,20 @@ TEST(ReadFile, TheLimitBoundsWhatIsRead) {
     }
   }
   EXPECT_EQ(ReadFile(file).value().size(), 10u);
+
+  // Into a buffer: a longer file reads nothing and gives its size; a shorter
+  // one leaves the bytes past it as they were.
+  for (const auto& [room, size, bytes] :
+       {std::tuple<std::size_t, std::uint64_t, std::string>{10, 10, "0123456789"},
+        {12, 10, "0123456789.."},
+        {9, 10, "........."}}) {
+    std::string buffer(room, '.');
+    const Result<std::uint64_t> read =
+        ReadFileInto(file, std::span(reinterpret_cast<std::uint8_t*>(buffer.data()), room));
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_EQ(*read, size) << room;
+    EXPECT_EQ(buffer, bytes) << room;
+  }
 }
 
 TEST(FollowLinks, GivesTheFinalTargetOfAChainOfLinks) {

@@ -69,6 +69,10 @@ TEST(WindowsFiles, FoldersAndDevicesAreNoFiles) {
   const Result<FileContent> from_device = ReadFileUpTo("NUL", 100);
   ASSERT_FALSE(from_device.ok());
   EXPECT_THAT(from_device.error().message, HasSubstr("it is a device, not a file"));
+  std::uint8_t buffer[8];
+  const Result<std::uint64_t> into_buffer = ReadFileInto("NUL", buffer);
+  ASSERT_FALSE(into_buffer.ok());
+  EXPECT_THAT(into_buffer.error().message, HasSubstr("it is a device, not a file"));
   const Status onto_folder = WriteOutputAtomic(folder.path(), Bytes("x"));
   EXPECT_FALSE(onto_folder.ok());
 }

@@ -1,7 +1,6 @@
 #include "rom/ramp_encoder.h"
 
 #include <cstdlib>
-#include <limits>
 #include <span>
 
 namespace rinkedit {
@@ -10,75 +9,67 @@ namespace {
 constexpr int kRedBlueLevels = 32;
 constexpr int kGreenLevels = 64;
 
-// One way of reading one ramp in one column.
-struct Candidate {
-  int first_value;
-  int last_value;
-  int column;
-  int start_row;
-  int direction;
-};
-
-// Every candidate of a channel, in search order.
-std::vector<Candidate> CandidatesInOrder(detail::Channel channel, const RampTable& table) {
+// Every reading of a channel's ramps, in search order: ramps in table order,
+// within a ramp each column forwards then backwards.
+RampEncoder::ChannelReadings ReadingsOf(detail::Channel channel, const RampTable& table) {
   static constexpr int kRedBlueColumns[] = {0, 2};
   static constexpr int kGreenColumns[] = {1};
-  const std::span<const int> columns = channel == detail::Channel::kGreen
-                                           ? std::span<const int>(kGreenColumns)
-                                           : std::span<const int>(kRedBlueColumns);
-  std::vector<Candidate> candidates;
-  candidates.reserve(RampTable::kRamps * columns.size() * 2);
+  const bool green = channel == detail::Channel::kGreen;
+  const std::span<const int> columns =
+      green ? std::span<const int>(kGreenColumns) : std::span<const int>(kRedBlueColumns);
+  RampEncoder::ChannelReadings channel_readings;
+  channel_readings.levels = green ? kGreenLevels : kRedBlueLevels;
+  const auto levels = static_cast<std::size_t>(channel_readings.levels);
+  channel_readings.first_between.assign(levels * levels, -1);
+  channel_readings.readings.reserve(RampTable::kRamps * columns.size() * 2);
   for (int k = 0; k < RampTable::kRamps; ++k) {
     const int first = k * RampTable::kRowsPerRamp;
     const int last = first + RampTable::kRowsPerRamp - 1;
     for (int column : columns) {
-      candidates.push_back({table.at(first, column), table.at(last, column), column, first, 1});
-      candidates.push_back({table.at(last, column), table.at(first, column), column, last, -1});
+      for (const int direction : {1, -1}) {
+        RampEncoder::Steps steps;
+        const int from = direction == 1 ? first : last;
+        for (int n = 0; n < layout::kWordsPerSection; ++n) {
+          steps[static_cast<std::size_t>(n)] = table.at(from + n * direction, column);
+        }
+        // The table holds levels of the column's range, so both ends are in the grid.
+        std::int16_t& filed = channel_readings.first_between[steps.front() * levels + steps.back()];
+        if (filed < 0) filed = static_cast<std::int16_t>(channel_readings.readings.size());
+        channel_readings.readings.push_back(steps);
+      }
     }
   }
-  return candidates;
+  return channel_readings;
 }
 
-// The first candidate of the smallest cost. Stopping at the first exact match,
-// as a search may, gives the same candidate: nothing costs less than 0.
-const Candidate& Choose(int start, int end, const std::vector<Candidate>& candidates) {
-  const Candidate* best = &candidates.front();
-  int best_cost = std::numeric_limits<int>::max();
-  for (const Candidate& candidate : candidates) {
-    const int cost = std::abs(start - candidate.first_value) + std::abs(end - candidate.last_value);
-    if (cost < best_cost) {
-      best_cost = cost;
-      best = &candidate;
-      if (cost == 0) break;
-    }
-  }
-  return *best;
-}
-
-RampEncoder::Steps StepsOf(int start, int end, const std::vector<Candidate>& candidates,
-                           const RampTable& table) {
+// The steps from `start` to `end`: flat when they are equal, else the first
+// reading in search order of the smallest cost |start - first| + |end - last|.
+// The cost of a grid point is its distance from (start, end) along the axes, so
+// the points of cost `cost` form a diamond around it; the first cost with a
+// reading on it is the smallest.
+RampEncoder::Steps StepsOf(int start, int end, const RampEncoder::ChannelReadings& channel) {
   RampEncoder::Steps steps;
-  if (start == end) {
+  if (start == end || channel.readings.empty()) {
     steps.fill(static_cast<std::uint8_t>(start));
     return steps;
   }
-  const Candidate& chosen = Choose(start, end, candidates);
-  for (int n = 0; n < layout::kWordsPerSection; ++n) {
-    steps[static_cast<std::size_t>(n)] =
-        table.at(chosen.start_row + n * chosen.direction, chosen.column);
+  const int levels = channel.levels;
+  const auto reading_at = [&](int first, int last) -> int {
+    if (first < 0 || first >= levels || last < 0 || last >= levels) return -1;
+    return channel.first_between[static_cast<std::size_t>(first * levels + last)];
+  };
+  for (int cost = 0; cost <= 2 * (levels - 1); ++cost) {
+    int best = -1;
+    for (int across = -cost; across <= cost; ++across) {
+      const int along = cost - std::abs(across);
+      for (const int found : {reading_at(start + across, end + along),
+                              along == 0 ? -1 : reading_at(start + across, end - along)}) {
+        if (found >= 0 && (best < 0 || found < best)) best = found;
+      }
+    }
+    if (best >= 0) return channel.readings[static_cast<std::size_t>(best)];
   }
-  return steps;
-}
-
-std::vector<RampEncoder::Steps> AllPairs(int levels, detail::Channel channel,
-                                         const RampTable& table) {
-  const std::vector<Candidate> candidates = CandidatesInOrder(channel, table);
-  std::vector<RampEncoder::Steps> steps;
-  steps.reserve(static_cast<std::size_t>(levels * levels));
-  for (int start = 0; start < levels; ++start) {
-    for (int end = 0; end < levels; ++end) steps.push_back(StepsOf(start, end, candidates, table));
-  }
-  return steps;
+  return channel.readings.front();  // not reached: every grid point is within the largest cost
 }
 
 GradientWords Pack(const RampEncoder::Steps& red, const RampEncoder::Steps& green,
@@ -93,17 +84,13 @@ GradientWords Pack(const RampEncoder::Steps& red, const RampEncoder::Steps& gree
 }  // namespace
 
 RampEncoder::RampEncoder(const RampTable& table)
-    : red_blue_(AllPairs(kRedBlueLevels, detail::Channel::kRedBlue, table)),
-      green_(AllPairs(kGreenLevels, detail::Channel::kGreen, table)) {}
+    : red_blue_(ReadingsOf(detail::Channel::kRedBlue, table)),
+      green_(ReadingsOf(detail::Channel::kGreen, table)) {}
 
 GradientWords RampEncoder::Encode(Rgb start, Rgb end) const {
-  const auto red_blue = [this](int start_level, int end_level) -> const Steps& {
-    return red_blue_[static_cast<std::size_t>(start_level * kRedBlueLevels + end_level)];
-  };
-  const Steps& green =
-      green_[static_cast<std::size_t>((GreenOf(start) >> 2) * kGreenLevels + (GreenOf(end) >> 2))];
-  return Pack(red_blue(RedOf(start) >> 3, RedOf(end) >> 3), green,
-              red_blue(BlueOf(start) >> 3, BlueOf(end) >> 3));
+  return Pack(StepsOf(RedOf(start) >> 3, RedOf(end) >> 3, red_blue_),
+              StepsOf(GreenOf(start) >> 2, GreenOf(end) >> 2, green_),
+              StepsOf(BlueOf(start) >> 3, BlueOf(end) >> 3, red_blue_));
 }
 
 const RampEncoder& EmbeddedRampEncoder() {

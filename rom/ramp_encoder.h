@@ -22,9 +22,12 @@ namespace rinkedit {
 
 using GradientWords = std::array<ColourWord, layout::kWordsPerSection>;
 
-// Encodes with one table. The choice for a channel depends only on its two levels,
-// so the constructor makes it once for every level pair (32 x 32 for red and blue,
-// 64 x 64 for green); Encode is then a lookup. Immutable once built.
+// Encodes with one table. The search for a channel's ramp asks which readings
+// run from a first value to a last value closest to the two levels; the
+// constructor files every reading under its two end values (a grid of 32 x 32
+// for red and blue, 64 x 64 for green), so that Encode looks outwards from the
+// two levels, one distance at a time, and stops at the first distance that has
+// a reading. Immutable once built.
 class RampEncoder {
  public:
   explicit RampEncoder(const RampTable& table);
@@ -35,9 +38,17 @@ class RampEncoder {
   // The 16 levels one channel takes, word 0 first.
   using Steps = std::array<std::uint8_t, layout::kWordsPerSection>;
 
+  // The readings of one channel's ramps in search order, and for each pair of
+  // end values (first * levels + last) the first reading between them, or -1.
+  struct ChannelReadings {
+    int levels = 0;
+    std::vector<Steps> readings;
+    std::vector<std::int16_t> first_between;
+  };
+
  private:
-  std::vector<Steps> red_blue_;  // [start * 32 + end]
-  std::vector<Steps> green_;     // [start * 64 + end]
+  ChannelReadings red_blue_;
+  ChannelReadings green_;
 };
 
 // The encoder of the embedded ramp table, built on first use.
@@ -51,7 +62,7 @@ namespace detail {
 enum class Channel { kRedBlue, kGreen };
 
 // The plain search over every candidate, one channel, as described above.
-// RampEncoder caches its results; kept to prove the cache equal to it.
+// RampEncoder finds the same ramp faster; kept to prove the two equal.
 RampEncoder::Steps SearchRampSteps(int start, int end, Channel channel, const RampTable& table);
 
 // A whole section by the plain search, without any cache.

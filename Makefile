@@ -23,6 +23,7 @@ asan-test: deps
 bench: build
 	@status=0; build/bin/rinkedit-bench || status=1; \
 	if [ -x build/bin/rinkedit-ui-bench ]; then build/bin/rinkedit-ui-bench || status=1; fi; \
+	scripts/bench-cli build/bin/rinkedit-cli || status=1; \
 	exit $$status
 
 # rinkedit-cli.exe for Windows, cross-built with MinGW-w64; its tests run under Wine.

@@ -46,12 +46,16 @@ struct Measured {
   std::map<std::string, double> counters;
 };
 
-// Keeps each benchmark's mean real time (ns) and counters while the console
-// reporter prints.
-class RecordingReporter : public benchmark::ConsoleReporter {
+// Keeps each benchmark's mean real time (ns) and counters, and hands every call
+// on to the reporter the library's own flags ask for (--benchmark_format), so
+// that its output can be compared with the library's tools.
+class RecordingReporter : public benchmark::BenchmarkReporter {
  public:
+  RecordingReporter() : shown_(benchmark::CreateDefaultDisplayReporter()) {}
+
+  bool ReportContext(const Context& context) override { return shown_->ReportContext(context); }
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    shown_->ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       Measured& measured = results[run.run_name.function_name];
@@ -59,11 +63,19 @@ class RecordingReporter : public benchmark::ConsoleReporter {
       for (const auto& [name, counter] : run.counters) measured.counters[name] = counter.value;
     }
   }
+  void Finalize() override { shown_->Finalize(); }
+
+  // True when the runs are shown as text for people rather than JSON or CSV.
+  bool ShownAsText() const { return dynamic_cast<benchmark::ConsoleReporter*>(shown_) != nullptr; }
+
   // Seconds per unit: the library's own multiplier turns seconds into the unit.
   static double Multiplier(benchmark::TimeUnit unit) {
     return 1.0 / benchmark::GetTimeUnitMultiplier(unit);
   }
   std::map<std::string, Measured> results;
+
+ private:
+  benchmark::BenchmarkReporter* shown_;  // the library's, kept for the whole program
 };
 
 // The target's measure, or nothing when a benchmark it needs did not run.
@@ -112,15 +124,18 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  std::printf("\n%-34s %12s %10s  %s\n", "target", "measured", "limit", "");
+  // The targets follow the runs; beside JSON or CSV they go to stderr, so that
+  // stdout stays one document.
+  std::FILE* out = reporter.ShownAsText() ? stdout : stderr;
+  std::fprintf(out, "\n%-48s %12s %10s  %s\n", "target", "measured", "limit", "");
   bool all_met = true;
   for (const Target& target : kTargets) {
     const std::optional<double> measured = Evaluate(target, reporter.results);
     if (!measured) continue;
     const bool met = *measured <= target.limit;
     all_met = all_met && met;
-    std::printf("%-48s %12.3f %10.3f%s  %s\n", target.label.c_str(), *measured, target.limit,
-                target.measure == Measure::kTime ? " us" : "", met ? "met" : "MISSED");
+    std::fprintf(out, "%-48s %12.3f %10.3f%s  %s\n", target.label.c_str(), *measured, target.limit,
+                 target.measure == Measure::kTime ? " us" : "", met ? "met" : "MISSED");
   }
   return all_met ? 0 : 1;
 }

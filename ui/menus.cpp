@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "ui/main_window.h"
+#include "ui/rom_identity.h"
 
 namespace rinkedit {
 namespace {
@@ -97,6 +98,11 @@ void MainWindow::ShowAbout() {
                   "28 teams, and replacement pictures for the 90 image slots. It writes a new "
                   "ROM and exchanges every value with a plain-text values file.")
                    .arg(QStringLiteral(RINKEDIT_VERSION));
+  if (state_.loaded_identity) {
+    box.prompt += QStringLiteral("\r\rLoaded ROM: ") + QFileInfo(lbl_input->text()).fileName() +
+                  QLatin1Char('\r') +
+                  IdentityLines(*state_.loaded_identity).join(QLatin1Char('\r'));
+  }
   box.icon = MessageIcon::Information;
   platform_.ShowMessage(box);
 }

@@ -96,7 +96,8 @@ void MainWindow::ShowAbout() {
   box.prompt = tr("rinkedit %1\r\rAn editor for the 4 MiB cartridge ROM of a console ice-hockey "
                   "game: team names, skills, kit colours and comment lines, the rosters of the "
                   "28 teams, and replacement pictures for the 90 image slots. It writes a new "
-                  "ROM and exchanges every value with a plain-text values file.")
+                  "ROM, or a BPS or IPS patch to it, and exchanges every value with a "
+                  "plain-text values file.")
                    .arg(QStringLiteral(RINKEDIT_VERSION));
   if (state_.loaded_identity) {
     box.prompt += QStringLiteral("\r\rLoaded ROM: ") + QFileInfo(lbl_input->text()).fileName() +

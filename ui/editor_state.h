@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "patch/checksums.h"
 #include "rom/editor_model.h"
 #include "rom/rom_image.h"
 
@@ -13,6 +14,10 @@ struct EditorState {
   // The ROM as loaded; the writer applies the model to it. Empty until the
   // first ROM is accepted, which start-up insists on before the window shows.
   std::optional<RomImage> image;
+  // The loaded ROM file's size, CRC32 and SHA-1 when it was accepted. A save
+  // replaces `image` with the ROM it wrote; patches still go from the loaded
+  // file, and only while it has this identity.
+  std::optional<FileIdentity> loaded_identity;
   EditorModel model;  // every edit lands here first
 };
 

@@ -222,8 +222,10 @@ class MainWindow : public QMainWindow {
   const Player& CurrentPlayerData() const;
 
   // save_actions.cpp
-  // Saves to the output ROM, asking for one when none is chosen and asking
-  // before a save that would leave named players out. True when written.
+  // Saves to the output file, asking for one when none is chosen and asking
+  // before a save that would leave named players out: the edited ROM, or a BPS
+  // or IPS patch to it when the file's name ends in .bps or .ips. True when
+  // written.
   bool SaveToOutput();
   bool ConfirmRosterGaps();
   void PressSave();  // as a click on Save: the button takes the focus first

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "ui/main_window.h"
+#include "ui/rom_identity.h"
 
 namespace rinkedit {
 namespace {
@@ -95,8 +96,14 @@ void MainWindow::ShowAbout() {
   box.prompt = tr("rinkedit %1\r\rAn editor for the 4 MiB cartridge ROM of a console ice-hockey "
                   "game: team names, skills, kit colours and comment lines, the rosters of the "
                   "28 teams, and replacement pictures for the 90 image slots. It writes a new "
-                  "ROM and exchanges every value with a plain-text values file.")
+                  "ROM, or a BPS or IPS patch to it, and exchanges every value with a "
+                  "plain-text values file.")
                    .arg(QStringLiteral(RINKEDIT_VERSION));
+  if (state_.loaded_identity) {
+    box.prompt += QStringLiteral("\r\rLoaded ROM: ") + QFileInfo(lbl_input->text()).fileName() +
+                  QLatin1Char('\r') +
+                  IdentityLines(*state_.loaded_identity).join(QLatin1Char('\r'));
+  }
   box.icon = MessageIcon::Information;
   platform_.ShowMessage(box);
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace rinkedit {
 
@@ -20,12 +21,30 @@ struct OpenFileRequest {
   QString folder;       // where the dialog starts
 };
 
+// One entry of a save dialog's list of file types.
+struct FileFilter {
+  QString description;     // e.g. "BPS patch"; may be empty
+  QString mask;            // as for OpenFileRequest
+  QString default_suffix;  // added to a name typed without one while this entry is chosen
+  friend bool operator==(const FileFilter&, const FileFilter&) = default;
+};
+
+// The dialog starts on the first file type (mask, description, default_suffix);
+// `more_filters` are offered after it, in order.
 struct SaveFileRequest {
   QString title;
   QString mask;            // as for OpenFileRequest
   QString description;     // as for OpenFileRequest
   QString default_suffix;  // added to a name typed without one, e.g. "rom"
+  std::vector<FileFilter> more_filters;
   bool confirm_overwrite = true;
+
+  // Every file type, the first one included.
+  std::vector<FileFilter> filters() const {
+    std::vector<FileFilter> all{{description, mask, default_suffix}};
+    all.insert(all.end(), more_filters.begin(), more_filters.end());
+    return all;
+  }
 };
 
 // SaveDiscardCancel: "Save", "Discard" and "Cancel". SaveAnywayCancel: "Save

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStringList>
 
 namespace rinkedit {
 namespace {
@@ -53,13 +54,22 @@ QString QtPlatform::OpenFile(const OpenFileRequest& request) {
 }
 
 QString QtPlatform::SaveFile(const SaveFileRequest& request) {
-  QFileDialog dialog(parent_, request.title, QString(),
-                     NameFilter(request.description, request.mask));
+  const std::vector<FileFilter> filters = request.filters();
+  QStringList names;
+  for (const FileFilter& filter : filters) names << NameFilter(filter.description, filter.mask);
+  QFileDialog dialog(parent_, request.title);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(names);
   dialog.setDefaultSuffix(request.default_suffix);
+  // A name typed without a suffix takes that of the file type chosen.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
+    const qsizetype index = names.indexOf(chosen);
+    if (index >= 0)
+      dialog.setDefaultSuffix(filters[static_cast<std::size_t>(index)].default_suffix);
+  });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }

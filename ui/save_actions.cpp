@@ -1,13 +1,16 @@
-// Choosing the output ROM and writing it.
+// Choosing the output file and writing it: the edited ROM, or a BPS or IPS
+// patch to it from the loaded ROM file.
 #include <QApplication>
 #include <QCursor>
 #include <QStringList>
 
+#include "patch/patch.h"
 #include "rom/picture_source.h"
 #include "rom/rom_writer.h"
 #include "rom/roster_gaps.h"
 #include "ui/file_paths.h"
 #include "ui/main_window.h"
+#include "ui/patch_save.h"
 
 namespace rinkedit {
 
@@ -26,6 +29,12 @@ void MainWindow::cmd_output_Click() {
   dialog.mask = QStringLiteral("*.rom;*.jag");
   dialog.description = QStringLiteral("Jaguar ROM");
   dialog.default_suffix = QStringLiteral("ROM");
+  // A patch against the loaded ROM file instead: the name's extension decides
+  // what a save writes (PatchKindOfName), so a name and its kind never disagree.
+  dialog.more_filters = {
+      {QStringLiteral("BPS patch"), QStringLiteral("*.bps"), QStringLiteral("bps")},
+      {QStringLiteral("IPS patch"), QStringLiteral("*.ips"), QStringLiteral("ips")},
+  };
   dialog.confirm_overwrite = true;
   const QString chosen = platform_.SaveFile(dialog);
   if (!NamesFile(chosen)) return;
@@ -59,7 +68,7 @@ bool MainWindow::ConfirmRosterGaps() {
 bool MainWindow::SaveToOutput() {
   if (lbl_output->text().isEmpty()) cmd_output_Click();
   const QString output = lbl_output->text();
-  if (output.isEmpty() || !state_.image) return false;
+  if (output.isEmpty() || !state_.image || !state_.loaded_identity) return false;
 
   // The loaded ROM is never overwritten, whichever text names it.
   const QString input = lbl_input->text();
@@ -74,17 +83,30 @@ bool MainWindow::SaveToOutput() {
   if (!ConfirmRosterGaps()) return false;
 
   // The save builds the new image apart and handles no events until it is
-  // done: the image and the model change only once the file is complete.
+  // done: the image and the model change only once the file is complete. A
+  // patch goes from the loaded ROM file to the ROM a ROM save would write, and
+  // the window then goes on from that ROM as after a ROM save.
+  const std::optional<PatchKind> patch = PatchKindOfName(FilePath(output));
   EditorModel written = state_.model;
   Status saved;
   {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    saved = SaveRom(FilePath(output), FilePath(input), *state_.image, written, FilePictureSource{});
+    if (!patch) {
+      saved =
+          SaveRom(FilePath(output), FilePath(input), *state_.image, written, FilePictureSource{});
+    } else if (Result<BuiltRom> built =
+                   SavePatch(*patch, FilePath(output), FilePath(input), *state_.loaded_identity,
+                             *state_.image, state_.model, FilePictureSource{})) {
+      state_.image = std::move(built->image);
+      written = std::move(built->model);
+    } else {
+      saved = built.error();
+    }
     QApplication::restoreOverrideCursor();
   }
   if (!saved) {
     MessageRequest box;
-    box.title = tr("ROM not written");
+    box.title = patch ? tr("Patch not written") : tr("ROM not written");
     box.prompt = tr("%1 was not written:\r%2\r\rNothing was changed; your edits are kept.")
                      .arg(output, QString::fromStdString(saved.error().message));
     box.icon = MessageIcon::Error;

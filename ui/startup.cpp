@@ -13,6 +13,7 @@
 #include "ui/main_window.h"
 #include "ui/position_list.h"
 #include "ui/rating_list.h"
+#include "ui/rom_identity.h"
 
 namespace rinkedit {
 namespace {
@@ -133,8 +134,12 @@ OpenRomResult MainWindow::OpenRom() {
     loaded->model.slot_file(slot) = state_.model.slot_file(slot);
   }
   state_.image = std::move(loaded->image);
+  // The loader accepts files of exactly 4 MiB and the image holds them byte for
+  // byte: its identity is the file's.
+  state_.loaded_identity = Identify(state_.image->bytes());
   lbl_input->setText(chosen);
-  lbl_input->setToolTip(chosen);
+  lbl_input->setToolTip(
+      (QStringList{chosen} + IdentityLines(*state_.loaded_identity)).join(QLatin1Char('\n')));
   result.outcome = OpenRomResult::Outcome::Accepted;
 
   QStringList warnings;

@@ -2,8 +2,13 @@
 // anything, and what an accepted ROM replaces.
 #include <gmock/gmock.h>
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
 #include "base/layout.h"
 #include "data/slot_table.h"
+#include "patch/checksums.h"
 #include "tests/ui/window_fixture.h"
 
 namespace rinkedit::testing {
@@ -94,6 +99,44 @@ TEST_F(LoadRomTest, AnAcceptedRomReplacesTheModelButKeepsPicturesAndListTexts) {
   EXPECT_EQ(window().ed_stats2->text(), QString::number(PlayerData(4, 3).stat(2)));
   EXPECT_EQ(window().cb1->itemText(3), list_text);
   EXPECT_EQ(platform().messages().size(), 1u);  // the confirmation only
+}
+
+// What ROM databases list, for the file as it was loaded: a save leaves it, a
+// load replaces it.
+TEST_F(LoadRomTest, TheTooltipAndAboutShowTheLoadedFilesSizeAndChecksums) {
+  const auto expect_shown = [this](const QString& path, const std::vector<std::uint8_t>& bytes) {
+    const QByteArray data(reinterpret_cast<const char*>(bytes.data()),
+                          static_cast<qsizetype>(bytes.size()));
+    const QStringList lines = {
+        QStringLiteral("4,194,304 bytes"),
+        QStringLiteral("CRC32: %1").arg(Crc32(bytes), 8, 16, QLatin1Char('0')),
+        QStringLiteral("SHA-1: ") +
+            QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex()),
+    };
+    EXPECT_EQ(window().lbl_input->toolTip().toStdString(),
+              (path + '\n' + lines.join('\n')).toStdString());
+    platform().AnswerMessage(MessageAnswer::Ok);
+    ChooseFromMenuBar(QStringLiteral("&Help"), QStringLiteral("&About rinkedit"));
+    EXPECT_THAT(
+        platform().messages().back().prompt.toStdString(),
+        HasSubstr(("\r\rLoaded ROM: " + QFileInfo(path).fileName() + '\r' + lines.join('\r'))
+                      .toStdString()));
+  };
+  expect_shown(SamplePath(), SampleBytes());
+
+  platform().AnswerSave(QFileInfo(SamplePath()).dir().filePath(QStringLiteral("saved.rom")));
+  platform().AnswerMessage(MessageAnswer::Ok);
+  Click(window().cmd_save);
+  ASSERT_EQ(platform().messages().back().title, QStringLiteral("OSSOM!"));
+  expect_shown(SamplePath(), SampleBytes());
+
+  std::vector<std::uint8_t> other = SampleBytes();
+  other[layout::TeamNameOffset(4)] ^= 1;
+  const QString other_path = WriteFile(QStringLiteral("identity.rom"), other);
+  platform().AnswerMessage(MessageAnswer::Yes);
+  platform().AnswerOpen(other_path);
+  Click(window().cmd_input);
+  expect_shown(other_path, other);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "patch/patch.h"
 #include "rom/rom_loader.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/file_paths.h"
@@ -40,6 +41,10 @@ class SaveTest : public WindowTest {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
+  static std::vector<std::uint8_t> Bytes(const QString& path) {
+    const QByteArray contents = Contents(path);
+    return {contents.begin(), contents.end()};
+  }
   // The picture for `slot` with the slot's dimensions, `length` bytes long.
   QString Picture(int slot, std::size_t length) {
     const SlotInfo& info = model().slot(slot);
@@ -66,7 +71,7 @@ class SaveTest : public WindowTest {
   QTemporaryDir folder_;
 };
 
-TEST_F(SaveTest, TheOutputDialogAsksForARomFileAndCancelKeepsTheOutput) {
+TEST_F(SaveTest, TheOutputDialogOffersARomOrAPatchAndCancelKeepsTheOutput) {
   ChooseOutput(OutPath(QStringLiteral("first.rom")));
   ChooseOutput(QString());                             // cancelled
   ChooseOutput(folder_.path() + QStringLiteral("/"));  // a folder, not a file
@@ -74,9 +79,12 @@ TEST_F(SaveTest, TheOutputDialogAsksForARomFileAndCancelKeepsTheOutput) {
   ASSERT_EQ(platform().save_requests().size(), 3u);
   const SaveFileRequest& dialog = platform().save_requests()[0];
   EXPECT_EQ(dialog.title, QStringLiteral("Save Mardo ROM"));
-  EXPECT_EQ(dialog.mask, QStringLiteral("*.rom;*.jag"));
-  EXPECT_EQ(dialog.description, QStringLiteral("Jaguar ROM"));
-  EXPECT_EQ(dialog.default_suffix, QStringLiteral("ROM"));
+  const std::vector<FileFilter> filters = {
+      {QStringLiteral("Jaguar ROM"), QStringLiteral("*.rom;*.jag"), QStringLiteral("ROM")},
+      {QStringLiteral("BPS patch"), QStringLiteral("*.bps"), QStringLiteral("bps")},
+      {QStringLiteral("IPS patch"), QStringLiteral("*.ips"), QStringLiteral("ips")},
+  };
+  EXPECT_EQ(dialog.filters(), filters);  // the ROM first: the dialog starts on it
   EXPECT_TRUE(dialog.confirm_overwrite);
   EXPECT_EQ(window().lbl_output->text(), OutPath(QStringLiteral("first.rom")));
   EXPECT_FALSE(QFileInfo::exists(OutPath(QStringLiteral("first.rom"))));  // choosing writes nothing
@@ -207,6 +215,84 @@ TEST_F(SaveTest, ASaveWritesTheEditedLeagueThatTheLoaderReadsBack) {
   EXPECT_EQ(platform().save_requests().size(), 1u);
   EXPECT_EQ(platform().messages().back().title, QStringLiteral("OSSOM!"));
   EXPECT_EQ(Contents(output).size(), static_cast<qsizetype>(layout::kRomSize));
+}
+
+// A patch turns the loaded file into the very ROM a ROM save writes. The
+// window goes on from each save's ROM, and patches still go from the file
+// loaded, as it is on disk.
+TEST_F(SaveTest, APatchTurnsTheLoadedFileIntoTheRomASaveWrites) {
+  Show(7, 1);
+  TypeInto(window().ed_teamname, QStringLiteral("harbour"));
+  PressTab(window().ed_teamname);
+  const QString bps = OutPath(QStringLiteral("league.bps"));
+  const QString rom = OutPath(QStringLiteral("league.rom"));
+  const QString ips = OutPath(QStringLiteral("league.ips"));
+  for (const QString& output : {bps, rom, ips}) {
+    ChooseOutput(output);
+    Save();
+    ASSERT_EQ(platform().messages().back().title, QStringLiteral("OSSOM!"))
+        << platform().messages().back().prompt.toStdString();
+    EXPECT_FALSE(window().isWindowModified()) << output.toStdString();
+  }
+  EXPECT_EQ(model().team(7).name, "HARBOUR     ");  // as written, as after a ROM save
+
+  const std::vector<std::uint8_t> written = Bytes(rom);
+  const struct {
+    QString path;
+    PatchKind kind;
+  } patches[] = {{bps, PatchKind::kBps}, {ips, PatchKind::kIps}};
+  for (const auto& patch : patches) {
+    const std::vector<std::uint8_t> bytes = Bytes(patch.path);
+    EXPECT_EQ(PatchKindOfBytes(bytes), patch.kind);
+    const PatchResult<std::vector<std::uint8_t>> applied = ApplyPatch(bytes, SampleBytes());
+    ASSERT_TRUE(applied) << Describe(applied.error());
+    EXPECT_TRUE(*applied == written) << PatchKindName(patch.kind);
+  }
+  Result<LoadedRom> loaded = ParseRomFile(FilePath(rom));
+  ASSERT_TRUE(loaded) << loaded.error().message;
+  EXPECT_EQ(loaded->model.team(7).name, "HARBOUR");
+}
+
+// A patch would not fit the file the user has once the loaded file changed or
+// went: nothing is written and the edits stay unsaved.
+TEST_F(SaveTest, APatchAgainstALoadedFileThatChangedOrWentIsRefused) {
+  const struct {
+    QString name;
+    bool remove;  // else one byte changes
+    std::string reason;
+  } cases[] = {
+      {QStringLiteral("changed.rom"), false, "has changed since it was loaded"},
+      {QStringLiteral("gone.rom"), true, "cannot open"},
+  };
+  for (const auto& c : cases) {
+    const QString loaded = WriteFile(c.name, SampleBytes());
+    platform().AnswerMessage(MessageAnswer::Yes);
+    platform().AnswerOpen(loaded);
+    Click(window().cmd_input);
+    ASSERT_EQ(window().lbl_input->text(), loaded);
+    Show(5, 1);
+    TypeInto(window().ed_teamname, QStringLiteral("renamed"));
+    PressTab(window().ed_teamname);
+    if (c.remove) {
+      ASSERT_TRUE(QFile::remove(loaded));
+    } else {
+      std::vector<std::uint8_t> bytes = SampleBytes();
+      bytes[layout::TeamNameOffset(4)] ^= 1;
+      WriteFile(c.name, bytes);
+    }
+    ChooseOutput(OutPath(QStringLiteral("refused.bps")));
+    const EditorModel before = model();
+    Save();
+
+    const MessageRequest& box = platform().messages().back();
+    EXPECT_EQ(box.title, QStringLiteral("Patch not written"));
+    EXPECT_EQ(box.icon, MessageIcon::Error);
+    EXPECT_THAT(box.prompt.toStdString(), HasSubstr(c.reason));
+    EXPECT_THAT(box.prompt.toStdString(), HasSubstr(c.name.toStdString()));
+    EXPECT_EQ(model(), before);
+    EXPECT_TRUE(window().isWindowModified());
+    EXPECT_TRUE(QDir(folder_.filePath(QStringLiteral("out"))).isEmpty());
+  }
 }
 
 // Ctrl+S in the middle of typing a name saves the name too, as a click on Save

@@ -1,13 +1,10 @@
 // rinkedit-cli info [--json] ROM: the file's size, CRC32 and SHA-1, and what the
 // loader reads from it.
 #include <cstdio>
-#include <future>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <span>
 #include <string>
-#include <system_error>
 
 #include "cli/commands.h"
 #include "cli/load_rom.h"
@@ -114,7 +111,7 @@ nlohmann::json ToJson(const FileIdentity& file, const EditorModel& model, const 
           {"space", {{"free_area", area(space.free_area)}, {"logo_area", area(space.logo_area)}}}};
 }
 
-void PrintSummary(const std::string& path, const FileIdentity& file, const ParsedLeague& rom,
+void PrintSummary(const std::string& path, const FileIdentity& file, const LoadedRom& rom,
                   const SpaceUse& space) {
   const EditorModel& model = rom.model;
   std::printf("%s: a league ROM of %d teams and %d image slots\n\n", path.c_str(),
@@ -142,17 +139,6 @@ void PrintSummary(const std::string& path, const FileIdentity& file, const Parse
   }
 }
 
-// Identify(bytes) on a thread of its own, or when asked for where no thread
-// can be had.
-std::future<FileIdentity> IdentifyBeside(std::span<const std::uint8_t> bytes) {
-  const auto identify = [bytes] { return Identify(bytes); };
-  try {
-    return std::async(std::launch::async, identify);
-  } catch (const std::system_error&) {
-    return std::async(std::launch::deferred, identify);
-  }
-}
-
 }  // namespace
 
 void AddInfoCommand(CLI::App& app, int& exit_status) {
@@ -168,16 +154,8 @@ void AddInfoCommand(CLI::App& app, int& exit_status) {
   command->add_option("ROM", options->rom, "the ROM file to read")->required();
   command->add_flag("--json", options->json, "print every loaded value as JSON");
   command->callback([options, &exit_status] {
-    const Result<RomImage> image = ReadRomOrReport(options->rom);
-    if (!image) {
-      exit_status = kExitRefused;
-      return;
-    }
-    // The checksums over all 4 MiB take longer than the parse: they are worked
-    // out beside it. The ROM as it was read is the file's every byte.
-    std::future<FileIdentity> identity = IdentifyBeside(image->bytes());
-    auto loaded = std::make_unique<ParsedLeague>();
-    if (!ParseOrReport(options->rom, *image, *loaded)) {
+    const Result<LoadedRom> loaded = LoadRomOrReport(options->rom);
+    if (!loaded) {
       exit_status = kExitRefused;
       return;
     }
@@ -188,7 +166,8 @@ void AddInfoCommand(CLI::App& app, int& exit_status) {
       exit_status = kExitRefused;
       return;
     }
-    const FileIdentity file = identity.get();
+    // The ROM as it was read is the file's every byte.
+    const FileIdentity file = Identify(loaded->image.bytes());
     if (options->json) {
       std::cout << ToJson(file, loaded->model, *space).dump(2) << "\n";
       // stdout keeps to the JSON shape; what the user should know goes to stderr.

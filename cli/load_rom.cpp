@@ -6,32 +6,14 @@
 
 namespace rinkedit::cli {
 
-namespace {
-
-void ReportRefusal(const std::string& path, const Error& error) {
-  const std::string& reason = error.message;
-  std::cerr << "rinkedit-cli: " << (reason.find(path) == std::string::npos ? path + ": " : "")
-            << reason << "\n";
-}
-
-}  // namespace
-
 Result<LoadedRom> LoadRomOrReport(const std::string& path) {
   Result<LoadedRom> loaded = ParseRomFile(PathFromUtf8(path));
-  if (!loaded) ReportRefusal(path, loaded.error());
+  if (!loaded) {
+    const std::string& reason = loaded.error().message;
+    std::cerr << "rinkedit-cli: " << (reason.find(path) == std::string::npos ? path + ": " : "")
+              << reason << "\n";
+  }
   return loaded;
-}
-
-Result<RomImage> ReadRomOrReport(const std::string& path) {
-  Result<RomImage> image = ReadRomFile(PathFromUtf8(path));
-  if (!image) ReportRefusal(path, image.error());
-  return image;
-}
-
-Status ParseOrReport(const std::string& path, const RomImage& image, ParsedLeague& parsed) {
-  Status status = ParseImage(image, parsed);
-  if (!status) ReportRefusal(path, status.error());
-  return status;
 }
 
 Result<std::vector<std::uint8_t>> ReadFileOrReport(const std::string& path) {

@@ -14,10 +14,6 @@ namespace rinkedit::cli {
 // reason does not already (reasons about its content do not).
 Result<LoadedRom> LoadRomOrReport(const std::string& path);
 
-// The same in two steps: ReadRomFile(path), then ParseImage of what it read.
-Result<RomImage> ReadRomOrReport(const std::string& path);
-Status ParseOrReport(const std::string& path, const RomImage& image, ParsedLeague& parsed);
-
 // The whole file, of any size; a refusal names it and the system's reason.
 Result<std::vector<std::uint8_t>> ReadFileOrReport(const std::string& path);
 

@@ -3,8 +3,6 @@
 #include <zlib.h>
 
 #include <cstdio>
-#include <system_error>
-#include <thread>
 
 namespace rinkedit {
 
@@ -13,20 +11,6 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
 }
 
 FileIdentity Identify(std::span<const std::uint8_t> bytes) {
-  // Over a whole ROM each sum takes milliseconds: where there is a second core
-  // the SHA-1, the slower, runs beside the CRC32.
-  constexpr std::size_t kWorthAThread = std::size_t{1} << 20;
-  if (bytes.size() >= kWorthAThread && std::thread::hardware_concurrency() > 1) {
-    try {
-      Sha1Digest sha1{};
-      std::thread worker([&sha1, bytes] { sha1 = Sha1(bytes); });
-      const std::uint32_t crc32 = Crc32(bytes);
-      worker.join();
-      return {bytes.size(), crc32, sha1};
-    } catch (const std::system_error&) {
-      // No thread to be had: one after the other, below.
-    }
-  }
   return {bytes.size(), Crc32(bytes), Sha1(bytes)};
 }
 

@@ -342,17 +342,15 @@ Result<LoadedRom> ParseRom(BulkBytes&& bytes) {
   return Parse(std::move(image).value());
 }
 
-Result<LoadedRom> ParseRom(RomImage&& image) {
-  return Parse(std::move(image));
-}
-
 Status ParseImage(const RomImage& image, ParsedLeague& parsed) {
   return RunPasses(image, parsed.model, parsed.warnings);
 }
 
+namespace {
+
+// The file read whole into an image, straight into the image's own buffer; a
+// file of the wrong size is refused without being read.
 Result<RomImage> ReadRomFile(const std::filesystem::path& path) {
-  // Read straight into the image's own buffer; a file of the wrong size is
-  // refused without being read.
   BulkBytes bytes(layout::kRomSize);
   const Result<std::uint64_t> size = ReadFileInto(path, bytes);
   if (!size) return size.error();
@@ -362,6 +360,8 @@ Result<RomImage> ReadRomFile(const std::filesystem::path& path) {
   }
   return RomImage::FromBytes(std::move(bytes));
 }
+
+}  // namespace
 
 Result<LoadedRom> ParseRomFile(const std::filesystem::path& path) {
   Result<RomImage> image = ReadRomFile(path);

@@ -47,16 +47,10 @@ Status ParseImage(const RomImage& image, ParsedLeague& parsed);
 
 Result<LoadedRom> ParseRom(std::span<const std::uint8_t> bytes);
 Result<LoadedRom> ParseRom(BulkBytes&& bytes);
-Result<LoadedRom> ParseRom(RomImage&& image);
 // Also refuses a file that is missing or cannot be read, with its path and the
 // system's reason ("cannot open /x/a.rom: No such file or directory"), and a
 // path that is no regular file (a folder, device or FIFO) without opening it
 // for a read. The size is checked before the file is read. Reasons about the content name no path.
 Result<LoadedRom> ParseRomFile(const std::filesystem::path& path);
-
-// The file read whole into an image and refused as ParseRomFile refuses a file
-// it cannot read or of the wrong size; not parsed. For a caller that works on
-// the bytes (checksums) beside the parse.
-Result<RomImage> ReadRomFile(const std::filesystem::path& path);
 
 }  // namespace rinkedit

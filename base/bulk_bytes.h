@@ -6,18 +6,21 @@
 //   BulkBytes(n, 0), is still zeroed).
 // - A block of 2 MiB or more starts on a 2 MiB boundary, and the system is asked
 //   to back it with large pages: otherwise the first touch of each 4 KiB page
-//   traps into the kernel, about a thousand traps per image.
+//   traps into the kernel, about a thousand traps per image. A freed block is
+//   reused by the next one, as ordinary allocations are.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <vector>
 
 namespace rinkedit {
 
 // Asks the system to back [block, block + size) with large pages; a hint that
-// may be ignored. `block` and `size` are multiples of kLargePageSize.
+// may be ignored. `block` and `size` are multiples of kLargePageSize; a size of
+// 0 asks nothing.
 void AdviseLargePages(void* block, std::size_t size);
 
 inline constexpr std::size_t kLargePageSize = std::size_t{2} << 20;
@@ -34,19 +37,29 @@ class BulkAllocator {
   T* allocate(std::size_t n) {
     const std::size_t bytes = n * sizeof(T);
     if (bytes < kLargePageSize) return static_cast<T*>(::operator new(bytes));
-    const std::size_t rounded = RoundedUp(bytes);
-    void* block = ::operator new (rounded, std::align_val_t{kLargePageSize});
-    AdviseLargePages(block, rounded);
-    return static_cast<T*>(block);
+    // One large page more than asked for, from the ordinary allocator: an
+    // aligned allocation of this size would be mapped afresh each time, where
+    // an ordinary one is reused once freed. The block's start is kept in the
+    // bytes just below the aligned address.
+    auto* block = static_cast<std::byte*>(::operator new(OverAllocated(bytes)));
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t aligned =
+        (start + sizeof block + kLargePageSize - 1) & ~std::uintptr_t{kLargePageSize - 1};
+    std::byte* data = block + (aligned - start);
+    std::memcpy(data - sizeof block, &block, sizeof block);
+    AdviseLargePages(data, bytes / kLargePageSize * kLargePageSize);
+    return reinterpret_cast<T*>(data);
   }
 
-  void deallocate(T* block, std::size_t n) {
+  void deallocate(T* data, std::size_t n) {
     const std::size_t bytes = n * sizeof(T);
     if (bytes < kLargePageSize) {
-      ::operator delete(block, bytes);
-    } else {
-      ::operator delete (block, RoundedUp(bytes), std::align_val_t{kLargePageSize});
+      ::operator delete(data, bytes);
+      return;
     }
+    std::byte* block = nullptr;
+    std::memcpy(&block, reinterpret_cast<std::byte*>(data) - sizeof block, sizeof block);
+    ::operator delete(block, OverAllocated(bytes));
   }
 
   // Default-initialised: no zeroing for a plain resize.
@@ -62,8 +75,8 @@ class BulkAllocator {
   friend bool operator==(const BulkAllocator&, const BulkAllocator&) { return true; }
 
  private:
-  static std::size_t RoundedUp(std::size_t bytes) {
-    return (bytes + kLargePageSize - 1) / kLargePageSize * kLargePageSize;
+  static std::size_t OverAllocated(std::size_t bytes) {
+    return bytes + kLargePageSize + sizeof(std::byte*);
   }
 };
 

@@ -65,6 +65,7 @@ bool IsMissing(DWORD code) {
 class Handle {
  public:
   explicit Handle(HANDLE handle) : handle_(handle) {}
+  Handle(Handle&& other) noexcept : handle_(other.release()) {}
   Handle(const Handle&) = delete;
   Handle& operator=(const Handle&) = delete;
   ~Handle() {
@@ -135,7 +136,13 @@ std::size_t OnePast(std::size_t limit) {
 
 enum class Want { kWhole, kHead };
 
-Result<FileContent> ReadRegular(const std::filesystem::path& path, std::size_t limit, Want want) {
+struct OpenFile {
+  Handle file;
+  std::uint64_t size = 0;  // as the system gave it when opened
+};
+
+// Opens a regular file for reading; anything else is refused.
+Result<OpenFile> OpenRegular(const std::filesystem::path& path) {
   Handle file(OpenExisting(path, GENERIC_READ));
   if (!file.valid()) return IoError("open", path, ::GetLastError());
   if (const FileKind kind = KindOfHandle(file.get()); kind != FileKind::kRegular) {
@@ -143,13 +150,21 @@ Result<FileContent> ReadRegular(const std::filesystem::path& path, std::size_t l
   }
   LARGE_INTEGER length{};
   if (!::GetFileSizeEx(file.get(), &length)) return IoError("read", path, ::GetLastError());
-  const std::uint64_t size = length.QuadPart > 0 ? static_cast<std::uint64_t>(length.QuadPart) : 0;
+  return OpenFile{std::move(file),
+                  length.QuadPart > 0 ? static_cast<std::uint64_t>(length.QuadPart) : 0};
+}
+
+Result<FileContent> ReadRegular(const std::filesystem::path& path, std::size_t limit, Want want) {
+  Result<OpenFile> opened = OpenRegular(path);
+  if (!opened) return opened.error();
+  const HANDLE file = opened->file.get();
+  const std::uint64_t size = opened->size;
   if (want == Want::kWhole && size > limit) return FileContent{size, {}};
   const std::size_t bound = want == Want::kHead ? limit : OnePast(limit);
   const std::size_t expected = size < bound ? static_cast<std::size_t>(size) : bound;
   std::vector<std::uint8_t> bytes;
   DWORD error = 0;
-  if (!ReadUpTo(file.get(), bound, expected, bytes, error)) return IoError("read", path, error);
+  if (!ReadUpTo(file, bound, expected, bytes, error)) return IoError("read", path, error);
   if (want == Want::kHead) {
     return FileContent{std::max<std::uint64_t>(size, bytes.size()), std::move(bytes)};
   }
@@ -200,14 +215,10 @@ Result<FileContent> ReadFileHead(const std::filesystem::path& path, std::size_t 
 
 Result<std::uint64_t> ReadFileInto(const std::filesystem::path& path,
                                    std::span<std::uint8_t> buffer) {
-  Handle file(OpenExisting(path, GENERIC_READ));
-  if (!file.valid()) return IoError("open", path, ::GetLastError());
-  if (const FileKind kind = KindOfHandle(file.get()); kind != FileKind::kRegular) {
-    return NotAFile(path, kind);
-  }
-  LARGE_INTEGER length{};
-  if (!::GetFileSizeEx(file.get(), &length)) return IoError("read", path, ::GetLastError());
-  const std::uint64_t size = length.QuadPart > 0 ? static_cast<std::uint64_t>(length.QuadPart) : 0;
+  Result<OpenFile> opened = OpenRegular(path);
+  if (!opened) return opened.error();
+  const HANDLE file = opened->file.get();
+  const std::uint64_t size = opened->size;
   if (size > buffer.size()) return size;
   std::size_t got = 0;
   std::uint8_t probe = 0;  // one byte past the buffer: a file that grew meanwhile
@@ -216,7 +227,7 @@ Result<std::uint64_t> ReadFileInto(const std::filesystem::path& path,
     const DWORD room =
         in_buffer ? static_cast<DWORD>(std::min<std::size_t>(buffer.size() - got, 1u << 30)) : 1;
     DWORD n = 0;
-    if (!::ReadFile(file.get(), in_buffer ? buffer.data() + got : &probe, room, &n, nullptr)) {
+    if (!::ReadFile(file, in_buffer ? buffer.data() + got : &probe, room, &n, nullptr)) {
       const DWORD error = ::GetLastError();
       if (error == ERROR_HANDLE_EOF) return std::uint64_t{got};
       return IoError("read", path, error);

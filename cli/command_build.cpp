@@ -18,6 +18,7 @@
 #include "cli/load_rom.h"
 #include "cli/warnings.h"
 #include "patch/patch.h"
+#include "patch/patch_save.h"
 #include "rom/picture_source.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
@@ -101,35 +102,19 @@ void Build(const Options& options, int& exit_status) {
       return;
     }
   } else {
-    // A patch goes from the ROM as it was read to the ROM that would be written.
-    const std::vector<InputFile> save_inputs =
-        SaveInputs(PathFromUtf8(options.rom), loaded->model, inputs);
-    if (Result<std::filesystem::path> target = CheckOutput(output, save_inputs); !target) {
-      std::cerr << "rinkedit-cli: " << target.error().message << "\n";
-      exit_status = kExitRefused;
-      return;
-    }
-    Result<BuiltRom> built = BuildRom(loaded->image, loaded->model, pictures);
-    if (!built) {
-      std::cerr << "rinkedit-cli: " << built.error().message << "\n";
-      exit_status = kExitRefused;
-      return;
-    }
-    PatchResult<std::vector<std::uint8_t>> made =
-        CreatePatch(*kind, loaded->image.bytes(), built->image.bytes());
-    if (!made) {
-      std::cerr << "rinkedit-cli: " << Describe(made.error()) << "\n";
-      exit_status = kExitRefused;
-      return;
-    }
-    if (Status written = WriteOutputAtomic(output, *made, save_inputs); !written) {
-      std::cerr << "rinkedit-cli: " << written.error().message << "\n";
+    // A patch goes from the ROM file, as it was read, to the ROM that would be
+    // written; a file changed meanwhile is refused.
+    Result<SavedPatch> saved =
+        SavePatch(*kind, output, PathFromUtf8(options.rom), Identify(loaded->image.bytes()),
+                  loaded->image, loaded->model, pictures, inputs);
+    if (!saved) {
+      std::cerr << "rinkedit-cli: " << saved.error().message << "\n";
       exit_status = kExitRefused;
       return;
     }
     details.push_back(std::string(PatchKindName(*kind)) + " patch, " +
-                      std::to_string(made->size()) + " bytes");
-    loaded->model = std::move(built->model);
+                      std::to_string(saved->patch_bytes) + " bytes");
+    loaded->model = std::move(saved->rom.model);
   }
   if (const Result<SpaceUse> space = MeasureSpace(loaded->model, pictures)) {
     details.push_back("FreeArea " + std::to_string(space->free_area.used) + " of " +

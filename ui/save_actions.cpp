@@ -5,12 +5,12 @@
 #include <QStringList>
 
 #include "patch/patch.h"
+#include "patch/patch_save.h"
 #include "rom/picture_source.h"
 #include "rom/rom_writer.h"
 #include "rom/roster_gaps.h"
 #include "ui/file_paths.h"
 #include "ui/main_window.h"
-#include "ui/patch_save.h"
 
 namespace rinkedit {
 
@@ -94,11 +94,11 @@ bool MainWindow::SaveToOutput() {
     if (!patch) {
       saved =
           SaveRom(FilePath(output), FilePath(input), *state_.image, written, FilePictureSource{});
-    } else if (Result<BuiltRom> built =
+    } else if (Result<SavedPatch> built =
                    SavePatch(*patch, FilePath(output), FilePath(input), *state_.loaded_identity,
                              *state_.image, state_.model, FilePictureSource{})) {
-      state_.image = std::move(built->image);
-      written = std::move(built->model);
+      state_.image = std::move(built->rom.image);
+      written = std::move(built->rom.model);
     } else {
       saved = built.error();
     }

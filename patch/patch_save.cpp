@@ -1,4 +1,4 @@
-#include "ui/patch_save.h"
+#include "patch/patch_save.h"
 
 #include <cstdint>
 #include <vector>
@@ -8,11 +8,12 @@
 
 namespace rinkedit {
 
-Result<BuiltRom> SavePatch(PatchKind kind, const std::filesystem::path& output,
-                           const std::filesystem::path& input, const FileIdentity& as_loaded,
-                           const RomImage& image, const EditorModel& model,
-                           const PictureSource& pictures) {
-  const std::vector<InputFile> inputs = SaveInputs(input, model);
+Result<SavedPatch> SavePatch(PatchKind kind, const std::filesystem::path& output,
+                             const std::filesystem::path& input, const FileIdentity& as_loaded,
+                             const RomImage& image, const EditorModel& model,
+                             const PictureSource& pictures,
+                             const std::vector<InputFile>& other_inputs) {
+  const std::vector<InputFile> inputs = SaveInputs(input, model, other_inputs);
   if (Result<std::filesystem::path> target = CheckOutput(output, inputs); !target) {
     return target.error();
   }
@@ -22,7 +23,7 @@ Result<BuiltRom> SavePatch(PatchKind kind, const std::filesystem::path& output,
       CreatePatchFromFile(kind, input, as_loaded, built->image.bytes());
   if (!patch) return patch.error();
   if (Status written = WriteOutputAtomic(output, *patch, inputs); !written) return written.error();
-  return built;
+  return SavedPatch{std::move(built).value(), patch->size()};
 }
 
 }  // namespace rinkedit

@@ -25,6 +25,20 @@ void AdviseLargePages(void* block, std::size_t size);
 
 inline constexpr std::size_t kLargePageSize = std::size_t{2} << 20;
 
+// Under AddressSanitizer every block is exactly as long as asked for, so that a
+// read past an image's end is caught rather than landing in the spare page.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kExactBlocks = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kExactBlocks = true;
+#else
+inline constexpr bool kExactBlocks = false;
+#endif
+#else
+inline constexpr bool kExactBlocks = false;
+#endif
+
 template <class T>
 class BulkAllocator {
  public:
@@ -36,7 +50,7 @@ class BulkAllocator {
 
   T* allocate(std::size_t n) {
     const std::size_t bytes = n * sizeof(T);
-    if (bytes < kLargePageSize) return static_cast<T*>(::operator new(bytes));
+    if (kExactBlocks || bytes < kLargePageSize) return static_cast<T*>(::operator new(bytes));
     // One large page more than asked for, from the ordinary allocator: an
     // aligned allocation of this size would be mapped afresh each time, where
     // an ordinary one is reused once freed. The block's start is kept in the
@@ -53,13 +67,13 @@ class BulkAllocator {
 
   void deallocate(T* data, std::size_t n) {
     const std::size_t bytes = n * sizeof(T);
-    if (bytes < kLargePageSize) {
-      ::operator delete(data, bytes);
+    if (kExactBlocks || bytes < kLargePageSize) {
+      ::operator delete(data);
       return;
     }
     std::byte* block = nullptr;
     std::memcpy(&block, reinterpret_cast<std::byte*>(data) - sizeof block, sizeof block);
-    ::operator delete(block, OverAllocated(bytes));
+    ::operator delete(block);
   }
 
   // Default-initialised: no zeroing for a plain resize.

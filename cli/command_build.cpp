@@ -102,11 +102,16 @@ void Build(const Options& options, int& exit_status) {
       return;
     }
   } else {
-    // A patch goes from the ROM file, as it was read, to the ROM that would be
-    // written; a file changed meanwhile is refused.
-    Result<SavedPatch> saved =
-        SavePatch(*kind, output, PathFromUtf8(options.rom), Identify(loaded->image.bytes()),
-                  loaded->image, loaded->model, pictures, inputs);
+    // A patch goes from the ROM as it was read to the ROM that would be written.
+    const std::span<const std::uint8_t> original = loaded->image.bytes();
+    Result<SavedPatch> saved = SavePatch(
+        output, SaveInputs(PathFromUtf8(options.rom), loaded->model, inputs), loaded->image,
+        loaded->model, pictures,
+        [&](std::span<const std::uint8_t> target) -> Result<std::vector<std::uint8_t>> {
+          PatchResult<std::vector<std::uint8_t>> made = CreatePatch(*kind, original, target);
+          if (!made) return ToError(made.error());
+          return std::move(made).value();
+        });
     if (!saved) {
       std::cerr << "rinkedit-cli: " << saved.error().message << "\n";
       exit_status = kExitRefused;

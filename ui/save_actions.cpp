@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "patch/patch.h"
+#include "patch/patch_file.h"
 #include "patch/patch_save.h"
 #include "rom/picture_source.h"
 #include "rom/rom_writer.h"
@@ -94,9 +95,12 @@ bool MainWindow::SaveToOutput() {
     if (!patch) {
       saved =
           SaveRom(FilePath(output), FilePath(input), *state_.image, written, FilePictureSource{});
-    } else if (Result<SavedPatch> built =
-                   SavePatch(*patch, FilePath(output), FilePath(input), *state_.loaded_identity,
-                             *state_.image, state_.model, FilePictureSource{})) {
+    } else if (Result<SavedPatch> built = SavePatch(
+                   FilePath(output), SaveInputs(FilePath(input), state_.model), *state_.image,
+                   state_.model, FilePictureSource{}, [&](std::span<const std::uint8_t> target) {
+                     return CreatePatchFromFile(*patch, FilePath(input), *state_.loaded_identity,
+                                                target);
+                   })) {
       state_.image = std::move(built->rom.image);
       written = std::move(built->rom.model);
     } else {

@@ -85,6 +85,27 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
+struct Filled {
+  std::size_t bytes = 0;  // how many bytes were read
+  int error = 0;          // the errno of a failed read, or 0
+};
+
+// Reads into `into` until it is full or the input ends.
+Filled Fill(int fd, std::span<std::uint8_t> into) {
+  Filled filled;
+  while (filled.bytes < into.size()) {
+    const ssize_t n = ::read(fd, into.data() + filled.bytes, into.size() - filled.bytes);
+    if (n < 0) {
+      if (ShouldRetry(fd, POLLIN)) continue;
+      filled.error = errno;
+      break;
+    }
+    if (n == 0) break;
+    filled.bytes += static_cast<std::size_t>(n);
+  }
+  return filled;
+}
+
 // Reads until the end or until `bound` bytes. One allocation of `expected`
 // bytes, then reads straight into it; only a file longer than expected is
 // read on through a small buffer, so a file of the expected size is never
@@ -92,22 +113,20 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 std::variant<std::vector<std::uint8_t>, int> ReadUpTo(int fd, std::size_t bound,
                                                       std::size_t expected) {
   std::vector<std::uint8_t> bytes(std::min(expected, bound));
-  std::size_t got = 0;
-  std::uint8_t more[1 << 16];
-  while (got < bound) {
-    const bool in_place = got < bytes.size();
-    std::uint8_t* into = in_place ? bytes.data() + got : more;
-    const std::size_t room = in_place ? bytes.size() - got : std::min(sizeof more, bound - got);
-    const ssize_t n = ::read(fd, into, room);
-    if (n < 0) {
-      if (ShouldRetry(fd, POLLIN)) continue;
-      return errno;
-    }
-    if (n == 0) break;
-    if (!in_place) bytes.insert(bytes.end(), more, more + n);
-    got += static_cast<std::size_t>(n);
+  const Filled filled = Fill(fd, bytes);
+  if (filled.error != 0) return filled.error;
+  if (filled.bytes < bytes.size()) {  // the end came first
+    bytes.resize(filled.bytes);
+    return bytes;
   }
-  bytes.resize(got);
+  std::uint8_t more[1 << 16];
+  while (bytes.size() < bound) {
+    const std::size_t room = std::min(sizeof more, bound - bytes.size());
+    const Filled extra = Fill(fd, std::span(more, room));
+    if (extra.error != 0) return extra.error;
+    bytes.insert(bytes.end(), more, more + extra.bytes);
+    if (extra.bytes < room) break;  // the end
+  }
   return bytes;
 }
 
@@ -177,20 +196,13 @@ Result<std::uint64_t> ReadFileInto(const std::filesystem::path& path,
   Result<OpenFile> file = OpenRegular(path);
   if (!file) return file.error();
   if (file->size > buffer.size()) return file->size;
-  std::size_t got = 0;
+  const Filled filled = Fill(file->fd.get(), buffer);
+  if (filled.error != 0) return IoError("read", path, filled.error);
+  if (filled.bytes < buffer.size()) return std::uint64_t{filled.bytes};
   std::uint8_t probe = 0;  // one byte past the buffer: a file that grew meanwhile
-  while (true) {
-    const bool in_buffer = got < buffer.size();
-    const ssize_t n = ::read(file->fd.get(), in_buffer ? buffer.data() + got : &probe,
-                             in_buffer ? buffer.size() - got : 1);
-    if (n < 0) {
-      if (ShouldRetry(file->fd.get(), POLLIN)) continue;
-      return IoError("read", path, errno);
-    }
-    if (n == 0) return std::uint64_t{got};
-    if (!in_buffer) return std::uint64_t{buffer.size()} + 1;
-    got += static_cast<std::size_t>(n);
-  }
+  const Filled past = Fill(file->fd.get(), std::span(&probe, 1));
+  if (past.error != 0) return IoError("read", path, past.error);
+  return std::uint64_t{filled.bytes} + past.bytes;
 }
 
 Result<FileContent> ReadStandardInput(std::size_t limit) {

@@ -107,24 +107,45 @@ Error NotAFile(const std::filesystem::path& path, FileKind kind) {
                std::string(DescribeFileKind(kind)) + ", not a file"};
 }
 
+struct Filled {
+  std::size_t bytes = 0;  // how many bytes were read
+  DWORD error = 0;        // the system's code for a failed read, or 0
+};
+
+// Reads into `into` until it is full or the input ends (also a pipe whose
+// writer is done).
+Filled Fill(HANDLE handle, std::span<std::uint8_t> into) {
+  Filled filled;
+  while (filled.bytes < into.size()) {
+    const DWORD room =
+        static_cast<DWORD>(std::min<std::size_t>(into.size() - filled.bytes, std::size_t{1} << 30));
+    DWORD n = 0;
+    if (!::ReadFile(handle, into.data() + filled.bytes, room, &n, nullptr)) {
+      const DWORD error = ::GetLastError();
+      if (error != ERROR_BROKEN_PIPE && error != ERROR_HANDLE_EOF) filled.error = error;
+      break;
+    }
+    if (n == 0) break;
+    filled.bytes += n;
+  }
+  return filled;
+}
+
 // Reads until the end or until `bound` bytes; one allocation of `expected`
 // bytes, grown only for a file longer than that.
 bool ReadUpTo(HANDLE handle, std::size_t bound, std::size_t expected,
               std::vector<std::uint8_t>& bytes, DWORD& error) {
   bytes.resize(std::min(expected, bound));
   std::size_t got = 0;
-  while (got < bound) {
-    if (got == bytes.size()) bytes.resize(std::min(bound, bytes.size() + (1u << 16)));
-    const DWORD room =
-        static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, std::size_t{1} << 30));
-    DWORD n = 0;
-    if (!::ReadFile(handle, bytes.data() + got, room, &n, nullptr)) {
-      error = ::GetLastError();
-      if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) break;  // the writer is done
+  while (true) {
+    const Filled filled = Fill(handle, std::span(bytes).subspan(got));
+    if (filled.error != 0) {
+      error = filled.error;
       return false;
     }
-    if (n == 0) break;
-    got += n;
+    got += filled.bytes;
+    if (got < bytes.size() || got == bound) break;  // the end, or as far as asked
+    bytes.resize(std::min(bound, bytes.size() + (1u << 16)));
   }
   bytes.resize(got);
   return true;
@@ -220,22 +241,13 @@ Result<std::uint64_t> ReadFileInto(const std::filesystem::path& path,
   const HANDLE file = opened->file.get();
   const std::uint64_t size = opened->size;
   if (size > buffer.size()) return size;
-  std::size_t got = 0;
+  const Filled filled = Fill(file, buffer);
+  if (filled.error != 0) return IoError("read", path, filled.error);
+  if (filled.bytes < buffer.size()) return std::uint64_t{filled.bytes};
   std::uint8_t probe = 0;  // one byte past the buffer: a file that grew meanwhile
-  while (true) {
-    const bool in_buffer = got < buffer.size();
-    const DWORD room =
-        in_buffer ? static_cast<DWORD>(std::min<std::size_t>(buffer.size() - got, 1u << 30)) : 1;
-    DWORD n = 0;
-    if (!::ReadFile(file, in_buffer ? buffer.data() + got : &probe, room, &n, nullptr)) {
-      const DWORD error = ::GetLastError();
-      if (error == ERROR_HANDLE_EOF) return std::uint64_t{got};
-      return IoError("read", path, error);
-    }
-    if (n == 0) return std::uint64_t{got};
-    if (!in_buffer) return std::uint64_t{buffer.size()} + 1;
-    got += n;
-  }
+  const Filled past = Fill(file, std::span(&probe, 1));
+  if (past.error != 0) return IoError("read", path, past.error);
+  return std::uint64_t{filled.bytes} + past.bytes;
 }
 
 Result<FileContent> ReadStandardInput(std::size_t limit) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/writer_fixture.h"
+#include "tests/rom/writer_fixture.h"
 
 namespace rinkedit::testing {
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/slot_table.h"
+#include "tests/support/bpeg_picture.h"
 #include "tests/ui/window_fixture.h"
 
 namespace rinkedit::testing {
@@ -25,16 +26,10 @@ class ImageSlotTest : public WindowTest {
   QString Picture(const QString& name, int slot, std::size_t length, const char* magic = "BPEG",
                   int wider = 0, int taller = 0, std::uint8_t quantiser = 30) {
     const SlotInfo& info = model().slot(slot);
-    const int w = info.width / 16 + wider;
-    const int h = info.height / 16 + taller;
-    std::vector<std::uint8_t> bytes(magic, magic + 4);
-    for (int v : {w, h}) {
-      bytes.push_back(static_cast<std::uint8_t>(v >> 8));
-      bytes.push_back(static_cast<std::uint8_t>(v));
-    }
-    bytes.resize(length, 0x5A);
-    if (length > 96) bytes[96] = quantiser;
-    return WriteFile(name, bytes);
+    return WriteFile(name, BpegPicture(length, {.width_units = info.width / 16 + wider,
+                                                .height_units = info.height / 16 + taller,
+                                                .quantiser = quantiser,
+                                                .magic = magic}));
   }
 
   void SelectSlot(int slot) { Choose(window().cb_BPEG, slot - 1); }

@@ -10,6 +10,7 @@
 
 #include "patch/patch.h"
 #include "rom/rom_loader.h"
+#include "tests/support/bpeg_picture.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/file_paths.h"
 
@@ -48,14 +49,11 @@ class SaveTest : public WindowTest {
   // The picture for `slot` with the slot's dimensions, `length` bytes long.
   QString Picture(int slot, std::size_t length) {
     const SlotInfo& info = model().slot(slot);
-    std::vector<std::uint8_t> bytes = {'B', 'P', 'E', 'G'};
-    for (int units : {info.width / 16, info.height / 16}) {
-      bytes.push_back(static_cast<std::uint8_t>(units >> 8));
-      bytes.push_back(static_cast<std::uint8_t>(units));
-    }
-    bytes.resize(length, 0x33);
-    bytes.at(96) = 1;  // a quantiser of known quality
-    return WriteFile(QStringLiteral("picture%1_%2.bpeg").arg(slot).arg(length), bytes);
+    return WriteFile(QStringLiteral("picture%1_%2.bpeg").arg(slot).arg(length),
+                     BpegPicture(length, {.width_units = info.width / 16,
+                                          .height_units = info.height / 16,
+                                          .quantiser = 1,  // a quantiser of known quality
+                                          .fill = 0x33}));
   }
   QString SpaceShown() {
     auto* label = window().findChild<QLabel*>(QStringLiteral("lbl_space"));

@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "rom/logo_record.h"
-#include "tests/core/system_text.h"
+#include "tests/support/system_text.h"
 #include "writer_fixture.h"
 
 namespace rinkedit {

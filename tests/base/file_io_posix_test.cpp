@@ -13,13 +13,12 @@
 #include <string>
 #include <tuple>
 
-#include "tests/core/values_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace rinkedit {
 namespace {
 
-using testing::HasSubstr;
-using testing_values::ScratchFolder;
+using ::testing::HasSubstr;
 
 void WriteText(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
@@ -45,7 +44,7 @@ class BoundSocket {
 // A FIFO has no writer here: a read that opened it the usual way would wait for
 // ever (the ctest timeout would end the test).
 TEST(ReadFile, OnlyRegularFilesAreReadAndTheOthersAreNamed) {
-  ScratchFolder folder("read-kinds");
+  testing::TempFolder folder;
   const std::filesystem::path& dir = folder.path();
   std::filesystem::create_directory(dir / "folder");
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
@@ -83,7 +82,7 @@ TEST(ReadFile, OnlyRegularFilesAreReadAndTheOthersAreNamed) {
 }
 
 TEST(ReadFile, TheLimitBoundsWhatIsRead) {
-  ScratchFolder folder("read-limits");
+  testing::TempFolder folder;
   const std::filesystem::path file = folder.path() / "ten";
   WriteText(file, "0123456789");
   std::filesystem::create_symlink(file, folder.path() / "link");
@@ -129,7 +128,7 @@ TEST(ReadFile, TheLimitBoundsWhatIsRead) {
 }
 
 TEST(FollowLinks, GivesTheFinalTargetOfAChainOfLinks) {
-  ScratchFolder folder("follow-links");
+  testing::TempFolder folder;
   const std::filesystem::path& dir = folder.path();
   std::filesystem::create_directories(dir / "a");
   std::filesystem::create_directories(dir / "b");
@@ -150,7 +149,7 @@ TEST(FollowLinks, GivesTheFinalTargetOfAChainOfLinks) {
 }
 
 TEST(SameFile, KnowsAFileByAnyNameButNotByItsContent) {
-  ScratchFolder folder("same-file");
+  testing::TempFolder folder;
   const std::filesystem::path& dir = folder.path();
   const std::filesystem::path file = dir / "file";
   WriteText(file, "same");

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "tests/core/values_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tests/values/values_fixture.h"
 #include "values/comment_filter.h"
 #include "values/values_reader.h"
 #include "values/values_writer.h"
@@ -171,7 +172,7 @@ TEST(ImportValues, ColourDigitsReadBlueGreenRed) {
 // A real values file is about 40 KB; a file up to the limit is read, one byte
 // more is refused by its size, naming the limit.
 TEST(ImportValuesFile, AFileLongerThanTheLimitIsRefused) {
-  testing_values::ScratchFolder folder("values-limit");
+  testing::TempFolder folder;
   const std::filesystem::path path = folder.path() / "values.txt";
   EditorModel renamed = FixtureModel();
   renamed.team(1).name = "RENAMED";

@@ -12,7 +12,7 @@
 #include "base/layout.h"
 #include "rom/rom_loader.h"
 #include "rom/sample_rom.h"
-#include "tests/core/cli_run.h"
+#include "tests/cli/cli_run.h"
 #include "values/values_reader.h"
 #include "values/values_writer.h"
 

@@ -11,8 +11,8 @@
 #include "base/file_io.h"
 #include "base/output_file.h"
 #include "rom/sample_rom.h"
-#include "tests/core/cli_run.h"
-#include "tests/core/writer_fixture.h"
+#include "tests/cli/cli_run.h"
+#include "tests/rom/writer_fixture.h"
 
 namespace rinkedit {
 namespace {

@@ -10,8 +10,8 @@
 #include "base/file_io.h"
 #include "data/slot_table.h"
 #include "rom/sample_rom.h"
-#include "tests/core/process_tag.h"
-#include "tests/core/system_text.h"
+#include "tests/support/process_tag.h"
+#include "tests/support/system_text.h"
 
 namespace rinkedit {
 namespace {

@@ -102,5 +102,16 @@ TEST(RampTable, GreenComesWithinTheBoundsOfAnyTable) {
   EXPECT_EQ(green.drifting, 0) << "first: levels " << green.first_drifting;
 }
 
+TEST(RampTable, EmbeddedTableHasItsShape) {
+  EXPECT_EQ(EmbeddedRampTableBytes().size(), RampTable::kBytes);
+  EXPECT_TRUE(RampTable::FromBytes(EmbeddedRampTableBytes()).ok());
+  std::vector<std::uint8_t> bad(EmbeddedRampTableBytes().begin(), EmbeddedRampTableBytes().end());
+  bad[4] = 64;  // row 1, column 1
+  EXPECT_EQ(RampTable::FromBytes(bad).error().message,
+            "ramp table row 1 column 1 holds 64, at most 63 allowed");
+  bad.pop_back();
+  EXPECT_FALSE(RampTable::FromBytes(bad).ok());
+}
+
 }  // namespace
 }  // namespace rinkedit

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "base/file_io.h"
-#include "tests/core/process_tag.h"
+#include "tests/support/process_tag.h"
 
 namespace rinkedit::testing_cli {
 

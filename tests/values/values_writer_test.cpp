@@ -4,7 +4,8 @@
 #include <sstream>
 
 #include "base/file_io.h"
-#include "tests/core/values_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tests/values/values_fixture.h"
 #include "values/values_writer.h"
 
 namespace rinkedit {
@@ -109,7 +110,7 @@ std::string Slurp(const std::filesystem::path& path) {
 }
 
 TEST(SaveValues, WritesTheWholeFileAndReplacesAnEarlierOne) {
-  testing_values::ScratchFolder folder("save-values");
+  testing::TempFolder folder;
   const std::filesystem::path path = folder.path() / "values.txt";
   EditorModel first = FixtureModel();
   first.team(1).name = "FIRST";
@@ -121,7 +122,7 @@ TEST(SaveValues, WritesTheWholeFileAndReplacesAnEarlierOne) {
 }
 
 TEST(SaveValues, FailureSaysWhyAndLeavesNoFile) {
-  testing_values::ScratchFolder folder("save-values-fail");
+  testing::TempFolder folder;
   const std::filesystem::path path = folder.path() / "missing" / "values.txt";
   const Status saved = SaveValues(path, FixtureModel());
   ASSERT_FALSE(saved);

@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/values_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace rinkedit {
 namespace {
 
-using testing::HasSubstr;
-using testing_values::ScratchFolder;
+using ::testing::HasSubstr;
 
 const std::vector<std::uint8_t> kNew = {'n', 'e', 'w'};
 
@@ -30,7 +29,7 @@ std::filesystem::perms Permissions(const std::filesystem::path& path) {
 }
 
 TEST(CheckOutput, AnInputIsRefusedByEveryNameItHas) {
-  ScratchFolder folder("output-input");
+  testing::TempFolder folder;
   const std::filesystem::path& dir = folder.path();
   const std::filesystem::path rom = dir / "in.rom";
   std::ofstream(rom) << "rom";
@@ -59,7 +58,7 @@ TEST(CheckOutput, AnInputIsRefusedByEveryNameItHas) {
 }
 
 TEST(WriteOutputAtomic, WritesThroughLinksAndKeepsThePermissionBits) {
-  ScratchFolder folder("output-links");
+  testing::TempFolder folder;
   const std::filesystem::path& dir = folder.path();
   std::filesystem::create_directories(dir / "kept");
   std::filesystem::create_directories(dir / "links");
@@ -87,7 +86,7 @@ TEST(WriteOutputAtomic, WritesThroughLinksAndKeepsThePermissionBits) {
 }
 
 TEST(CheckOutput, WhatIsNoFileIsRefusedAndLeftAlone) {
-  ScratchFolder folder("output-kinds");
+  testing::TempFolder folder;
   const std::filesystem::path& dir = folder.path();
   std::filesystem::create_directories(dir / "folder");
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);

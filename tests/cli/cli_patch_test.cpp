@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "patch/checksums.h"
-#include "tests/core/cli_run.h"
-#include "tests/core/writer_fixture.h"
+#include "tests/cli/cli_run.h"
+#include "tests/rom/writer_fixture.h"
 
 namespace rinkedit {
 namespace {

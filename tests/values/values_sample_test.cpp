@@ -6,7 +6,7 @@
 
 #include "rom/rom_loader.h"
 #include "rom/sample_rom.h"
-#include "tests/core/values_fixture.h"
+#include "tests/values/values_fixture.h"
 #include "values/comment_filter.h"
 #include "values/values_reader.h"
 #include "values/values_writer.h"

@@ -4,7 +4,7 @@
 
 #include "rom/logo_record.h"
 #include "rom/rom_writer.h"
-#include "tests/core/system_text.h"
+#include "tests/support/system_text.h"
 #include "writer_fixture.h"
 
 namespace rinkedit {

@@ -3,14 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "rom/editor_model.h"
-#include "tests/core/process_tag.h"
 #include "values/values_format.h"
 
 namespace rinkedit::testing_values {
@@ -82,26 +79,5 @@ inline int IndexOf(const std::vector<std::string>& lines, std::string_view line)
   }
   return -1;
 }
-
-// A fresh, empty folder for one test's files, removed with the object.
-class ScratchFolder {
- public:
-  explicit ScratchFolder(std::string_view name)
-      : path_(std::filesystem::temp_directory_path() /
-              ("rinkedit-" + std::string(name) + "-" + testing_files::ProcessTag())) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace rinkedit::testing_values

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "tests/core/cli_run.h"
-#include "tests/core/system_text.h"
+#include "tests/cli/cli_run.h"
+#include "tests/support/system_text.h"
 
 namespace {
 

@@ -7,32 +7,26 @@
 #include <fstream>
 
 #include "rom/picture_check.h"
-#include "tests/core/values_fixture.h"
+#include "tests/support/bpeg_picture.h"
+#include "tests/support/temp_folder.h"
+#include "tests/values/values_fixture.h"
 #include "values/values_reader.h"
 
 namespace rinkedit {
 namespace {
 
 using testing_values::FixtureModel;
-using testing_values::ScratchFolder;
 
 // A file of `length` bytes that begins with a BPEG header of the given size in
 // 16-pixel units (the fixture's slots hold 320 x 240 pictures: 20 x 15) and
 // quantiser 30 (85 %) at byte 96, when the file reaches that far.
 void WritePicture(const std::filesystem::path& path, std::size_t length, int width_units = 20,
-                  int height_units = 15, const char* magic = "BPEG", char quantiser = 30) {
-  std::string bytes(length, '\x55');
-  if (length > 96) bytes[96] = quantiser;
-  const char header[8] = {magic[0],
-                          magic[1],
-                          magic[2],
-                          magic[3],
-                          static_cast<char>(width_units >> 8),
-                          static_cast<char>(width_units),
-                          static_cast<char>(height_units >> 8),
-                          static_cast<char>(height_units)};
-  bytes.replace(0, std::min<std::size_t>(8, length), header, std::min<std::size_t>(8, length));
-  std::ofstream(path, std::ios::binary) << bytes;
+                  int height_units = 15, const char* magic = "BPEG", std::uint8_t quantiser = 30) {
+  testing::WriteBytes(path, testing::BpegPicture(length, {.width_units = width_units,
+                                                          .height_units = height_units,
+                                                          .quantiser = quantiser,
+                                                          .magic = magic,
+                                                          .fill = 0x55}));
 }
 
 const UserMessage kNotBpeg{"Tricked me, you have not.", "File is not a valid BPEG!",
@@ -44,7 +38,7 @@ const UserMessage kTooBig{
     UserMessage::Icon::kError};
 
 TEST(CheckPicture, TestsInOrderWithTheSlotPagesMessages) {
-  ScratchFolder folder("check-picture");
+  testing::TempFolder folder;
   const EditorModel model = FixtureModel();
   const auto file = [&](const char* name) { return folder.path() / name; };
   WritePicture(file("slot1-exact"), 24632);
@@ -112,7 +106,7 @@ TEST(CheckPicture, TestsInOrderWithTheSlotPagesMessages) {
 }
 
 TEST(ImportValues, PicturePathsAreCheckedClearedAndReported) {
-  ScratchFolder folder("import-pictures");
+  testing::TempFolder folder;
   const std::filesystem::path& dir = folder.path();
   std::filesystem::create_directories(dir / "pics");
   WritePicture(dir / "pics" / "good.bpeg", 1000);

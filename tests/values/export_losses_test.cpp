@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/values_fixture.h"
+#include "tests/values/values_fixture.h"
 #include "values/values_reader.h"
 #include "values/values_writer.h"
 
 namespace rinkedit {
 namespace {
 
-using testing::HasSubstr;
+using ::testing::HasSubstr;
 using testing_values::FixtureModel;
 
 // True when the model comes back from its own values file exactly.

@@ -16,7 +16,7 @@
 #include "rom/picture_source.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 
 namespace rinkedit {
 namespace {

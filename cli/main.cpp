@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/arguments.h"
+#include "base/temporary_files.h"
 #include "cli/commands.h"
+#include "cli/report.h"
+#include "cli/system.h"
 
 namespace {
 
@@ -17,19 +19,41 @@ constexpr AddCommand kCommands[] = {
     AddExportCommand, AddPatchCommand, AddApplyCommand,
 };
 
-}  // namespace
+// The first argument when it is meant as a command but names none: CLI11
+// would only say that a subcommand is required.
+const std::string* UnknownCommand(const CLI::App& app, const std::vector<std::string>& arguments) {
+  if (arguments.empty() || arguments.front().empty() || arguments.front().front() == '-') {
+    return nullptr;
+  }
+  for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+    if (command->check_name(arguments.front())) return nullptr;
+  }
+  return &arguments.front();
+}
 
-int main(int argc, char** argv) {
-  UseBinaryStandardStreams();
+std::string CommandNames(const CLI::App& app) {
+  std::string names;
+  for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+    names += (names.empty() ? "" : ", ") + command->get_name();
+  }
+  return names;
+}
+
+int Run(int argc, char** argv) {
   CLI::App app{"rinkedit-cli: inspect and make league ROMs of the ice-hockey cartridge"};
   app.require_subcommand(1);
   // "/x" is a path, never a Windows-style option, on every system.
   app.allow_windows_style_options(false);
   int exit_status = kExitDone;
   for (AddCommand add : kCommands) add(app, exit_status);
+  std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+  if (const std::string* unknown = UnknownCommand(app, arguments)) {
+    Refuse("unknown command \"" + *unknown + "\"; the commands are " + CommandNames(app));
+    std::cerr << "\n" << app.help();
+    return kExitUsage;
+  }
   try {
     // CLI11 takes the arguments last first.
-    std::vector<std::string> arguments = Utf8Arguments(argc, argv);
     std::reverse(arguments.begin(), arguments.end());
     app.parse(arguments);
   } catch (const CLI::CallForHelp&) {
@@ -39,11 +63,25 @@ int main(int argc, char** argv) {
     std::cout << app.help("", CLI::AppFormatMode::All);
     return kExitDone;
   } catch (const CLI::ParseError& error) {
-    std::cerr << "rinkedit-cli: " << error.what() << "\n\n";
+    Refuse(error.what());
     // The usage of the subcommand that was named, else of the whole program.
     const auto named = app.get_subcommands();
-    std::cerr << (named.empty() ? app.help() : named.front()->help());
+    std::cerr << "\n" << (named.empty() ? app.help() : named.front()->help());
     return kExitUsage;
   }
+  return exit_status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  GuardClosedStandardStreams();
+  UseBinaryStandardStreams();
+  CaptureStandardOutput();
+  rinkedit::RemoveTemporaryFilesOnInterrupt();
+  int exit_status = Run(argc, argv);
+  // What was printed must have been written: a full disk or a closed stream
+  // on standard output is a failure of the command.
+  if (!StandardOutputWasWritten() && exit_status == kExitDone) exit_status = kExitRefused;
   return exit_status;
 }

@@ -4,12 +4,13 @@
 #include <QCursor>
 #include <QStringList>
 
+#include "base/output_file.h"
 #include "patch/patch.h"
 #include "patch/patch_file.h"
-#include "patch/patch_save.h"
 #include "rom/picture_source.h"
-#include "rom/rom_writer.h"
 #include "rom/roster_gaps.h"
+#include "save/patch_save.h"
+#include "save/rom_save.h"
 #include "ui/file_paths.h"
 #include "ui/main_window.h"
 

@@ -10,7 +10,7 @@
 
 #include "base/file_io.h"
 #include "base/output_file.h"
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 #include "tests/cli/cli_run.h"
 #include "tests/rom/writer_fixture.h"
 
@@ -73,7 +73,7 @@ TEST(WindowsFiles, FoldersAndDevicesAreNoFiles) {
   const Result<std::uint64_t> into_buffer = ReadFileInto("NUL", buffer);
   ASSERT_FALSE(into_buffer.ok());
   EXPECT_THAT(into_buffer.error().message, HasSubstr("it is a device, not a file"));
-  const Status onto_folder = WriteOutputAtomic(folder.path(), Bytes("x"));
+  const Status onto_folder = WriteOutput(folder.path(), Bytes("x"));
   EXPECT_FALSE(onto_folder.ok());
 }
 
@@ -86,7 +86,7 @@ TEST(WindowsFiles, TheSameFileByItsIndexNotItsText) {
   EXPECT_TRUE(SameFile(file, folder / "hard.rom"));
   EXPECT_FALSE(SameFile(file, folder / "other.rom"));
   const Status onto_input =
-      WriteOutputAtomic(folder / "HARD.rom", Bytes("x"), {{file, "the loaded ROM"}});
+      WriteOutput(folder / "HARD.rom", Bytes("x"), {{file, "the loaded ROM"}});
   ASSERT_FALSE(onto_input.ok());
   EXPECT_THAT(onto_input.error().message, HasSubstr("is the loaded ROM"));
 }

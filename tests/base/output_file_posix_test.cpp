@@ -42,19 +42,19 @@ TEST(CheckOutput, AnInputIsRefusedByEveryNameItHas) {
 
   for (const std::filesystem::path& output :
        {rom, dir / "." / "in.rom", dir / "hard.rom", dir / "soft.rom", dir / "soft-soft.rom"}) {
-    const Status written = WriteOutputAtomic(output, kNew, inputs);
+    const Status written = WriteOutput(output, kNew, inputs);
     ASSERT_FALSE(written) << output;
     EXPECT_EQ(written.error().message, "the output file " + output.string() +
                                            " is the loaded ROM (" + rom.string() +
                                            "); choose another output file");
   }
-  const Status onto_values = WriteOutputAtomic(dir / "values.txt", kNew, inputs);
+  const Status onto_values = WriteOutput(dir / "values.txt", kNew, inputs);
   ASSERT_FALSE(onto_values);
   EXPECT_THAT(onto_values.error().message, HasSubstr("is the values file ("));
   EXPECT_EQ(Content(rom), "rom");
   EXPECT_EQ(Content(dir / "values.txt"), "values");
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "soft.rom"));
-  EXPECT_TRUE(WriteOutputAtomic(dir / "other.rom", kNew, inputs));
+  EXPECT_TRUE(WriteOutput(dir / "other.rom", kNew, inputs));
 }
 
 TEST(WriteOutputAtomic, WritesThroughLinksAndKeepsThePermissionBits) {
@@ -70,14 +70,14 @@ TEST(WriteOutputAtomic, WritesThroughLinksAndKeepsThePermissionBits) {
   std::filesystem::create_symlink("../kept/new.txt", dir / "links" / "dangling");
 
   for (const char* link : {"relative", "chain"}) {
-    ASSERT_TRUE(WriteOutputAtomic(dir / "links" / link, kNew)) << link;
+    ASSERT_TRUE(WriteOutput(dir / "links" / link, kNew)) << link;
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "links" / link)) << link;
     EXPECT_EQ(Content(target), "new") << link;
     EXPECT_EQ(Permissions(target), std::filesystem::perms(0640)) << link;
     std::ofstream(target) << "old";
   }
   // A link to a file not there yet makes the file, and the link then leads to it.
-  ASSERT_TRUE(WriteOutputAtomic(dir / "links" / "dangling", kNew));
+  ASSERT_TRUE(WriteOutput(dir / "links" / "dangling", kNew));
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "links" / "dangling"));
   EXPECT_EQ(Content(dir / "kept" / "new.txt"), "new");
   // Nothing else was left in either folder: no temporary file.
@@ -108,7 +108,7 @@ TEST(CheckOutput, WhatIsNoFileIsRefusedAndLeftAlone) {
       {"", "no output file is chosen"},
   };
   for (const auto& c : cases) {
-    const Status written = WriteOutputAtomic(c.output, kNew);
+    const Status written = WriteOutput(c.output, kNew);
     ASSERT_FALSE(written) << c.output;
     EXPECT_THAT(written.error().message, HasSubstr(c.reason)) << c.output;
     if (!c.output.empty()) {

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 
 namespace rinkedit::testing {
 

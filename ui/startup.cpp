@@ -143,7 +143,7 @@ OpenRomResult MainWindow::OpenRom() {
   result.outcome = OpenRomResult::Outcome::Accepted;
 
   QStringList warnings;
-  for (const std::string& warning : loaded->warnings) warnings << QString::fromStdString(warning);
+  for (const std::string& warning : loaded->warnings) warnings << MessageText(warning);
   if (warnings.isEmpty()) {
     statusBar()->clearMessage();
   } else {

@@ -41,7 +41,7 @@ void MainWindow::ModelEdited() {
                        Use(tr("Logo area"), space->logo_area));
   } else {
     over = true;
-    lbl_space->setText(tr("Space unknown: %1").arg(QString::fromStdString(space.error().message)));
+    lbl_space->setText(tr("Space unknown: %1").arg(MessageText(space.error().message)));
   }
   lbl_space->setStyleSheet(over ? QStringLiteral("color: #b00000; font-weight: bold;") : QString());
 }
@@ -65,8 +65,7 @@ void MainWindow::ShowRosterGaps() {
     return;
   }
   QStringList all;
-  for (const RosterGap& gap : gaps)
-    all << QString::fromStdString(DescribeRosterGap(state_.model, gap));
+  for (const RosterGap& gap : gaps) all << MessageText(DescribeRosterGap(state_.model, gap));
   QString text = all.front();
   if (gaps.size() > 1)
     text += tr(" (and %n more team(s))", nullptr, static_cast<int>(gaps.size() - 1));

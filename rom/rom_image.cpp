@@ -6,15 +6,23 @@ namespace rinkedit {
 
 RomImage::RomImage() : bytes_(layout::kRomSize, 0) {}
 
+namespace {
+
+Error WrongSize(std::size_t size) {
+  return Error{"file is " + std::to_string(size) + " bytes, a ROM is " +
+               std::to_string(layout::kRomSize)};
+}
+
+}  // namespace
+
 Result<RomImage> RomImage::FromBytes(std::span<const std::uint8_t> bytes) {
+  // The size first: bytes of another size are refused without a copy of them.
+  if (bytes.size() != layout::kRomSize) return WrongSize(bytes.size());
   return FromBytes(BulkBytes(bytes.begin(), bytes.end()));
 }
 
 Result<RomImage> RomImage::FromBytes(BulkBytes&& bytes) {
-  if (bytes.size() != layout::kRomSize) {
-    return Error{"file is " + std::to_string(bytes.size()) + " bytes, a ROM is " +
-                 std::to_string(layout::kRomSize)};
-  }
+  if (bytes.size() != layout::kRomSize) return WrongSize(bytes.size());
   return RomImage(std::move(bytes));
 }
 

@@ -77,11 +77,11 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   GuardClosedStandardStreams();
   UseBinaryStandardStreams();
-  CaptureStandardOutput();
   rinkedit::RemoveTemporaryFilesOnInterrupt();
+  StandardOutputCapture standard_output;
   int exit_status = Run(argc, argv);
   // What was printed must have been written: a full disk or a closed stream
   // on standard output is a failure of the command.
-  if (!StandardOutputWasWritten() && exit_status == kExitDone) exit_status = kExitRefused;
+  if (!standard_output.AllWritten() && exit_status == kExitDone) exit_status = kExitRefused;
   return exit_status;
 }

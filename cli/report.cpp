@@ -12,15 +12,10 @@
 #include "base/printable.h"
 
 namespace rinkedit::cli {
-namespace {
 
-// std::cout's buffer: writes standard output through the file layer and keeps
-// the first failure with the system's reason, which C's stdio would lose.
-class StandardOutputBuffer : public std::streambuf {
+class StandardOutputCapture::Buffer : public std::streambuf {
  public:
-  StandardOutputBuffer() : bytes_(std::size_t{1} << 16) {
-    setp(bytes_.data(), bytes_.data() + bytes_.size());
-  }
+  Buffer() : bytes_(std::size_t{1} << 16) { setp(bytes_.data(), bytes_.data() + bytes_.size()); }
   const std::optional<std::string>& failure() const { return failure_; }
 
  protected:
@@ -36,6 +31,8 @@ class StandardOutputBuffer : public std::streambuf {
 
  private:
   bool Drain() {
+    // The pointers go back first: the write below flushes std::cout, which
+    // comes back here and finds nothing to write.
     const auto size = static_cast<std::size_t>(pptr() - pbase());
     setp(bytes_.data(), bytes_.data() + bytes_.size());
     if (size == 0 || failure_) return !failure_;
@@ -50,15 +47,21 @@ class StandardOutputBuffer : public std::streambuf {
   std::optional<std::string> failure_;
 };
 
-StandardOutputBuffer& TheBuffer() {
-  static StandardOutputBuffer buffer;
-  return buffer;
+StandardOutputCapture::StandardOutputCapture()
+    : buffer_(std::make_unique<Buffer>()), previous_(std::cout.rdbuf(buffer_.get())) {}
+
+StandardOutputCapture::~StandardOutputCapture() {
+  std::cout.flush();
+  std::cout.rdbuf(previous_);
 }
 
-}  // namespace
-
-void CaptureStandardOutput() {
-  std::cout.rdbuf(&TheBuffer());
+bool StandardOutputCapture::AllWritten() {
+  std::cout.flush();
+  if (const std::optional<std::string>& failure = buffer_->failure()) {
+    Refuse(*failure);
+    return false;
+  }
+  return true;
 }
 
 void Say(std::string_view line, bool to_standard_error) {
@@ -71,15 +74,6 @@ void Refuse(std::string_view reason) {
 
 void Warn(std::string_view text) {
   std::cerr << "warning: " << Printable(text) << '\n';
-}
-
-bool StandardOutputWasWritten() {
-  std::cout.flush();
-  if (const std::optional<std::string>& failure = TheBuffer().failure()) {
-    Refuse(*failure);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace rinkedit::cli

@@ -1,12 +1,25 @@
 // rinkedit: the editor window. It takes no arguments beyond Qt's own and keeps
 // no settings; it asks for a ROM first and ends when the window is closed.
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The desktop entry's name: Wayland compositors and docks find the window's
+  // icon and name through it.
+  QGuiApplication::setDesktopFileName(QStringLiteral(RINKEDIT_APP_ID));
+  // The installed icon's PNGs, built into the program so that every window and
+  // dialog shows it wherever the program runs from.
+  QIcon icon;
+  for (const QFileInfo& size : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
+    icon.addFile(size.filePath());
+  }
+  QApplication::setWindowIcon(icon);
+
   rinkedit::QtPlatform platform;
   rinkedit::MainWindow window(platform);
   platform.set_parent(&window);

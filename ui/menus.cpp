@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "base/version.h"
 #include "ui/main_window.h"
 #include "ui/rom_identity.h"
 
@@ -97,8 +98,9 @@ void MainWindow::ShowAbout() {
                   "game: team names, skills, kit colours and comment lines, the rosters of the "
                   "28 teams, and replacement pictures for the 90 image slots. It writes a new "
                   "ROM, or a BPS or IPS patch to it, and exchanges every value with a "
-                  "plain-text values file.")
-                   .arg(QStringLiteral(RINKEDIT_VERSION));
+                  "plain-text values file.\r\rFree software under the GNU General Public "
+                  "License, version 3 or later (GPL-3.0-or-later).")
+                   .arg(QString::fromUtf8(VersionText()));
   if (state_.loaded_identity) {
     box.prompt += QStringLiteral("\r\rLoaded ROM: ") + QFileInfo(lbl_input->text()).fileName() +
                   QLatin1Char('\r') +

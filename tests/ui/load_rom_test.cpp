@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "base/layout.h"
+#include "base/version.h"
 #include "data/slot_table.h"
 #include "patch/checksums.h"
 #include "tests/ui/window_fixture.h"
@@ -15,6 +16,7 @@ namespace rinkedit::testing {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 class LoadRomTest : public WindowTest {
  protected:
@@ -117,6 +119,8 @@ TEST_F(LoadRomTest, TheTooltipAndAboutShowTheLoadedFilesSizeAndChecksums) {
               (path + '\n' + lines.join('\n')).toStdString());
     platform().AnswerMessage(MessageAnswer::Ok);
     ChooseFromMenuBar(QStringLiteral("&Help"), QStringLiteral("&About rinkedit"));
+    EXPECT_THAT(platform().messages().back().prompt.toStdString(),
+                StartsWith("rinkedit " + std::string(VersionText()) + "\r\r"));
     EXPECT_THAT(
         platform().messages().back().prompt.toStdString(),
         HasSubstr(("\r\rLoaded ROM: " + QFileInfo(path).fileName() + '\r' + lines.join('\r'))

@@ -218,6 +218,25 @@ TEST_F(ValuesTest, AnImportReportsEachPictureItCannotTakeAndGoesOn) {
   EXPECT_EQ(model().team(2).name, "IMPORTED");
 }
 
+// Player lines that leave named players out of a roster are named in one box
+// before the import goes on.
+TEST_F(ValuesTest, AnImportNamesThePlayersItsPlayerLinesLeaveOut) {
+  std::vector<std::string> lines = Lines(ExportValues(model()));
+  std::string& second = lines[LineAfter(lines, "Team 1", 2)];
+  second.erase(second.rfind(',') + 1);  // team 1's player 2 has no name
+  Import(Write(QStringLiteral("gap.txt"), Joined(lines)), 1);
+
+  const std::vector<MessageRequest> shown = ImportMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, QStringLiteral("Players left out"));
+  EXPECT_THAT(shown[0].prompt.toStdString(),
+              HasSubstr("team 1 (ALDERHOLM): the values file gives player 2 no name; a save ends "
+                        "the roster there and leaves out 30 named players: 3 "));
+  EXPECT_EQ(shown[0].icon, MessageIcon::Information);
+  EXPECT_TRUE(model().team(1).player(2).name.empty());  // imported all the same
+  EXPECT_FALSE(model().team(1).player(3).name.empty());
+}
+
 // Nothing of a refused file reaches the model, not even the sections before
 // the fault, and the pages keep showing the model.
 TEST_F(ValuesTest, ARefusedImportLeavesTheModelAsItWas) {

@@ -169,6 +169,39 @@ TEST(ImportValues, ColourDigitsReadBlueGreenRed) {
   EXPECT_EQ(read.team(28).colour(kAwayKit, 8), 0u);
 }
 
+// Player lines that leave named players out of a roster are named: past 32
+// players (the import skips them), and after a player without a name (a save
+// ends the roster there). A file that leaves none out has no such warning.
+TEST(ImportValues, NamesThePlayersItsPlayerLinesLeaveOut) {
+  const EditorModel base = FixtureModel();
+  const std::string stats = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,";
+  std::vector<std::string> lines = Lines(ExportValues(base));
+  EXPECT_TRUE(Import(Join(lines), base).value().players_left_out.empty());
+
+  // Team 1 lists 35 players, the 34th without a name; team 2 (3 players) has no player 2.
+  const auto team2 = lines.begin() + IndexOf(lines, "Team 2");
+  lines.insert(team2, {stats + "EXTRA A", stats, stats + "EXTRA C"});
+  std::string& player2 = lines[static_cast<std::size_t>(IndexOf(lines, "Team 2") + 2)];
+  player2.erase(player2.rfind(',') + 1);
+  const ImportResult result = Import(Join(lines), base);
+  ASSERT_TRUE(result) << Describe(result.error());
+  std::vector<std::string> warnings;
+  for (const CoreError& problem : result.value().players_left_out) {
+    warnings.push_back(Describe(problem));
+  }
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{
+                "team 1 (TEAM1): the values file lists 35 players, and a roster holds at most 32; "
+                "the import leaves out 2 players: 33 EXTRA A, 35 EXTRA C",
+                "team 2 (TEAM2): the values file gives player 2 no name; a save ends the roster "
+                "there and leaves out 1 named player: 3 PLAYER 2-3"}));
+  // The rest of the file is read as it was.
+  const EditorModel& model = result.value().model;
+  EXPECT_EQ(model.team(1).player(32), base.team(1).player(32));
+  EXPECT_EQ(model.team(2).player(3), base.team(2).player(3));
+  EXPECT_EQ(model.team(4), base.team(4));
+}
+
 // A real values file is about 40 KB; a file up to the limit is read, one byte
 // more is refused by its size, naming the limit.
 TEST(ImportValuesFile, AFileLongerThanTheLimitIsRefused) {

@@ -20,7 +20,7 @@ constexpr Message kMessages[] = {
     {CoreProblem::kRomSize, "file is {found} bytes, a ROM is {expected}"},
     {CoreProblem::kRampTableSize, "ramp table is {found} bytes, it must be {expected}"},
     {CoreProblem::kRampTableEntry,
-     "ramp table row {number} column {kit} holds {found}, at most {expected} allowed"},
+     "ramp table row {number} column {column} holds {found}, at most {expected} allowed"},
 
     {CoreProblem::kTeamEntryBelowBase,
      "{team}: the team table entry {found:hex} is below {expected:hex}"},
@@ -410,7 +410,7 @@ std::string Part(const CoreError& e, std::string_view name) {
   if (name == "owner") return w.slot < 0 ? std::string() : Owner(w) + ": ";
   if (name == "file") return w.file;
   if (name == "number") return std::to_string(w.number);
-  if (name == "kit") return std::to_string(w.kit);
+  if (name == "column") return std::to_string(w.column);
   if (name == "at") return Number(w.at);
   if (name == "line") return w.line > 0 ? "line " + std::to_string(w.line) + ": " : "";
   if (name == "item") return e.problem >= CoreProblem::kCommaInText ? ExportItem(w) : Item(w);

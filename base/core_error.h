@@ -21,7 +21,7 @@ enum class CoreProblem {
   // The ROM file and the embedded tables.
   kRomSize,         // found: the file's size; expected: a ROM's
   kRampTableSize,   // found: the table's size; expected: its size
-  kRampTableEntry,  // where.number: the row, where.kit: the column; found, expected: the limit
+  kRampTableEntry,  // where.number: the row, where.column; found; expected: the limit
   // The loader's refusals. where.team (no name yet), where.field, where.at.
   kTeamEntryBelowBase,   // found: the entry; expected: the lowest address
   kTeamRecordOutside,    // found: the entry
@@ -65,20 +65,21 @@ enum class CoreProblem {
   kFieldOverField,    // other: the team (maybe the same), field and at overlapped
   kFieldShared,       // other: the team and field sharing the bytes with other values
   // The writer's refusals.
-  kNulInFranchise,         // where.at: the character, counted from 1
-  kNulInPlayerName,        // where.player, where.at: the character
-  kStat1RosterEnd,         // where.player with its name
-  kInPlacePastEnd,         // where.field, where.at; size
-  kPictureUnreadable,      // where.slot (and where.team for a logo) or none; text: the file layer's
-                           // reason
-  kPictureOverRoom,        // where.file; found: its size; expected: the room
-  kPictureNoMagic,         // where.file: a picture that is no BPEG picture
-  kPictureHeaderShort,     // where.file; found: its size; expected: the header's
-  kPictureNoQuality,       // where.file; found: the quantiser
-  kLogoPastEnd,            // where.team, where.slot, where.at; size
-  kLogoBufferFull,         // found: the logos' size; expected: the buffer's; largest[0]
-  kFreeAreaFull,           // found: bytes over; expected: available; size: names and rosters
-  kFreeAreaFullWithLogos,  // and other.team: the first logo moved; moved: their size
+  kNulInFranchise,   // where.at: the character, counted from 1
+  kNulInPlayerName,  // where.player, where.at: the character
+  kStat1RosterEnd,   // where.player with its name
+  kInPlacePastEnd,   // where.field, where.at; size
+  // A chosen picture (where.file) that the writer reads for where.slot (and
+  // where.team, a logo's), or that a user chooses (where.slot -1: no owner named).
+  kPictureUnreadable,            // text: the file layer's reason, which names the file
+  kPictureOverRoom,              // found: its size; expected: the room
+  kPictureNoMagic,               // no "BPEG" at its start
+  kPictureHeaderShort,           // found: its size; expected: the header's
+  kPictureNoQuality,             // found: the quantiser
+  kLogoPastEnd,                  // where.team, where.slot, where.at; size
+  kLogoBufferFull,               // found: the logos' size; expected: the buffer's; largest[0]
+  kFreeAreaFull,                 // found: bytes over; expected: available; size: names and rosters
+  kFreeAreaFullWithLogos,        // and other.team: the first logo moved; moved: their size
   kFreeAreaFullWithLogosAndPad,  // and one byte to start them at an even offset
   kSaveNotAsPlanned,
   // A picture chosen for an image slot (where.slot, where.file).
@@ -101,8 +102,10 @@ enum class CoreProblem {
   kNulInName,             // where.item: a player's name; text: the name
   kValuesFileUnreadable,  // text: the file layer's reason, which names the file
   kValuesFileTooLarge,    // where.file; expected: the limit
-  kPlayersLeftOut,        // where.team with its name; left_out: the named players not taken
-  kTooManyPlayers,        // where.team with its name; found: players listed; expected: 32
+  kPlayersLeftOut,        // where.team with its name, where.player: the unnamed one;
+                          // left_out: the named players after it
+  kTooManyPlayers,        // where.team with its name; found: players listed; expected: 32;
+                          // left_out: the named ones past 32
   // What an export cannot carry back (where.item: the text's owner).
   kCommaInText,  // text: the text
   kLineBreakInText,
@@ -136,6 +139,7 @@ struct Where {
   ValuesItem item = ValuesItem::kNone;
   int number = 0;         // a skill, stat, section or comment number
   int kit = 0;            // 0 home, 1 away
+  int column = 0;         // a column of the ramp table
   std::string section{};  // a values file section being read, and the line it begins on
   int section_line = 0;
   std::uint64_t at = 0;  // a file offset in the ROM, or a character in a text counted from 1

@@ -19,7 +19,7 @@ Result<RampTable> RampTable::FromBytes(std::span<const std::uint8_t> bytes) {
     const int limit = column == 1 ? 63 : 31;
     if (bytes[i] > limit) {
       return ToError({.problem = CoreProblem::kRampTableEntry,
-                      .where = {.number = static_cast<int>(i / kColumns), .kit = column},
+                      .where = {.number = static_cast<int>(i / kColumns), .column = column},
                       .expected = static_cast<std::uint64_t>(limit),
                       .found = bytes[i]});
     }

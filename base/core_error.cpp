@@ -200,10 +200,10 @@ constexpr Message kMessages[] = {
      "{expected}; the import leaves out {left out}"},
 
     {CoreProblem::kCommaInText,
-     "{item} \"{text}\" holds a comma, which ends a value in the values file: on import "
+     "{exported item} \"{text}\" holds a comma, which ends a value in the values file: on import "
      "{comma effect}"},
     {CoreProblem::kLineBreakInText,
-     "{item} holds a line break, which the values file writes as a blank"},
+     "{exported item} holds a line break, which the values file writes as a blank"},
     {CoreProblem::kPlayersAfterUnnamed,
      "{team label}: player {player} has no name, so the values file ends the team's list "
      "there; {names after} after it would be lost"},
@@ -413,7 +413,8 @@ std::string Part(const CoreError& e, std::string_view name) {
   if (name == "column") return std::to_string(w.column);
   if (name == "at") return Number(w.at);
   if (name == "line") return w.line > 0 ? "line " + std::to_string(w.line) + ": " : "";
-  if (name == "item") return e.problem >= CoreProblem::kCommaInText ? ExportItem(w) : Item(w);
+  if (name == "item") return Item(w);
+  if (name == "exported item") return ExportItem(w);
   if (name == "section") return w.section;
   if (name == "section line") return std::to_string(w.section_line);
   if (name == "expected") return Number(e.expected);

@@ -115,20 +115,23 @@ struct InPlace {
 std::optional<CoreError> InPlaceProblem(const EditorModel& model,
                                         const SortedPlaces<InPlace>& in_place,
                                         const InPlace& field) {
-  CoreError problem{.problem = CoreProblem::kFieldInFreeArea,
-                    .where = TeamPlace(model, field.team)};
-  problem.where.field = field.field;
-  problem.where.at = field.start;
+  // Built only for a problem: a ROM without any costs none.
+  const auto problem = [&](CoreProblem what) {
+    CoreError error{.problem = what, .where = TeamPlace(model, field.team)};
+    error.where.field = field.field;
+    error.where.at = field.start;
+    return error;
+  };
   if (Overlap(field.start, field.end, kFreeAreaStart, kFreeAreaEnd)) {
-    if (field.start < kFreeAreaStart) problem.problem = CoreProblem::kFieldIntoFreeArea;
-    return problem;
+    return problem(field.start < kFreeAreaStart ? CoreProblem::kFieldIntoFreeArea
+                                                : CoreProblem::kFieldInFreeArea);
   }
   if (const FixedPlace* place = FixedPlaces().Overlapping(field.start, field.end,
                                                           [](const FixedPlace&) { return true; })) {
-    problem.problem = OverlapOf(*place);
-    if (place->kind == FixedPlace::Kind::kName) problem.other = TeamPlace(model, place->number);
-    if (place->kind == FixedPlace::Kind::kSlot) problem.other = SlotPlace(place->number);
-    return problem;
+    CoreError error = problem(OverlapOf(*place));
+    if (place->kind == FixedPlace::Kind::kName) error.other = TeamPlace(model, place->number);
+    if (place->kind == FixedPlace::Kind::kSlot) error.other = SlotPlace(place->number);
+    return error;
   }
   const auto shared = [&field](const InPlace& other) {
     return KindOf(field.field) == KindOf(other.field) && field.start == other.start;
@@ -141,11 +144,12 @@ std::optional<CoreError> InPlaceProblem(const EditorModel& model,
                     InPlaceBytes(model.team(candidate.team), candidate.field));
       });
   if (other == nullptr) return std::nullopt;
-  problem.problem = shared(*other) ? CoreProblem::kFieldShared : CoreProblem::kFieldOverField;
-  problem.other = TeamPlace(model, other->team);
-  problem.other.field = other->field;
-  problem.other.at = other->start;
-  return problem;
+  CoreError error =
+      problem(shared(*other) ? CoreProblem::kFieldShared : CoreProblem::kFieldOverField);
+  error.other = TeamPlace(model, other->team);
+  error.other.field = other->field;
+  error.other.at = other->start;
+  return error;
 }
 
 }  // namespace

@@ -248,9 +248,10 @@ std::string Number(std::uint64_t value) {
   return std::to_string(value);
 }
 
+// A 32-bit address or table entry as the ROM holds it.
 std::string Hex(std::uint64_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%06llX", static_cast<unsigned long long>(value));
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(value));
   return text;
 }
 

@@ -36,25 +36,16 @@ struct Options {
 
 constexpr const char* kStandardStream = "-";
 
-// The import's reason on one line, naming the values file.
-std::string ImportReason(const std::string& values, const ImportRefusal& refusal) {
+// The import's reason, naming the values file.
+std::string ImportReason(const std::string& values, const CoreError& refusal) {
   switch (refusal.problem) {
-    case ImportProblem::kCannotRead:
-    case ImportProblem::kTooLarge:
-      return refusal.message;  // names the file already
-    case ImportProblem::kInvalidFile:
-      return values + ": invalid file: " + refusal.message;
+    case CoreProblem::kValuesFileUnreadable:
+    case CoreProblem::kValuesFileTooLarge:
+      return Describe(refusal);  // names the file already
     default:
-      return values + ": " + refusal.message;
+      return values + (IsInvalidValuesFile(refusal) ? ": invalid file: " : ": ") +
+             Describe(refusal);
   }
-}
-
-// A message box's prompt on one line.
-std::string OneLine(std::string prompt) {
-  for (char& c : prompt) {
-    if (c == '\r' || c == '\n') c = ' ';
-  }
-  return prompt;
 }
 
 void Build(const Options& options, int& exit_status) {
@@ -73,13 +64,16 @@ void Build(const Options& options, int& exit_status) {
                                 ? ImportValuesStandardInput(loaded->model)
                                 : ImportValuesFile(PathFromUtf8(options.values), loaded->model);
     if (!imported) {
-      std::cerr << "rinkedit-cli: " << ImportReason(shown, imported.refusal()) << "\n";
+      std::cerr << "rinkedit-cli: " << ImportReason(shown, imported.error()) << "\n";
       exit_status = kExitRefused;
       return;
     }
+    for (const CoreError& left_out : imported.value().players_left_out) {
+      warnings.push_back(shown + ": " + Describe(left_out));
+    }
     for (const ClearedPicture& cleared : imported.value().cleared_pictures) {
       warnings.push_back(shown + ": slot " + std::to_string(cleared.slot) + ": " + cleared.path +
-                         ": " + OneLine(cleared.message.prompt));
+                         ": " + Describe(cleared.problem));
     }
     loaded->model = std::move(imported).value().model;
     if (!from_stdin) inputs.push_back({PathFromUtf8(options.values), "the values file"});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/core_error.h"
+
 namespace rinkedit {
 
 RomImage::RomImage() : bytes_(layout::kRomSize, 0) {}
@@ -12,8 +14,8 @@ Result<RomImage> RomImage::FromBytes(std::span<const std::uint8_t> bytes) {
 
 Result<RomImage> RomImage::FromBytes(BulkBytes&& bytes) {
   if (bytes.size() != layout::kRomSize) {
-    return Error{"file is " + std::to_string(bytes.size()) + " bytes, a ROM is " +
-                 std::to_string(layout::kRomSize)};
+    return ToError(
+        {.problem = CoreProblem::kRomSize, .expected = layout::kRomSize, .found = bytes.size()});
   }
   return RomImage(std::move(bytes));
 }

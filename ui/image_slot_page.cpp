@@ -47,9 +47,9 @@ void MainWindow::cmd_selectBPEG_Click() {
   if (!NamesFile(chosen)) return;
 
   // A refused file leaves the earlier choice and both captions as they were.
-  if (const std::optional<PictureRefusal> refusal =
+  if (const std::optional<CoreError> refusal =
           CheckPicture(slot, state_.model.slot(slot), FilePath(chosen))) {
-    platform_.ShowMessage(OkBox(refusal->message));
+    platform_.ShowMessage(PictureRefusalBox(*refusal));
     return;
   }
   editor_.SetSlotFile(slot, ModelPath(chosen));

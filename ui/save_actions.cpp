@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QStringList>
 
+#include "base/output_file.h"
 #include "patch/patch.h"
 #include "patch/patch_file.h"
 #include "patch/patch_save.h"
@@ -77,6 +78,12 @@ bool MainWindow::SaveToOutput() {
     MessageRequest box;
     box.title = QStringLiteral("No can do, chief!");
     box.prompt = QStringLiteral("Output file can't be the input!");
+    // The reason the command line gives, naming both files.
+    if (const Result<std::filesystem::path> checked =
+            CheckOutput(FilePath(output), {{FilePath(input), "the loaded ROM"}});
+        !checked) {
+      box.prompt += QStringLiteral("\r") + QString::fromStdString(checked.error().message);
+    }
     box.icon = MessageIcon::Error;
     platform_.ShowMessage(box);
     return false;

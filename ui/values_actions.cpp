@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -77,25 +78,36 @@ void MainWindow::cmd_loadvalues_Click() {
 
   ImportResult imported = ImportValuesFile(FilePath(chosen), state_.model);
   if (!imported) {
-    const ImportRefusal& refusal = imported.refusal();
+    const QString reason = QString::fromStdString(Describe(imported.error()));
     MessageRequest box;
     box.icon = MessageIcon::Error;
-    if (refusal.problem == ImportProblem::kInvalidFile) {
+    if (IsInvalidValuesFile(imported.error())) {
       box.title = QStringLiteral("*bzzzzzt*!");
-      box.prompt = QStringLiteral("Invalid file!");
-      box.detail = QString::fromStdString(refusal.message);
+      box.prompt = QStringLiteral("Invalid file!\r") + reason;
     } else {
       box.title = tr("Values not imported");
-      box.prompt = tr("%1 was not imported:\r%2\r\rNothing was changed.")
-                       .arg(chosen, QString::fromStdString(refusal.message));
+      box.prompt = tr("%1 was not imported:\r%2\r\rNothing was changed.").arg(chosen, reason);
     }
     platform_.ShowMessage(box);
     return;
   }
 
+  // Named players the player lines leave out of a roster, all in one box.
+  if (const std::vector<CoreError>& left_out = imported.value().players_left_out;
+      !left_out.empty()) {
+    QStringList lines;
+    for (const CoreError& problem : left_out) lines << QString::fromStdString(Describe(problem));
+    MessageRequest box;
+    box.title = tr("Players left out");
+    box.prompt = tr("The values file leaves named players out of their rosters:\r%1")
+                     .arg(lines.join(QStringLiteral("\r")));
+    box.icon = MessageIcon::Information;
+    platform_.ShowMessage(box);
+  }
+
   // Each picture path the import cleared, once, with the slot it was meant for.
   for (const ClearedPicture& cleared : imported.value().cleared_pictures) {
-    MessageRequest box = OkBox(cleared.message);
+    MessageRequest box = PictureRefusalBox(cleared.problem);
     box.detail = tr("[BPEG] entry of slot %1: %2\rThe entry was cleared.")
                      .arg(cleared.slot)
                      .arg(ShownPath(cleared.path));

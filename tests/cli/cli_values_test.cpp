@@ -91,4 +91,36 @@ TEST(CliBuild, ImportsTheValuesFileThenWrites) {
   std::filesystem::remove_all(folder);
 }
 
+// Player lines that leave a named player out of a roster: a warning naming
+// them, and a refusal under --strict.
+TEST(CliBuild, WarnsOfPlayersTheValuesFileLeavesOut) {
+  const std::filesystem::path folder = TempFile("build-left-out");
+  std::filesystem::create_directories(folder);
+  const std::string rom = (folder / "in.rom").string();
+  const std::string out = (folder / "out.rom").string();
+  const std::string values = (folder / "values.txt").string();
+  ASSERT_EQ(Cli("sample " + rom).exit_status, 0);
+  std::string text =
+      rinkedit::ExportValues(rinkedit::ParseRom(rinkedit::MakeSampleRom()).value().model);
+  std::erase(text, '\r');
+  // Team 1's second player loses the name: a save ends the roster after player 1.
+  const std::size_t second = text.find('\n', text.find('\n', text.find("\nTeam 1\n") + 1) + 1);
+  const std::size_t name = text.rfind(',', text.find('\n', second + 1)) + 1;
+  text.erase(name, text.find('\n', name) - name);
+  std::ofstream(values, std::ios::binary) << text;
+
+  const CliRun strict = Cli("build --strict " + rom + " " + values + " -o " + out);
+  EXPECT_EQ(strict.exit_status, 1);
+  EXPECT_NE(strict.err.find("warning: " + values +
+                            ": team 1 (ALDERHOLM): the values file gives player 2 no name; a save "
+                            "ends the roster there and leaves out 30 named players: 3 "),
+            std::string::npos)
+      << strict.err;
+  EXPECT_FALSE(std::filesystem::exists(out));
+  const CliRun built = Cli("build " + rom + " " + values + " -o " + out);
+  EXPECT_EQ(built.exit_status, 0) << built.err;
+  EXPECT_NE(built.err.find("leaves out 30 named players"), std::string::npos) << built.err;
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace

@@ -116,7 +116,14 @@ TEST_F(SaveTest, TheLoadedRomIsNeverTheOutputWhicheverTextNamesIt) {
     ASSERT_FALSE(platform().messages().empty()) << text.toStdString();
     const MessageRequest& box = platform().messages().back();
     EXPECT_EQ(box.title, QStringLiteral("No can do, chief!"));
-    EXPECT_EQ(box.prompt, QStringLiteral("Output file can't be the input!"));
+    // The window's caption, then the reason the command line gives.
+    EXPECT_TRUE(box.prompt.startsWith(QStringLiteral("Output file can't be the input!\rthe output "
+                                                     "file ") +
+                                      text))
+        << box.prompt.toStdString();
+    EXPECT_TRUE(box.prompt.endsWith(QStringLiteral(" is the loaded ROM (") + SamplePath() +
+                                    QStringLiteral("); choose another output file")))
+        << box.prompt.toStdString();
     EXPECT_EQ(box.buttons, MessageButtons::Ok);
     EXPECT_EQ(box.icon, MessageIcon::Error);
     EXPECT_EQ(model(), before);  // not even the names filled out with blanks

@@ -210,11 +210,31 @@ TEST_F(ValuesTest, AnImportReportsEachPictureItCannotTakeAndGoesOn) {
   EXPECT_EQ(shown[0].buttons, MessageButtons::Ok);
   EXPECT_EQ(shown[0].icon, MessageIcon::Information);
   EXPECT_EQ(shown[1].title, QStringLiteral("Tricked me, you have not."));
-  EXPECT_EQ(shown[1].prompt, QStringLiteral("File is not a valid BPEG!"));
+  EXPECT_EQ(shown[1].prompt, QStringLiteral("File is not a valid BPEG!\r") + not_bpeg +
+                                 QStringLiteral(" does not begin with \"BPEG\""));
   EXPECT_THAT(shown[1].detail.toStdString(), HasSubstr(not_bpeg.toStdString()));
   EXPECT_TRUE(model().slot_file(5).empty());
   EXPECT_TRUE(model().slot_file(9).empty());
   EXPECT_EQ(model().team(2).name, "IMPORTED");
+}
+
+// Player lines that leave named players out of a roster are named in one box
+// before the import goes on.
+TEST_F(ValuesTest, AnImportNamesThePlayersItsPlayerLinesLeaveOut) {
+  std::vector<std::string> lines = Lines(ExportValues(model()));
+  std::string& second = lines[LineAfter(lines, "Team 1", 2)];
+  second.erase(second.rfind(',') + 1);  // team 1's player 2 has no name
+  Import(Write(QStringLiteral("gap.txt"), Joined(lines)), 1);
+
+  const std::vector<MessageRequest> shown = ImportMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, QStringLiteral("Players left out"));
+  EXPECT_THAT(shown[0].prompt.toStdString(),
+              HasSubstr("team 1 (ALDERHOLM): the values file gives player 2 no name; a save ends "
+                        "the roster there and leaves out 30 named players: 3 "));
+  EXPECT_EQ(shown[0].icon, MessageIcon::Information);
+  EXPECT_TRUE(model().team(1).player(2).name.empty());  // imported all the same
+  EXPECT_FALSE(model().team(1).player(3).name.empty());
 }
 
 // Nothing of a refused file reaches the model, not even the sections before
@@ -234,14 +254,15 @@ TEST_F(ValuesTest, ARefusedImportLeavesTheModelAsItWas) {
     const char* what;
     std::string text;
     QString title;
-    QString prompt;  // the whole prompt, or for "" a part of it in `part`
-    std::string part;
+    QString prompt;    // the prompt's first line, for a title
+    std::string part;  // a part of the prompt
   };
   const Case cases[] = {
       {"header line", "Mardo Pekk editor v2.0\n" + good.substr(good.find('\n') + 1),
-       QStringLiteral("*bzzzzzt*!"), QStringLiteral("Invalid file!"), ""},
+       QStringLiteral("*bzzzzzt*!"), QStringLiteral("Invalid file!"),
+       "line 1: the first line is not the values file's header line"},
       {"unknown section", Joined(unknown_section), QStringLiteral("*bzzzzzt*!"),
-       QStringLiteral("Invalid file!"), ""},
+       QStringLiteral("Invalid file!"), "\"[Bogus]\" is not a section header"},
       {"number over 255", Joined(bad_number), QString(), QString(), "256"},
       {"ends inside a section", good.substr(0, good.find("[Team skills]") + 40), QString(),
        QString(), "line"},
@@ -257,10 +278,9 @@ TEST_F(ValuesTest, ARefusedImportLeavesTheModelAsItWas) {
     EXPECT_EQ(box.buttons, MessageButtons::Ok) << c.what;
     if (!c.title.isEmpty()) {
       EXPECT_EQ(box.title, c.title) << c.what;
-      EXPECT_EQ(box.prompt, c.prompt) << c.what;
-    } else {
-      EXPECT_THAT(box.prompt.toStdString(), HasSubstr(c.part)) << c.what;
+      EXPECT_TRUE(box.prompt.startsWith(c.prompt + QStringLiteral("\r"))) << c.what;
     }
+    EXPECT_THAT(box.prompt.toStdString(), HasSubstr(c.part)) << c.what;
     EXPECT_EQ(model(), before) << c.what;
     EXPECT_EQ(window().ed_teamname->text(), QStringLiteral("MINE")) << c.what;
   }

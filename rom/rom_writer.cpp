@@ -14,6 +14,7 @@
 #include "data/slot_table.h"
 #include "rom/bpeg_header.h"
 #include "rom/in_place_fields.h"
+#include "rom/league_rules.h"
 #include "rom/logo_record.h"
 #include "rom/save_conflicts.h"
 
@@ -34,17 +35,10 @@ std::string NBytes(std::size_t count) {
   return std::to_string(count) + (count == 1 ? " byte" : " bytes");
 }
 
-// The players written for a team: up to the first one without a name, at most 32.
-int WrittenPlayers(const Team& team) {
-  int count = 0;
-  while (count < layout::kPlayersPerTeam && !team.player(count + 1).name.empty()) ++count;
-  return count;
-}
-
 // A team's roster as written: its player records and the 0xFF.
 std::size_t RosterBytes(const Team& team) {
   std::size_t total = 1;
-  for (int p = 1, written = WrittenPlayers(team); p <= written; ++p) {
+  for (int p = 1, written = RosterLength(team); p <= written; ++p) {
     total += layout::kStatCount + team.player(p).name.size() + 1;
   }
   return total;
@@ -172,7 +166,7 @@ Status CheckTexts(const EditorModel& model) {
       return Error{TeamName(model, t) + ": the franchise name holds a NUL byte at character " +
                    std::to_string(nul + 1) + ", which would end it early"};
     }
-    for (int p = 1, written = WrittenPlayers(team); p <= written; ++p) {
+    for (int p = 1, written = RosterLength(team); p <= written; ++p) {
       const Player& player = team.player(p);
       const auto who = [&] { return TeamName(model, t) + ", player " + std::to_string(p); };
       if (const std::size_t nul = player.name.find('\0'); nul != std::string::npos) {
@@ -351,7 +345,7 @@ std::size_t WriteRosters(Writer& out, EditorModel& model, std::size_t cursor) {
     out.Address(layout::TeamRecordField(t, layout::kFieldPlayerList), cursor);
     out.Address(layout::kPlayerListTable + static_cast<std::size_t>(t - 1) * 4, cursor);
     team.pointer(layout::kFieldPlayerList) = cursor;
-    for (int p = 1, written = WrittenPlayers(team); p <= written; ++p) {
+    for (int p = 1, written = RosterLength(team); p <= written; ++p) {
       const Player& player = team.player(p);
       out.Bytes(cursor, player.stats());
       out.Text(cursor + layout::kStatCount, player.name);

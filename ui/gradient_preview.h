@@ -1,4 +1,6 @@
-// What the colour page computes for its previews.
+// What the colour page computes for its previews: the swatches between a
+// section's two colours, the colours the game will show, and the colour
+// dialog's custom colours.
 #pragma once
 
 #include <array>

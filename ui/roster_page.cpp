@@ -1,0 +1,257 @@
+#include "ui/roster_page.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSortFilterProxyModel>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "base/layout.h"
+#include "ui/field_watch.h"
+#include "ui/model_editor.h"
+#include "ui/platform.h"
+#include "ui/roster_model.h"
+#include "ui/roster_paste.h"
+#include "ui/roster_view.h"
+#include "ui/selection.h"
+
+namespace rinkedit {
+
+RosterPage::RosterPage(const PageContext& context, QWidget* parent) : Page(context, parent) {
+  roster_ = new RosterModel(editor_, this);
+  order_ = new QSortFilterProxyModel(this);
+  order_->setSourceModel(roster_);
+  order_->setSortRole(RosterModel::kSortRole);
+  order_->setSortCaseSensitivity(Qt::CaseInsensitive);
+  CreateTable();
+
+  connect(&selection_, &Selection::teamChanged, this, [this](int team) {
+    roster_->SetTeam(team);
+    SelectRosterRow(selection_.player());
+  });
+  connect(&selection_, &Selection::playerChanged, this, &RosterPage::SelectRosterRow);
+  connect(&editor_, &ModelEditor::changed, this, [this](const ModelChange& change, ChangeOrigin) {
+    roster_->OnModelChanged(change);
+    if (change.what == ModelChange::What::kModel) SelectRosterRow(selection_.player());
+  });
+}
+
+void RosterPage::CreateTable() {
+  table_ = new RosterView(this);
+  table_->setObjectName(QStringLiteral("tbl_roster"));
+  table_->setModel(order_);
+  table_->setItemDelegate(new RosterDelegate(*roster_, table_));
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+  table_->setWordWrap(false);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  QHeaderView* header = table_->horizontalHeader();
+  header->setSortIndicatorClearable(true);  // a third click on a column: roster order again
+  table_->setSortingEnabled(true);
+  header->setSortIndicator(-1, Qt::AscendingOrder);
+  // Widths from the header texts, not from measuring every cell.
+  header->setSectionResizeMode(QHeaderView::Interactive);
+  const QFontMetrics metrics = header->fontMetrics();
+  for (int column = 0; column < RosterModel::kColumnCount; ++column) {
+    header->resizeSection(
+        column, std::max(40, metrics.horizontalAdvance(RosterModel::ColumnName(column)) + 18));
+  }
+  header->resizeSection(RosterModel::kNameColumn, metrics.horizontalAdvance(QLatin1Char('M')) * 11);
+  header->resizeSection(RosterModel::kPositionColumn,
+                        metrics.horizontalAdvance(QStringLiteral("3 - Right Defender")) + 14);
+
+  roster_order_button_ = new QPushButton(tr("Roster order"), this);
+  roster_order_button_->setObjectName(QStringLiteral("cmd_rosterorder"));
+  roster_order_button_->setToolTip(
+      tr("Show the players in roster order again: sorting by a column "
+         "orders the table only, never the roster."));
+  roster_order_button_->setEnabled(false);
+  // Alt+R shows this page, Alt+P then takes the keyboard into the table.
+  auto* hint = new QLabel(tr("&Players of the team shown. Double-click or type to edit; Ctrl+C "
+                             "copies and Ctrl+V pastes tab-separated cells."),
+                          this);
+  hint->setWordWrap(true);
+  hint->setBuddy(table_);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(hint, 1);
+  top->addWidget(roster_order_button_);
+  layout->addLayout(top);
+  layout->addWidget(table_, 1);
+
+  connect(header, &QHeaderView::sortIndicatorChanged, this,
+          [this](int column, Qt::SortOrder) { roster_order_button_->setEnabled(column >= 0); });
+  connect(roster_order_button_, &QPushButton::clicked, this, &RosterPage::ShowRosterOrder);
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    if (!following_player_) tbl_roster_RowChange();
+  });
+  connect(table_, &RosterView::copyPressed, this, &RosterPage::CopyRoster);
+  connect(table_, &RosterView::pastePressed, this, &RosterPage::PasteRoster);
+}
+
+std::vector<QWidget*> RosterPage::TabOrder() const {
+  return {roster_order_button_, table_};
+}
+
+void RosterPage::ShowRosterOrder() {
+  table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  order_->sort(-1);
+  SelectRosterRow(selection_.player());
+}
+
+// Selecting a row shows its player on the player page, as the spinner would.
+void RosterPage::tbl_roster_RowChange() {
+  const QModelIndex current = order_->mapToSource(table_->currentIndex());
+  if (!current.isValid()) return;
+  const int player = current.row() + 1;
+  if (player == selection_.player()) return;
+  fields_.StoreFieldBeingEdited();
+  const QScopedValueRollback<bool> following(following_player_, true);
+  selection_.SetPlayer(player);
+}
+
+void RosterPage::SelectRosterRow(int player) {
+  if (following_player_ || player < 1 || player > layout::kPlayersPerTeam) return;
+  const QModelIndex current = table_->currentIndex();
+  if (current.isValid() && order_->mapToSource(current).row() == player - 1) return;
+  const QScopedValueRollback<bool> following(following_player_, true);
+  const int column = current.isValid() ? current.column() : 0;
+  const QModelIndex row = order_->mapFromSource(roster_->index(player - 1, column));
+  table_->selectionModel()->setCurrentIndex(
+      row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  table_->scrollTo(row);
+}
+
+// The selected cells' block, in the order the table shows it; whole rows come
+// with the column names as their first line.
+void RosterPage::CopyRoster() {
+  const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
+  if (selected.isEmpty()) return;
+  int top = selected.first().row(), bottom = top;
+  int left = selected.first().column(), right = left;
+  for (const QModelIndex& cell : selected) {
+    top = std::min(top, cell.row());
+    bottom = std::max(bottom, cell.row());
+    left = std::min(left, cell.column());
+    right = std::max(right, cell.column());
+  }
+  bool whole_rows = left == 0 && right == RosterModel::kColumnCount - 1;
+  for (int row = top; whole_rows && row <= bottom; ++row) {
+    whole_rows = table_->selectionModel()->isRowSelected(row, QModelIndex());
+  }
+  const auto block = [&](RosterModel::Form form) {
+    std::vector<QStringList> lines;
+    if (whole_rows) {
+      QStringList names;
+      for (int column = left; column <= right; ++column) names << RosterModel::ColumnName(column);
+      lines.push_back(names);
+    }
+    for (int row = top; row <= bottom; ++row) {
+      QStringList fields;
+      const int player_row = order_->mapToSource(order_->index(row, 0)).row();
+      for (int column = left; column <= right; ++column) {
+        fields << roster_->CopyText(player_row, column, form);
+      }
+      lines.push_back(fields);
+    }
+    return ToTabSeparated(lines);
+  };
+  // Text as shown for spreadsheets, and the exact bytes for this editor.
+  auto* copied = new QMimeData;
+  copied->setText(block(RosterModel::Form::kShown));
+  copied->setData(QLatin1String(kRosterMimeType), block(RosterModel::Form::kExact).toUtf8());
+  QApplication::clipboard()->setMimeData(copied);
+}
+
+// The clipboard's tab-separated text, from the current cell down and to the
+// right in the order the table shows; a first line of column names sends each
+// field to the column it names, from the current row down.
+void RosterPage::PasteRoster() {
+  // A copy made by this editor carries the exact bytes; anything else is read as shown.
+  const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+  if (clipboard == nullptr) return;
+  const bool exact = clipboard->hasFormat(QLatin1String(kRosterMimeType));
+  std::vector<QStringList> lines =
+      ParseTabSeparated(exact ? QString::fromUtf8(clipboard->data(QLatin1String(kRosterMimeType)))
+                              : clipboard->text());
+  if (lines.empty()) return;
+  QModelIndex anchor = table_->currentIndex();
+  if (const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
+      !selected.isEmpty()) {
+    anchor = *std::min_element(selected.begin(), selected.end(), [](const auto& a, const auto& b) {
+      return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
+    });
+  }
+  const int first_row = anchor.isValid() ? anchor.row() : 0;
+  std::vector<int> columns;
+  const bool named = std::all_of(lines.front().begin(), lines.front().end(), [](const QString& f) {
+    for (int column = 0; column < RosterModel::kColumnCount; ++column) {
+      if (RosterModel::ColumnName(column).compare(f.trimmed(), Qt::CaseInsensitive) == 0) {
+        return true;
+      }
+    }
+    return false;
+  });
+  if (named) {
+    for (const QString& field : lines.front()) {
+      for (int column = 0; column < RosterModel::kColumnCount; ++column) {
+        if (RosterModel::ColumnName(column).compare(field.trimmed(), Qt::CaseInsensitive) == 0) {
+          columns.push_back(column);
+        }
+      }
+    }
+    lines.erase(lines.begin());
+  }
+  const int first_column = anchor.isValid() ? anchor.column() : 0;
+
+  MessageRequest box;
+  box.title = tr("Paste refused");
+  box.buttons = MessageButtons::Ok;
+  box.icon = MessageIcon::Error;
+  std::vector<PastedCell> cells;
+  const int rows = order_->rowCount();
+  if (first_row + static_cast<int>(lines.size()) > rows) {
+    box.prompt = tr("Nothing was pasted: the text has %1 rows, and the table has %2 from the "
+                    "current row down.")
+                     .arg(lines.size())
+                     .arg(rows - first_row);
+    platform_.ShowMessage(box);
+    return;
+  }
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    const int view_row = first_row + static_cast<int>(line);
+    const int row = order_->mapToSource(order_->index(view_row, 0)).row();
+    const QStringList& fields = lines[line];
+    if (!named && first_column + fields.size() > RosterModel::kColumnCount) {
+      box.prompt = tr("Nothing was pasted: line %1 of the text has %2 cells, and the table has "
+                      "%3 from the current column to the right.")
+                       .arg(line + 1)
+                       .arg(fields.size())
+                       .arg(RosterModel::kColumnCount - first_column);
+      platform_.ShowMessage(box);
+      return;
+    }
+    for (qsizetype field = 0; field < fields.size(); ++field) {
+      if (named && static_cast<std::size_t>(field) >= columns.size()) break;
+      const int column =
+          named ? columns[static_cast<std::size_t>(field)] : first_column + static_cast<int>(field);
+      cells.push_back({row, column, fields[field]});
+    }
+  }
+  const QString refusal =
+      PasteIntoRoster(*roster_, cells, tr("paste into team %1").arg(roster_->team()),
+                      exact ? RosterModel::Form::kExact : RosterModel::Form::kShown);
+  if (refusal.isEmpty()) return;
+  box.prompt = refusal;
+  platform_.ShowMessage(box);
+}
+
+}  // namespace rinkedit

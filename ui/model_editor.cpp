@@ -53,9 +53,11 @@ void KeepImageFacts(const EditorModel& from, EditorModel& into) {
   for (int s = 1; s <= layout::kSlotCount; ++s) into.slot(s) = from.slot(s);
 }
 
-// How a step names a stat: as the player page captions it.
+// How a step names a stat: as the player page captions it, but by number for
+// stats 1 to 5, as the roster table's header does for goalkeepers too.
 QString StatName(int stat, bool goalkeeper) {
-  return QString::fromLatin1(StatCaption(stat, goalkeeper)).toLower();
+  const bool as_goalkeeper = goalkeeper && stat > kSkaterSumStat;
+  return QString::fromLatin1(StatCaption(stat, as_goalkeeper)).toLower();
 }
 
 }  // namespace

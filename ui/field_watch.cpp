@@ -39,6 +39,16 @@ void FieldWatch::GuardWheel(QWidget* control) {
           [this](QObject* gone) { wheel_guarded_.erase(gone); });
 }
 
+void FieldWatch::Forget(const QWidget* page) {
+  const auto inside = [page](QObject* control) {
+    auto* widget = qobject_cast<QWidget*>(control);
+    return widget != nullptr && page->isAncestorOf(widget);
+  };
+  std::erase_if(leave_, [&](const auto& entry) { return inside(entry.first); });
+  std::erase_if(enter_, [&](const auto& entry) { return inside(entry.first); });
+  std::erase_if(wheel_guarded_, inside);
+}
+
 void FieldWatch::StoreFieldBeingEdited() {
   if (updating()) return;
   if (auto found = leave_.find(QApplication::focusWidget()); found != leave_.end()) {

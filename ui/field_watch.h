@@ -10,8 +10,9 @@
 // an Updating. A list's popup taking the focus and giving it back is no
 // leaving either.
 //
-// The FieldWatch must outlive the controls' handlers that it calls, or be
-// destroyed before them: a destroyed watch is no longer asked.
+// A page that goes calls Forget first, so that the focus changes its own
+// deletion causes never reach its handlers; a watch that goes first is no
+// longer asked.
 #pragma once
 
 #include <QObject>
@@ -41,6 +42,9 @@ class FieldWatch : public QObject {
   // `control` takes the focus from a click or Tab, and a wheel turned over it
   // changes it only while it has the focus: scrolling past it edits nothing.
   void GuardWheel(QWidget* control);
+
+  // Forgets every control inside `page`, which is being destroyed.
+  void Forget(const QWidget* page);
 
   // Stores the text field that has the keyboard focus, as leaving it would:
   // run before anything that reads the model or may show other values.

@@ -40,9 +40,13 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
   connect(&editor_, &ModelEditor::changed, this, &MainWindow::OnModelChanged);
 }
 
-// The FieldWatch, the Selection and the edit layer go before the pages do, so
-// that nothing a page's deletion causes reaches them.
-MainWindow::~MainWindow() = default;
+// The pages go first, while the FieldWatch, the Selection and the edit layer
+// they were given are still there; the focus changes their deletion causes
+// store nothing.
+MainWindow::~MainWindow() {
+  const FieldWatch::Updating closing(fields_);
+  delete takeCentralWidget();
+}
 
 void MainWindow::CreatePages() {
   auto* central = new QWidget(this);

@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include "ui/field_watch.h"
+
 namespace rinkedit {
 
 Page::Page(const PageContext& context, QWidget* parent)
@@ -12,6 +14,10 @@ Page::Page(const PageContext& context, QWidget* parent)
       platform_(context.platform),
       selection_(context.selection),
       fields_(context.fields) {}
+
+Page::~Page() {
+  fields_.Forget(this);
+}
 
 QGroupBox* Page::AddFrame(const char* name, const QString& title) {
   auto* frame = new QGroupBox(title, this);

@@ -19,7 +19,8 @@ class ModelEditor;
 class Platform;
 class Selection;
 
-// What the pages are given. The window owns all of it and outlives its pages.
+// What the pages are given. All of it outlives the pages: the window deletes
+// its pages first.
 struct PageContext {
   const EditorModel& model;  // read only: the edit layer alone writes it
   ModelEditor& editor;
@@ -32,6 +33,9 @@ class Page : public QWidget {
   Q_OBJECT
 
  public:
+  // Tells the FieldWatch to forget the page's controls.
+  ~Page() override;
+
   // The page's controls in the order Tab visits them.
   virtual std::vector<QWidget*> TabOrder() const = 0;
 

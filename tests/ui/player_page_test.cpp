@@ -22,12 +22,7 @@ class PlayerPageTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     StartOnSample();
-    // A known roster: skaters everywhere, then goalkeepers 30 to 32.
-    LoadChanged([](EditorModel& model) {
-      for (int p = 1; p <= 32; ++p) {
-        model.team(kTeam).player(p).stat(12) = p >= 30 ? 5 : static_cast<std::uint8_t>(p % 5);
-      }
-    });
+    LoadKnownPositions(kTeam);
   }
   // Stat `stat` of player `player` of kTeam set to `value`, as a load of it.
   void LoadStat(int player, int stat, std::uint8_t value) {

@@ -32,12 +32,7 @@ class RosterTableTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     StartOnSample();
-    // Skaters up to player 29, goalkeepers 30 to 32.
-    LoadChanged([](EditorModel& model) {
-      for (int p = 1; p <= 32; ++p) {
-        model.team(kTeam).player(p).stat(12) = p >= 30 ? 5 : static_cast<std::uint8_t>(p % 5);
-      }
-    });
+    LoadKnownPositions(kTeam);
     Show(kTeam, 1);
     ShowRosterTab();
   }

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "rom/league_rules.h"
 #include "rom/sample_rom.h"
 #include "ui/field_text.h"
 #include "ui/player_page.h"
@@ -141,6 +142,15 @@ void WindowTest::LoadChanged(const std::function<void(EditorModel&)>& change) {
   EditorModel changed = model();
   change(changed);
   window_->editor().Reset(std::move(changed));
+}
+
+void WindowTest::LoadKnownPositions(int team) {
+  LoadChanged([team](EditorModel& changed) {
+    for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+      changed.team(team).player(p).stat(kPositionStat) =
+          static_cast<std::uint8_t>(p >= 30 ? kGoalkeeperCode : p % 5);
+    }
+  });
 }
 
 int WindowTest::CurrentTeam() const {

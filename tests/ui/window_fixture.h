@@ -79,6 +79,9 @@ class WindowTest : public ::testing::Test {
   // The model shown with `change` made, taken as a ROM load takes its model:
   // the pages show it, with a new history and no unsaved changes.
   void LoadChanged(const std::function<void(EditorModel&)>& change);
+  // Team `team` with known positions, loaded: skaters up to player 29 (player
+  // p with code p % 5), goalkeepers 30 to 32.
+  void LoadKnownPositions(int team);
 
   // The team and player shown: scl1's position / 10, rounded, and udn_player's value.
   int CurrentTeam() const;

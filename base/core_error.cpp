@@ -163,6 +163,9 @@ constexpr Message kMessages[] = {
     {CoreProblem::kRosterGap,
      "{team}: {team name}'s player {player} has no name; a save ends the roster there and "
      "leaves out {left out}"},
+    {CoreProblem::kMadeGoalkeepers,
+     "{team label}: {named players} made {goalkeepers}: the goalkeepers end the roster in one "
+     "block with player 32"},
 
     {CoreProblem::kNotValuesFile,
      "{line}the first line is not the values file's header line \"{expected text}\", found {quoted "
@@ -294,6 +297,16 @@ std::string LeftOut(const std::vector<Named>& players, bool named) {
                      (players.size() == 1 ? " player: " : " players: ");
   for (std::size_t i = 0; i < players.size(); ++i) {
     text += (i == 0 ? "" : ", ") + std::to_string(players[i].number) + " " + players[i].name;
+  }
+  return text;
+}
+
+// "player 4 A. BERG" or "players 4 A. BERG and 6 C. DAHL".
+std::string NamedPlayers(const std::vector<Named>& players) {
+  std::string text = players.size() == 1 ? "player " : "players ";
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    if (i > 0) text += i + 1 == players.size() ? " and " : ", ";
+    text += std::to_string(players[i].number) + " " + players[i].name;
   }
   return text;
 }
@@ -446,6 +459,8 @@ std::string Part(const CoreError& e, std::string_view name) {
   if (name == "whose") return e.other.team == w.team ? "its " : TeamLabel(e.other) + "'s ";
   if (name == "moved teams") return "teams " + std::to_string(e.other.team) + " to 28";
   if (name == "left out") return LeftOut(e.left_out, e.problem != CoreProblem::kTooManyPlayers);
+  if (name == "named players") return NamedPlayers(e.left_out);
+  if (name == "goalkeepers") return e.left_out.size() == 1 ? "a goalkeeper" : "goalkeepers";
   if (name == "names after") {
     return (e.left_out.size() == 1 ? "the name of player " : "the names of players ") +
            NumberList(e.left_out);

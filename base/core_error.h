@@ -89,6 +89,8 @@ enum class CoreProblem {
   kNoSuchPicture,    // a picture held in memory that has no such name
   // Roster gaps in the model (where.team with its name, where.player: the unnamed one).
   kRosterGap,  // left_out: the named players after it
+  // The goalkeeper block closed by the league's rules (where.team with its name).
+  kMadeGoalkeepers,  // left_out: the named players made goalkeepers
   // The values file: where.line; where.item (the value that was read).
   kNotValuesFile,         // the first line is not the header line; text: what it holds
   kUtf8ByteOrderMark,     // the header line comes after a UTF-8 byte order mark

@@ -2,9 +2,11 @@
 // file if one is given ("-" for standard input), and builds the ROM the
 // editor's writer would write, every value rewritten as a save in the window
 // does. OUT receives that ROM, or, when its name ends in .bps or .ips, a patch
-// from ROM as it was read to that ROM. Loader warnings and picture paths the
-// import clears are warnings (refusals under --strict); any refusal, of the
-// import, the writer or the patch, leaves OUT untouched.
+// from ROM as it was read to that ROM. As in the window, players the
+// goalkeeper rule makes goalkeepers are changed (rom/league_rules.h). Loader
+// warnings, picture paths the import clears and players the goalkeeper rule
+// changed are warnings (refusals under --strict); any refusal, of the import,
+// the writer or the patch, leaves OUT untouched.
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "cli/warnings.h"
 #include "patch/patch.h"
 #include "patch/patch_save.h"
+#include "rom/league_rules.h"
 #include "rom/picture_source.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
@@ -77,6 +80,12 @@ void Build(const Options& options, int& exit_status) {
     }
     loaded->model = std::move(imported).value().model;
     if (!from_stdin) inputs.push_back({PathFromUtf8(options.values), "the values file"});
+  }
+  // The model is written as the window would write it: with every team's
+  // goalkeepers in one block at the end of the roster.
+  const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(loaded->model);
+  for (std::string& line : DescribeMadeGoalkeepers(loaded->model, made)) {
+    warnings.push_back(std::move(line));
   }
   if (!ReportWarnings(warnings, options.strict)) {
     exit_status = kExitRefused;

@@ -14,6 +14,7 @@
 #include "data/slot_table.h"
 #include "rom/bpeg_header.h"
 #include "rom/in_place_fields.h"
+#include "rom/league_rules.h"
 #include "rom/logo_record.h"
 #include "rom/save_conflicts.h"
 
@@ -22,17 +23,10 @@ namespace {
 
 using layout::kTeamCount;
 
-// The players written for a team: up to the first one without a name, at most 32.
-int WrittenPlayers(const Team& team) {
-  int count = 0;
-  while (count < layout::kPlayersPerTeam && !team.player(count + 1).name.empty()) ++count;
-  return count;
-}
-
 // A team's roster as written: its player records and the 0xFF.
 std::size_t RosterBytes(const Team& team) {
   std::size_t total = 1;
-  for (int p = 1, written = WrittenPlayers(team); p <= written; ++p) {
+  for (int p = 1, written = RosterLength(team); p <= written; ++p) {
     total += layout::kStatCount + team.player(p).name.size() + 1;
   }
   return total;
@@ -158,7 +152,7 @@ Status CheckTexts(const EditorModel& model) {
       error.where.at = nul + 1;
       return ToError(error);
     }
-    for (int p = 1, written = WrittenPlayers(team); p <= written; ++p) {
+    for (int p = 1, written = RosterLength(team); p <= written; ++p) {
       const Player& player = team.player(p);
       CoreError error{.problem = CoreProblem::kNulInPlayerName, .where = TeamPlace(model, t)};
       error.where.player = p;
@@ -344,7 +338,7 @@ std::size_t WriteRosters(Writer& out, EditorModel& model, std::size_t cursor) {
     out.Address(layout::TeamRecordField(t, layout::kFieldPlayerList), cursor);
     out.Address(layout::kPlayerListTable + static_cast<std::size_t>(t - 1) * 4, cursor);
     team.pointer(layout::kFieldPlayerList) = cursor;
-    for (int p = 1, written = WrittenPlayers(team); p <= written; ++p) {
+    for (int p = 1, written = RosterLength(team); p <= written; ++p) {
       const Player& player = team.player(p);
       out.Bytes(cursor, player.stats());
       out.Text(cursor + layout::kStatCount, player.name);

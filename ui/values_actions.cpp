@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QStringList>
 #include <string>
 #include <vector>
 
+#include "rom/league_rules.h"
 #include "ui/core_message.h"
 #include "ui/file_paths.h"
 #include "ui/main_window.h"
@@ -27,7 +29,7 @@ void MainWindow::cmd_savevalues_Click() {
   const QString chosen = platform_.SaveFile(dialog);
   if (!NamesFile(chosen)) return;
   // The loaded ROM is never replaced by its values file.
-  const std::vector<InputFile> inputs = {{FilePath(lbl_input->text()), "the loaded ROM"}};
+  const std::vector<InputFile> inputs = {{FilePath(input_label_->text()), "the loaded ROM"}};
   if (Status saved = SaveValues(FilePath(chosen), state_.model, inputs); !saved) {
     MessageRequest box;
     box.title = tr("Values not exported");
@@ -113,9 +115,12 @@ void MainWindow::cmd_loadvalues_Click() {
                      .arg(ShownPath(cleared.path));
     platform_.ShowMessage(box);
   }
-  // One step; the change shows the imported model on every page.
-  editor_.Import(std::move(imported).value().model,
-                 tr("import of %1").arg(QFileInfo(chosen).fileName()));
+  // The goalkeeper rule is part of the import: one step; the change shows the
+  // imported model on every page.
+  EditorModel model = std::move(imported).value().model;
+  const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(model);
+  ShowWarnings(DescribeMadeGoalkeepers(model, made));
+  editor_.Import(std::move(model), tr("import of %1").arg(QFileInfo(chosen).fileName()));
 }
 
 }  // namespace rinkedit

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/layout.h"
+#include "rom/league_rules.h"
 
 namespace rinkedit {
 namespace {
@@ -32,8 +33,7 @@ std::vector<std::string> ExportLosses(const EditorModel& model) {
   }
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     const Team& team = model.team(t);
-    int listed = 0;  // the players the file lists: up to the first unnamed one
-    while (listed < layout::kPlayersPerTeam && !team.player(listed + 1).name.empty()) ++listed;
+    const int listed = RosterLength(team);  // the players the file lists
     for (int p = 1; p <= listed; ++p) {
       Where item = TeamPlace(model, t);
       item.item = ValuesItem::kPlayerName;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/slot_table.h"
+#include "rom/league_rules.h"
 #include "rom/rom_loader.h"
 #include "rom/sample_rom.h"
 #include "tests/cli/cli_run.h"
@@ -120,6 +121,42 @@ TEST(CliBuild, WarnsOfPlayersTheValuesFileLeavesOut) {
   const CliRun built = Cli("build " + rom + " " + values + " -o " + out);
   EXPECT_EQ(built.exit_status, 0) << built.err;
   EXPECT_NE(built.err.find("leaves out 30 named players"), std::string::npos) << built.err;
+  std::filesystem::remove_all(folder);
+}
+
+// A values file whose goalkeepers do not end the roster in one block: the
+// build makes them whole, as the window's import does, and names whom it
+// changed; --strict refuses it.
+TEST(CliBuild, MakesTheGoalkeeperBlockWholeAndSaysWhom) {
+  const std::filesystem::path folder = TempFile("build-goalkeepers");
+  std::filesystem::create_directories(folder);
+  const std::string rom = (folder / "in.rom").string();
+  const std::string out = (folder / "out.rom").string();
+  const std::string values = (folder / "values.txt").string();
+  ASSERT_EQ(Cli("sample " + rom).exit_status, 0);
+  rinkedit::EditorModel model = rinkedit::ParseRom(rinkedit::MakeSampleRom()).value().model;
+  rinkedit::Team& team = model.team(1);  // 32 named players
+  team.player(30).stat(rinkedit::kPositionStat) = rinkedit::kGoalkeeperCode;
+  team.player(31).stat(rinkedit::kPositionStat) = 0;
+  team.player(32).stat(rinkedit::kPositionStat) = 2;
+  std::ofstream(values, std::ios::binary) << rinkedit::ExportValues(model);
+
+  const CliRun built = Cli("build " + rom + " " + values + " -o " + out);
+  ASSERT_EQ(built.exit_status, 0) << built.err;
+  EXPECT_EQ(built.err, "warning: team 1 (ALDERHOLM): players 31 " + team.player(31).name +
+                           " and 32 " + team.player(32).name +
+                           " made goalkeepers: the goalkeepers end the roster in one block with "
+                           "player 32\n");
+  const rinkedit::Result<rinkedit::LoadedRom> written = rinkedit::ParseRomFile(out);
+  ASSERT_TRUE(written) << written.error().message;
+  for (int p : {31, 32}) {
+    EXPECT_EQ(written->model.team(1).player(p).stat(rinkedit::kPositionStat),
+              rinkedit::kGoalkeeperCode)
+        << p;
+  }
+  std::filesystem::remove(out);
+  EXPECT_EQ(Cli("build --strict " + rom + " " + values + " -o " + out).exit_status, 1);
+  EXPECT_FALSE(std::filesystem::exists(out));
   std::filesystem::remove_all(folder);
 }
 

@@ -32,18 +32,18 @@ class ImageSlotTest : public WindowTest {
                                                 .magic = magic}));
   }
 
-  void SelectSlot(int slot) { Choose(window().cb_BPEG, slot - 1); }
+  void SelectSlot(int slot) { Choose(ui().cb_BPEG, slot - 1); }
 
   // Chooses `path` for the selected slot through the dialog.
   void ChooseFile(const QString& path, bool refused = false) {
     platform().AnswerOpen(path);
     if (refused) platform().AnswerMessage(MessageAnswer::Ok);
-    Click(window().cmd_selectBPEG);
+    Click(ui().cmd_selectBPEG);
   }
 };
 
 TEST_F(ImageSlotTest, TheCaptionShowsTheSlotsLimitAndNothingForLogos) {
-  EXPECT_EQ(window().lbl_bpegbytes->text(), QStringLiteral("24632 bytes"));
+  EXPECT_EQ(ui().lbl_bpegbytes->text(), QStringLiteral("24632 bytes"));
   const std::pair<int, QString> cases[] = {
       {1, QStringLiteral("24632 bytes")},
       {14, QString::number(Slot(14).size()) + QStringLiteral(" bytes")},
@@ -55,7 +55,7 @@ TEST_F(ImageSlotTest, TheCaptionShowsTheSlotsLimitAndNothingForLogos) {
   };
   for (const auto& [slot, caption] : cases) {
     SelectSlot(slot);
-    EXPECT_EQ(window().lbl_bpegbytes->text(), caption) << slot;
+    EXPECT_EQ(ui().lbl_bpegbytes->text(), caption) << slot;
   }
 }
 
@@ -70,7 +70,7 @@ TEST_F(ImageSlotTest, TheDialogNamesTheSlotAndItsSizeAndCancelChangesNothing) {
   EXPECT_EQ(dialog.mask, QStringLiteral("*"));  // files without an extension too
   EXPECT_TRUE(platform().messages().empty());
   EXPECT_TRUE(model().slot_file(20).empty());
-  EXPECT_TRUE(window().lbl_BPEGfile->text().isEmpty());
+  EXPECT_TRUE(ui().lbl_BPEGfile->text().isEmpty());
 }
 
 // The tests run in order and the first that fails speaks; the earlier choice
@@ -131,8 +131,8 @@ TEST_F(ImageSlotTest, ARefusedFileKeepsTheEarlierChoice) {
     EXPECT_EQ(box.buttons, MessageButtons::Ok) << c.what;
     EXPECT_EQ(box.icon, c.icon) << c.what;
     EXPECT_EQ(model(), before) << c.what;
-    EXPECT_EQ(window().lbl_BPEGfile->text(), earlier) << c.what;
-    EXPECT_EQ(window().lbl_bpegbytes->text(), QStringLiteral("24632 bytes")) << c.what;
+    EXPECT_EQ(ui().lbl_BPEGfile->text(), earlier) << c.what;
+    EXPECT_EQ(ui().lbl_bpegbytes->text(), QStringLiteral("24632 bytes")) << c.what;
   }
 }
 
@@ -157,7 +157,7 @@ TEST_F(ImageSlotTest, AFileOfExactlyTheLimitIsTakenAndSlot43StopsShortOfSlot44) 
     if (c.taken) {
       EXPECT_EQ(platform().messages().size(), shown) << c.slot << " " << c.length;
       EXPECT_EQ(model().slot_file(c.slot), path.toStdString());
-      EXPECT_EQ(window().lbl_BPEGfile->text(), path);
+      EXPECT_EQ(ui().lbl_BPEGfile->text(), path);
     } else {
       ASSERT_EQ(platform().messages().size(), shown + 1) << c.slot << " " << c.length;
       EXPECT_TRUE(platform().messages().back().prompt.startsWith(kTooBig));
@@ -171,12 +171,12 @@ TEST_F(ImageSlotTest, SelectingASlotShowsItsChoiceAndASecondChoiceReplacesTheFir
   const QString second = Picture(QStringLiteral("second.bpeg"), 1, 200);
   ChooseFile(first);
   SelectSlot(2);
-  EXPECT_TRUE(window().lbl_BPEGfile->text().isEmpty());
+  EXPECT_TRUE(ui().lbl_BPEGfile->text().isEmpty());
   SelectSlot(1);
-  EXPECT_EQ(window().lbl_BPEGfile->text(), first);
+  EXPECT_EQ(ui().lbl_BPEGfile->text(), first);
   ChooseFile(second);
   EXPECT_EQ(model().slot_file(1), second.toStdString());
-  EXPECT_EQ(window().lbl_BPEGfile->text(), second);
+  EXPECT_EQ(ui().lbl_BPEGfile->text(), second);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build test asan-test bench fuzz run sample format clean windows windows-test
+.PHONY: deps build test asan-test bench fuzz run sample format format-check clean windows windows-test package
 
 deps:
 	@scripts/install-deps
@@ -30,9 +30,14 @@ bench: build
 windows: deps
 	@cmake --preset windows >/dev/null
 	cmake --build --preset windows -j $(JOBS)
+	cmake --build --preset windows --target package
 
 windows-test: windows
 	scripts/run-windows-tests
+
+# The Debian package, build/rinkedit_<version>_<arch>.deb.
+package: build
+	cmake --build --preset release --target package
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
@@ -49,5 +54,9 @@ run: sample
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
+# Fails, naming each place, when a tracked source file is not formatted.
+format-check: deps
+	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
+
 clean:
-	rm -rf build build-asan build-fuzz build-windows
+	rm -rf build build-debug build-asan build-fuzz build-windows

@@ -59,7 +59,7 @@ void ImportText(benchmark::State& state, const std::string& text) {
   const EditorModel& model = SampleModel();
   for (auto _ : state) {
     ImportResult result = ImportValues(text, model, {});
-    if (!result) state.SkipWithError(result.refusal().message.c_str());
+    if (!result) state.SkipWithError(Describe(result.error()).c_str());
     benchmark::DoNotOptimize(result);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

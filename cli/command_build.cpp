@@ -2,10 +2,12 @@
 // file if one is given ("-" for standard input), and builds the ROM the
 // editor's writer would write, every value rewritten as a save in the window
 // does. OUT receives that ROM ("-": on standard output), or, when its name
-// ends in .bps or .ips, a patch from ROM as it was read to that ROM. Loader
-// warnings and picture paths the import clears are warnings (refusals under
-// --strict); any refusal, of the import, the writer or the patch, leaves OUT
-// untouched.
+// ends in .bps or .ips, a patch from ROM as it was read to that ROM. As in
+// the window, players the goalkeeper rule makes goalkeepers are changed
+// (rom/league_rules.h). Loader warnings, picture paths the import clears,
+// players the values file leaves out and players the goalkeeper rule changed
+// are warnings (refusals under --strict); any refusal, of the import, the
+// writer or the patch, leaves OUT untouched.
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,6 +21,7 @@
 #include "cli/report.h"
 #include "cli/warnings.h"
 #include "patch/patch.h"
+#include "rom/league_rules.h"
 #include "rom/picture_source.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
@@ -36,25 +39,16 @@ struct Options {
   bool strict = false;
 };
 
-// The import's reason on one line, naming the values file.
-std::string ImportReason(const std::string& values, const ImportRefusal& refusal) {
+// The import's reason, naming the values file.
+std::string ImportReason(const std::string& values, const CoreError& refusal) {
   switch (refusal.problem) {
-    case ImportProblem::kCannotRead:
-    case ImportProblem::kTooLarge:
-      return refusal.message;  // names the file already
-    case ImportProblem::kInvalidFile:
-      return values + ": invalid file: " + refusal.message;
+    case CoreProblem::kValuesFileUnreadable:
+    case CoreProblem::kValuesFileTooLarge:
+      return Describe(refusal);  // names the file already
     default:
-      return values + ": " + refusal.message;
+      return values + (IsInvalidValuesFile(refusal) ? ": invalid file: " : ": ") +
+             Describe(refusal);
   }
-}
-
-// A message box's prompt on one line.
-std::string OneLine(std::string prompt) {
-  for (char& c : prompt) {
-    if (c == '\r' || c == '\n') c = ' ';
-  }
-  return prompt;
 }
 
 void Build(const Options& options, int& exit_status) {
@@ -77,15 +71,24 @@ void Build(const Options& options, int& exit_status) {
                                 ? ImportValuesStandardInput(loaded->model)
                                 : ImportValuesFile(PathFromUtf8(options.values), loaded->model);
     if (!imported) {
-      Refuse(ImportReason(shown, imported.refusal()));
+      Refuse(ImportReason(shown, imported.error()));
       return;
+    }
+    for (const CoreError& left_out : imported.value().players_left_out) {
+      warnings.push_back({WarningKind::kPlayersLeftOut, shown + ": " + Describe(left_out)});
     }
     for (const ClearedPicture& cleared : imported.value().cleared_pictures) {
       warnings.push_back({WarningKind::kPicture, shown + ": slot " + std::to_string(cleared.slot) +
                                                      ": " + cleared.path + ": " +
-                                                     OneLine(cleared.message.prompt)});
+                                                     Describe(cleared.problem)});
     }
     loaded->model = std::move(imported).value().model;
+  }
+  // The model is written as the window would write it: with every team's
+  // goalkeepers in one block at the end of the roster.
+  const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(loaded->model);
+  for (std::string& line : DescribeMadeGoalkeepers(loaded->model, made)) {
+    warnings.push_back({WarningKind::kGoalkeepers, std::move(line)});
   }
   if (!ReportWarnings(warnings, options.strict)) return;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/temporary_files.h"
+#include "base/version.h"
 #include "cli/commands.h"
 #include "cli/report.h"
 #include "cli/system.h"
@@ -40,12 +41,24 @@ std::string CommandNames(const CLI::App& app) {
 }
 
 int Run(int argc, char** argv) {
-  CLI::App app{"rinkedit-cli: inspect and make league ROMs of the ice-hockey cartridge"};
+  CLI::App app{"rinkedit-cli: inspect and make league ROMs of the ice-hockey cartridge",
+               "rinkedit-cli"};
   app.require_subcommand(1);
+  app.set_version_flag("--version",
+                       "rinkedit-cli " + std::string(rinkedit::VersionText()) +
+                           "\nLicense GPL-3.0-or-later: GNU GPL version 3 or later.\n"
+                           "This is free software: you are free to change and redistribute it.\n"
+                           "There is NO WARRANTY, to the extent permitted by law.",
+                       "Print the version and exit");
   // "/x" is a path, never a Windows-style option, on every system.
   app.allow_windows_style_options(false);
   int exit_status = kExitDone;
   for (AddCommand add : kCommands) add(app, exit_status);
+  // Run bare, it shows what it can do, as a usage error.
+  if (argc <= 1) {
+    std::cerr << app.help();
+    return kExitUsage;
+  }
   std::vector<std::string> arguments = Utf8Arguments(argc, argv);
   if (const std::string* unknown = UnknownCommand(app, arguments)) {
     Refuse("unknown command \"" + *unknown + "\"; the commands are " + CommandNames(app));
@@ -56,6 +69,9 @@ int Run(int argc, char** argv) {
     // CLI11 takes the arguments last first.
     std::reverse(arguments.begin(), arguments.end());
     app.parse(arguments);
+  } catch (const CLI::CallForVersion& version) {
+    std::cout << version.what() << "\n";
+    return kExitDone;
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
     return kExitDone;
@@ -66,7 +82,7 @@ int Run(int argc, char** argv) {
     Refuse(error.what());
     // The usage of the subcommand that was named, else of the whole program.
     const auto named = app.get_subcommands();
-    std::cerr << "\n" << (named.empty() ? app.help() : named.front()->help());
+    std::cerr << "\n" << (named.empty() ? app.help() : named.front()->help(app.get_name()));
     return kExitUsage;
   }
   return exit_status;

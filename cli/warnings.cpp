@@ -8,7 +8,7 @@
 namespace rinkedit::cli {
 namespace {
 
-constexpr std::size_t kKinds = 4;
+constexpr std::size_t kKinds = 6;
 
 const char* WhatTheyAreAbout(WarningKind kind) {
   switch (kind) {
@@ -18,6 +18,10 @@ const char* WhatTheyAreAbout(WarningKind kind) {
       return "values the values file cannot carry";
     case WarningKind::kPicture:
       return "dropped pictures";
+    case WarningKind::kPlayersLeftOut:
+      return "players left out";
+    case WarningKind::kGoalkeepers:
+      return "players made goalkeepers";
     case WarningKind::kResult:
       return "the file written";
   }

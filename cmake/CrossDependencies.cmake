@@ -19,4 +19,10 @@ if(RINKEDIT_TESTS)
   set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  # Warnings are errors in our own code only: a new compiler's warning in
+  # GoogleTest's sources must not stop the build. -Wno-error comes after the
+  # directory's -Werror on each command line.
+  foreach(target gtest gtest_main gmock gmock_main)
+    target_compile_options(${target} PRIVATE -Wno-error)
+  endforeach()
 endif()

@@ -5,20 +5,23 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/core_error.h"
+
 namespace rinkedit {
 
 Result<RampTable> RampTable::FromBytes(std::span<const std::uint8_t> bytes) {
   if (bytes.size() != kBytes) {
-    return Error{"ramp table is " + std::to_string(bytes.size()) + " bytes, it must be " +
-                 std::to_string(kBytes)};
+    return ToError(
+        {.problem = CoreProblem::kRampTableSize, .expected = kBytes, .found = bytes.size()});
   }
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const int column = static_cast<int>(i % kColumns);
     const int limit = column == 1 ? 63 : 31;
     if (bytes[i] > limit) {
-      return Error{"ramp table row " + std::to_string(i / kColumns) + " column " +
-                   std::to_string(column) + " holds " + std::to_string(bytes[i]) + ", at most " +
-                   std::to_string(limit) + " allowed"};
+      return ToError({.problem = CoreProblem::kRampTableEntry,
+                      .where = {.number = static_cast<int>(i / kColumns), .column = column},
+                      .expected = static_cast<std::uint64_t>(limit),
+                      .found = bytes[i]});
     }
   }
   RampTable table;

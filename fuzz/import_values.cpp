@@ -27,10 +27,10 @@ const EditorModel& Sample() {
 }
 
 // No file system in the loop: a picture path is taken when its length is even.
-std::optional<UserMessage> CheckWithoutFiles(int, const EditorModel&,
-                                             const std::filesystem::path& path) {
+std::optional<CoreError> CheckWithoutFiles(int, const EditorModel&,
+                                           const std::filesystem::path& path) {
   if (path.native().size() % 2 == 0) return std::nullopt;
-  return UserMessage{"", "refused", UserMessage::Icon::kNone};
+  return CoreError{.problem = CoreProblem::kPictureMissing, .where = {.file = path.string()}};
 }
 
 // Seeds an empty corpus folder with the sample's values file and a short one.
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const EditorModel& base = Sample();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const ImportResult result = ImportValues(text, base, "/values", CheckWithoutFiles);
-  if (!result && (result.refusal().message.empty() || result.refusal().line < 1)) std::abort();
+  if (!result && (Describe(result.error()).empty() || result.error().where.line < 1)) std::abort();
   if (!(base == pristine)) std::abort();
   return 0;
 }

@@ -7,31 +7,22 @@
 
 namespace rinkedit {
 
-std::optional<BpegHeaderFault> FindBpegHeaderFault(std::span<const std::uint8_t> bytes) {
+std::optional<CoreError> FindBpegHeaderFault(std::span<const std::uint8_t> bytes) {
   static constexpr std::uint8_t kMagic[] = {'B', 'P', 'E', 'G'};
   if (bytes.size() < std::size(kMagic) ||
       !std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin())) {
-    return BpegHeaderFault{BpegHeaderProblem::kNoMagic, "does not begin with \"BPEG\""};
+    return CoreError{.problem = CoreProblem::kPictureNoMagic};
   }
   if (bytes.size() < layout::kBpegHeaderSize) {
-    return BpegHeaderFault{BpegHeaderProblem::kTooShort,
-                           "is " + std::to_string(bytes.size()) +
-                               " bytes, shorter than a picture header (" +
-                               std::to_string(layout::kBpegHeaderSize) + " bytes)"};
+    return CoreError{.problem = CoreProblem::kPictureHeaderShort,
+                     .expected = layout::kBpegHeaderSize,
+                     .found = bytes.size()};
   }
   const std::uint8_t quantiser = bytes[layout::kBpegQuantiserOffset];
   if (!QualityOfQuantiser(quantiser)) {
-    return BpegHeaderFault{BpegHeaderProblem::kNoQuality,
-                           "has quantiser " + std::to_string(quantiser) + ", which has no quality"};
+    return CoreError{.problem = CoreProblem::kPictureNoQuality, .found = quantiser};
   }
   return std::nullopt;
-}
-
-Status CheckBpegHeader(std::span<const std::uint8_t> bytes) {
-  if (std::optional<BpegHeaderFault> fault = FindBpegHeaderFault(bytes)) {
-    return Error{std::move(fault->reason)};
-  }
-  return Status::Ok();
 }
 
 }  // namespace rinkedit

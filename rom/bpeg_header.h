@@ -8,26 +8,16 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 
-#include "base/result.h"
+#include "base/core_error.h"
 
 namespace rinkedit {
 
-enum class BpegHeaderProblem { kNoMagic, kTooShort, kNoQuality };
-
-struct BpegHeaderFault {
-  BpegHeaderProblem problem;
-  // A phrase such as "has quantiser 31, which has no quality" that a caller
-  // puts after the picture's name.
-  std::string reason;
-};
-
-// Nothing when `bytes` begin with a header the editor accepts; otherwise the
-// first fault in the order of the enum (a file shorter than the magic has none).
-std::optional<BpegHeaderFault> FindBpegHeaderFault(std::span<const std::uint8_t> bytes);
-
-// FindBpegHeaderFault as a Status whose error is the reason.
-Status CheckBpegHeader(std::span<const std::uint8_t> bytes);
+// The first fault of a header, in the order magic, length, quantiser: one of
+// kPictureNoMagic, kPictureHeaderShort (found: the bytes there are; expected:
+// the header's length) or kPictureNoQuality (found: the quantiser). The caller
+// adds where the picture is. Nothing when `bytes` begin with a header the
+// editor accepts. Finding no fault builds no text.
+std::optional<CoreError> FindBpegHeaderFault(std::span<const std::uint8_t> bytes);
 
 }  // namespace rinkedit

@@ -95,8 +95,12 @@ const std::string& EditorModel::slot_file(int slot) const {
   return slot_files_[Index(slot, 0, layout::kSlotCount + 1, "slot file number")];
 }
 
-std::string TeamLabel(const EditorModel& model, int team) {
-  return "team " + std::to_string(team) + " (" + model.team(team).name + ")";
+Where TeamPlace(const EditorModel& model, int team) {
+  return {.team = team, .team_name = model.team(team).name};
+}
+
+Where SlotPlace(int slot) {
+  return {.slot = slot, .slot_label = std::string(Slot(slot).label)};
 }
 
 }  // namespace rinkedit

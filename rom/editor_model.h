@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 
+#include "base/core_error.h"
 #include "base/layout.h"
 #include "rom/colour.h"
 
@@ -114,7 +115,9 @@ class EditorModel {
   std::array<std::string, layout::kSlotCount + 1> slot_files_;
 };
 
-// "team 4 (DUNMARROW)": how messages name a team.
-std::string TeamLabel(const EditorModel& model, int team);
+// Where a message places team `team` (its number and name) and image slot
+// `slot` (its number and label).
+Where TeamPlace(const EditorModel& model, int team);
+Where SlotPlace(int slot);
 
 }  // namespace rinkedit

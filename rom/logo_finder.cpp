@@ -33,26 +33,26 @@ bool HoldsPicture(const RomImage& image, std::size_t offset) {
   const auto header = image.Read(offset, layout::kBpegHeaderSize);
   // The magic first: this runs at every 'B' of a logo, and a refusal builds its reason.
   return header && std::equal(header->begin(), header->begin() + 4, "BPEG") &&
-         CheckBpegHeader(*header).ok();
+         !FindBpegHeaderFault(*header);
 }
 
 // Where team t's logo begins, and the note when +16 was not followed.
 std::size_t LogoStart(const RomImage& image, const std::optional<std::size_t>& target, int t,
-                      std::vector<LogoNote>& notes) {
+                      std::vector<CoreError>& notes) {
   const std::size_t slot_start = Slot(layout::LogoSlotOfTeam(t)).start;
   if (target == slot_start) return slot_start;
-  std::string why;
+  CoreProblem why;
   if (!target) {
-    why = "the logo address lies outside the image";
+    why = CoreProblem::kLogoAddressOutside;
   } else if (!InLogoArea(*target) && !InFreeArea(*target)) {
-    why = "the logo address points to " + std::to_string(*target) +
-          ", outside the LogoArea and the FreeArea";
+    why = CoreProblem::kLogoAddressNoArea;
   } else if (!HoldsPicture(image, *target)) {
-    why = "the logo address points to " + std::to_string(*target) + ", where no picture begins";
+    why = CoreProblem::kLogoAddressNoPicture;
   } else {
     return *target;
   }
-  notes.push_back({t, why + "; the logo is taken from its slot at " + std::to_string(slot_start)});
+  notes.push_back(
+      {.problem = why, .where = {.team = t, .at = target.value_or(0)}, .expected = slot_start});
   return slot_start;
 }
 
@@ -124,20 +124,19 @@ std::vector<Bound> SortedBounds(const EditorModel& model) {
 
 // Team t's logo size from what follows it; a note when the end is a guess.
 void SizeFromSurroundings(const RomImage& image, const std::vector<Bound>& bounds,
-                          EditorModel& model, int t, std::vector<LogoNote>& notes) {
+                          EditorModel& model, int t, std::vector<CoreError>& notes) {
   LogoPlace& logo = model.team(t).logo;
   const std::size_t start = logo.offset;
   // Nothing inside the logo's own header ends it.
   const std::size_t floor = std::min(start + layout::kBpegHeaderSize, image.size());
-  enum class End { kLogoArea, kRecord, kImage, kTeamData, kPicture, kFiller };
-  End kind = End::kImage;
+  CoreProblem kind = CoreProblem::kLogoUpToImageEnd;
   std::size_t end = floor;
   if (InLogoArea(start)) {
-    kind = End::kLogoArea;
+    kind = CoreProblem::kLogoUpToLogoAreaEnd;
     end = layout::kLogoAreaEnd;
   } else if (InFreeArea(start)) {
     const bool before_record = start < kLogoRecordOffset && HasLogoRecordMagic(image);
-    kind = before_record ? End::kRecord : End::kImage;
+    kind = before_record ? CoreProblem::kLogoUpToRecord : CoreProblem::kLogoUpToImageEnd;
     end = before_record ? kLogoRecordOffset : layout::kFreeAreaEnd;
   }
   end = std::max(end, floor);
@@ -149,7 +148,7 @@ void SizeFromSurroundings(const RomImage& image, const std::vector<Bound>& bound
   if (next != bounds.end() && next->at < end) {
     end = next->at;
     after_logo = next->logo;
-    kind = End::kTeamData;
+    kind = CoreProblem::kLogoUpToTeamData;
     data_team = next->team;
   }
   // A picture that no record points to, such as a logo left at a slot's start
@@ -157,47 +156,27 @@ void SizeFromSurroundings(const RomImage& image, const std::vector<Bound>& bound
   if (const std::size_t picture = NextPicture(image, floor, end); picture < end) {
     end = picture;
     after_logo = false;
-    kind = End::kPicture;
+    kind = CoreProblem::kLogoUpToPicture;
   }
   const SlotEntry& slot = Slot(layout::LogoSlotOfTeam(t));
   if (!after_logo && !(start == slot.start && end == slot.end)) {
     if (const std::size_t filler = FillerStart(image, floor, end); filler < end) {
       end = filler;
-      kind = End::kFiller;
+      kind = CoreProblem::kLogoUpToFiller;
     }
-    std::string up_to;
-    switch (kind) {
-      case End::kLogoArea:
-        up_to = "the end of the LogoArea";
-        break;
-      case End::kRecord:
-        up_to = "the logo size record";
-        break;
-      case End::kImage:
-        up_to = "the end of the image";
-        break;
-      case End::kTeamData:
-        up_to = "team " + std::to_string(data_team) + "'s data at " + std::to_string(end);
-        break;
-      case End::kPicture:
-        up_to = "the picture at " + std::to_string(end);
-        break;
-      case End::kFiller:
-        up_to = "a run of filler bytes at " + std::to_string(end);
-        break;
-    }
-    notes.push_back({t, "the logo at " + std::to_string(start) + " has no recorded size; " +
-                            std::to_string(end - start) + " bytes up to " + up_to +
-                            " are taken as the logo"});
+    notes.push_back({.problem = kind,
+                     .where = {.team = t, .at = start},
+                     .size = end - start,
+                     .other = {.team = data_team, .at = end}});
   }
   logo.size = end - start;
 }
 
 }  // namespace
 
-std::vector<LogoNote> FindLogos(const RomImage& image, const LogoTargets& targets,
-                                EditorModel& model) {
-  std::vector<LogoNote> notes;
+std::vector<CoreError> FindLogos(const RomImage& image, const LogoTargets& targets,
+                                 EditorModel& model) {
+  std::vector<CoreError> notes;
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     model.team(t).logo = {LogoStart(image, targets[static_cast<std::size_t>(t - 1)], t, notes), 0};
   }
@@ -207,9 +186,9 @@ std::vector<LogoNote> FindLogos(const RomImage& image, const LogoTargets& target
     for (int other = 1; other <= layout::kTeamCount; ++other) {
       if (other == t || model.team(other).logo.offset != start) continue;
       // A save gives each team its own copy; the team's own picture, if any, is left behind.
-      notes.push_back({t, "the logo address points to team " + std::to_string(other) +
-                              "'s logo at " + std::to_string(start) +
-                              "; a save gives each team a copy of it"});
+      notes.push_back({.problem = CoreProblem::kLogoShared,
+                       .where = {.team = t, .at = start},
+                       .other = {.team = other}});
       break;
     }
   }
@@ -219,8 +198,9 @@ std::vector<LogoNote> FindLogos(const RomImage& image, const LogoTargets& target
     SizeFromSurroundings(image, bounds, model, t, notes);
   }
   // Notes of a team in the order they were found: where, then how long.
-  std::stable_sort(notes.begin(), notes.end(),
-                   [](const LogoNote& a, const LogoNote& b) { return a.team < b.team; });
+  std::stable_sort(notes.begin(), notes.end(), [](const CoreError& a, const CoreError& b) {
+    return a.where.team < b.where.team;
+  });
   return notes;
 }
 

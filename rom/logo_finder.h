@@ -19,29 +19,24 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "base/core_error.h"
 #include "base/layout.h"
-
 #include "rom/editor_model.h"
 #include "rom/rom_image.h"
 
 namespace rinkedit {
-
-struct LogoNote {
-  int team;
-  std::string text;  // e.g. "the logo at 4071234 has no recorded size; ..."
-};
 
 // Entry t - 1: the file offset TeamRecord +16 of team t points to; nullopt for
 // an address outside the image.
 using LogoTargets = std::array<std::optional<std::size_t>, layout::kTeamCount>;
 
 // Fills Team::logo of every team. The TeamRecord pointers of `model` must have
-// been read from `image`: the other teams' data bounds a logo. The notes are in
-// team order.
-std::vector<LogoNote> FindLogos(const RomImage& image, const LogoTargets& targets,
-                                EditorModel& model);
+// been read from `image`: the other teams' data bounds a logo. The notes (where
+// a logo was taken from, a size that is a guess) are in team order and name the
+// team by number only: the caller adds the names once it has read them.
+std::vector<CoreError> FindLogos(const RomImage& image, const LogoTargets& targets,
+                                 EditorModel& model);
 
 }  // namespace rinkedit

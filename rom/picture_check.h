@@ -5,44 +5,33 @@
 //
 // The tests, in order; the first that fails decides the answer:
 //  1. the path names a regular file that can be read (a folder, device or FIFO
-//     is refused without being read);
+//     is refused without being read): kPictureUnreadable, text: the reason;
 //  2. it begins with a BPEG header the writer accepts (rom/bpeg_header.h): the
 //     magic "BPEG" (upper case), all 97 header bytes, a quantiser that has a
-//     quality;
+//     quality: kPictureNoMagic, kPictureHeaderShort, kPictureNoQuality;
 //  3. its width and height (bytes 4-5 and 6-7, big-endian, in 16-pixel units)
-//     equal those of the picture the loaded ROM holds in the slot;
+//     equal those of the picture the loaded ROM holds in the slot:
+//     kWrongDimensions, found: the file's, expected: the slot's, in pixels;
 //  4. outside the team-logo slots 15 to 42, which the writer repacks, it is no
 //     longer than SlotCapacity(slot): the slot's size, or 43,080 bytes for slot
-//     43, whose last four bytes belong to slot 44's picture.
-// Only the header bytes and the file's length are read.
+//     43, whose last four bytes belong to slot 44's picture: kPictureTooBig,
+//     found: the file's size, expected: the capacity.
+// Only the header bytes and the file's length are read. Every refusal has the
+// path in where.file; those of tests 3 and 4 also name the slot.
 #pragma once
 
 #include <filesystem>
 #include <optional>
 
-#include "base/user_message.h"
+#include "base/core_error.h"
 #include "rom/editor_model.h"
 
 namespace rinkedit {
 
-enum class PictureProblem {
-  kUnreadable,
-  kNotBpeg,
-  kTooShort,
-  kNoQuality,
-  kWrongDimensions,
-  kTooBig,
-};
-
-struct PictureRefusal {
-  PictureProblem problem;
-  UserMessage message;  // the image slot page's own texts for the magic, dimensions and size
-};
-
 // `slot` is 1 to 90 (any other number throws std::out_of_range); `picture` is
 // the loaded model's slot(slot), whose width and height a new file must match.
 // Answers nothing when the file is accepted.
-std::optional<PictureRefusal> CheckPicture(int slot, const SlotInfo& picture,
-                                           const std::filesystem::path& path);
+std::optional<CoreError> CheckPicture(int slot, const SlotInfo& picture,
+                                      const std::filesystem::path& path);
 
 }  // namespace rinkedit

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/core_error.h"
 #include "base/file_io.h"
 
 namespace rinkedit {
@@ -16,7 +17,9 @@ Result<PictureFile> FilePictureSource::Read(const std::string& path, std::size_t
 
 Result<PictureFile> MemoryPictureSource::Read(const std::string& path, std::size_t limit) const {
   const auto found = pictures_.find(path);
-  if (found == pictures_.end()) return Error{"cannot open " + path + ": no such picture"};
+  if (found == pictures_.end()) {
+    return ToError({.problem = CoreProblem::kNoSuchPicture, .where = {.file = path}});
+  }
   if (found->second.size() > limit) return PictureFile{found->second.size(), {}};
   return PictureFile{found->second.size(), found->second};
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/core_error.h"
+
 namespace rinkedit {
 
 RomImage::RomImage() : bytes_(layout::kRomSize, 0) {}
@@ -9,8 +11,7 @@ RomImage::RomImage() : bytes_(layout::kRomSize, 0) {}
 namespace {
 
 Error WrongSize(std::size_t size) {
-  return Error{"file is " + std::to_string(size) + " bytes, a ROM is " +
-               std::to_string(layout::kRomSize)};
+  return ToError({.problem = CoreProblem::kRomSize, .expected = layout::kRomSize, .found = size});
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
-#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -21,44 +19,9 @@ namespace {
 
 using layout::kCartridgeBase;
 
-std::string Hex(std::uint32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(value));
-  return text;
-}
-
-std::string TeamPrefix(int team) {
-  return "team " + std::to_string(team) + ": ";
-}
-
-// What a TeamRecord field holds, for reasons a user reads.
-std::string_view FieldName(int field) {
-  switch (field) {
-    case layout::kFieldTeamName:
-      return "team name";
-    case layout::kFieldFranchise:
-      return "franchise name";
-    case layout::kFieldHomeColours:
-      return "home colours";
-    case layout::kFieldAwayColours:
-      return "away colours";
-    case layout::kFieldLogo:
-      return "logo";
-    case layout::kFieldUnused:
-      return "unused field";
-    case layout::kFieldPlayerList:
-      return "roster";
-    case layout::kFieldSkills:
-      return "skills";
-    case layout::kFieldComments:
-      return "comments";
-    default:
-      return "field";
-  }
-}
-
-Error FieldError(int team, int field, const std::string& what) {
-  return Error{TeamPrefix(team) + std::string(FieldName(field)) + " " + what};
+// A refusal about `field` of team `t`, whose name the loader may not know yet.
+CoreError FieldError(CoreProblem problem, int t, int field) {
+  return {.problem = problem, .where = {.team = t, .field = field}};
 }
 
 // Appends the plain decimal digits of `number`.
@@ -74,14 +37,16 @@ Status ReadTeamPointers(const RomImage& image, EditorModel& model, LogoTargets& 
     const std::size_t entry_offset = layout::kTeamTable + static_cast<std::size_t>(t - 1) * 4;
     const std::uint32_t entry = *image.ReadBe32(entry_offset);
     if (entry < kCartridgeBase) {
-      return Error{TeamPrefix(t) + "the team table entry " + Hex(entry) + " is below " +
-                   Hex(kCartridgeBase)};
+      return ToError({.problem = CoreProblem::kTeamEntryBelowBase,
+                      .where = {.team = t},
+                      .expected = kCartridgeBase,
+                      .found = entry});
     }
     const std::size_t record = entry - kCartridgeBase;
     const std::size_t fields_size = layout::kTeamPointerCount * 4;
     if (!image.Contains(record, fields_size)) {
-      return Error{TeamPrefix(t) + "the team table entry " + Hex(entry) +
-                   " points to a team record outside the image"};
+      return ToError(
+          {.problem = CoreProblem::kTeamRecordOutside, .where = {.team = t}, .found = entry});
     }
     Team& team = model.team(t);
     for (int f = 1; f <= layout::kTeamPointerCount; ++f) {
@@ -95,10 +60,9 @@ Status ReadTeamPointers(const RomImage& image, EditorModel& model, LogoTargets& 
         continue;
       }
       if (!offset) {
-        return FieldError(t, f,
-                          "address " + Hex(address) + " is outside the image (" +
-                              Hex(kCartridgeBase) + " to " +
-                              Hex(layout::AddressOf(layout::kRomSize - 1)) + ")");
+        CoreError error = FieldError(CoreProblem::kFieldAddressOutside, t, f);
+        error.found = address;
+        return ToError(error);
       }
       team.pointer(f) = *offset;
     }
@@ -110,17 +74,15 @@ Status ReadTeamPointers(const RomImage& image, EditorModel& model, LogoTargets& 
 Status CheckSlots(const RomImage& image, EditorModel& model) {
   static constexpr std::uint8_t kMagic[] = {'B', 'P', 'E', 'G'};
   for (const SlotEntry& entry : SlotTable()) {
-    // Named only for a refusal: a load that passes builds no message.
-    const auto name = [&entry] {
-      return "slot " + std::to_string(entry.slot) + " (" + std::string(entry.label) + ")";
-    };
     // A team's logo is checked where it was found, its slot's start unless repacked.
     const std::size_t start = layout::IsLogoSlot(entry.slot)
                                   ? model.team(entry.slot - layout::kFirstLogoSlot + 1).logo.offset
                                   : entry.start;
     const auto header = image.Read(start, layout::kBpegHeaderSize);
     if (!header || !std::equal(std::begin(kMagic), std::end(kMagic), header->begin())) {
-      return Error{name() + " has no picture at " + std::to_string(start)};
+      Where where = SlotPlace(entry.slot);
+      where.at = start;
+      return ToError({.problem = CoreProblem::kNoPicture, .where = where});
     }
     SlotInfo& slot = model.slot(entry.slot);
     slot.width = *image.ReadBe16(start + layout::kBpegWidthOffset) * layout::kBpegUnit;
@@ -128,8 +90,9 @@ Status CheckSlots(const RomImage& image, EditorModel& model) {
     const std::uint8_t quantiser = (*header)[layout::kBpegQuantiserOffset];
     const std::optional<int> quality = QualityOfQuantiser(quantiser);
     if (!quality) {
-      return Error{name() + " has quantiser " + std::to_string(quantiser) +
-                   ", which has no quality"};
+      return ToError({.problem = CoreProblem::kSlotQuantiser,
+                      .where = SlotPlace(entry.slot),
+                      .found = quantiser});
     }
     slot.quality = *quality;
     slot.label.reserve(entry.label.size() + SlotInfo::kDecorationRoom);
@@ -151,9 +114,10 @@ Result<std::span<const std::uint8_t>> FieldBytes(const RomImage& image, const Te
   const std::size_t offset = team.pointer(field);
   const auto bytes = image.Read(offset, length);
   if (!bytes) {
-    return FieldError(t, field,
-                      "at " + std::to_string(offset) + " (" + std::to_string(length) +
-                          " bytes) runs past the end of the image");
+    CoreError error = FieldError(CoreProblem::kFieldPastEnd, t, field);
+    error.where.at = offset;
+    error.size = length;
+    return ToError(error);
   }
   return *bytes;
 }
@@ -192,8 +156,7 @@ Status ReadTeamTexts(const RomImage& image, EditorModel& model) {
 
     const auto franchise = NulTerminated(image, team.pointer(layout::kFieldFranchise));
     if (!franchise) {
-      return FieldError(t, layout::kFieldFranchise,
-                        "has no terminating NUL before the end of the image");
+      return ToError(FieldError(CoreProblem::kTextUnterminated, t, layout::kFieldFranchise));
     }
     AssignBytes(team.franchise, *franchise);
 
@@ -214,17 +177,15 @@ Status ReadTeamTexts(const RomImage& image, EditorModel& model) {
 Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::string>& warnings) {
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     Team& team = model.team(t);
-    const auto unterminated = [t] {
-      return FieldError(t, layout::kFieldPlayerList,
-                        "has no terminating 0xFF before the end of the image");
-    };
     std::size_t o = team.pointer(layout::kFieldPlayerList);
     int count = 0;
     bool cut_short = false;  // the tail past player 32 runs off the image
     while (true) {
       const std::optional<std::uint8_t> first = image.ReadByte(o);
       if (!first) {
-        if (count <= layout::kPlayersPerTeam) return unterminated();
+        if (count <= layout::kPlayersPerTeam) {
+          return ToError(FieldError(CoreProblem::kRosterUnterminated, t, layout::kFieldPlayerList));
+        }
         cut_short = true;
         break;
       }
@@ -234,9 +195,10 @@ Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::s
       if (stats) name = NulTerminated(image, o + layout::kStatCount);
       if (!name) {
         if (count < layout::kPlayersPerTeam) {
-          return FieldError(t, layout::kFieldPlayerList,
-                            "player " + std::to_string(count + 1) +
-                                " has no terminating NUL before the end of the image");
+          CoreError error =
+              FieldError(CoreProblem::kPlayerUnterminated, t, layout::kFieldPlayerList);
+          error.where.player = count + 1;
+          return ToError(error);
         }
         cut_short = true;
         break;
@@ -255,17 +217,18 @@ Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::s
     const int loaded_count = std::min(count, layout::kPlayersPerTeam);
     for (int p = 1; p < loaded_count; ++p) {
       if (!team.player(p).name.empty()) continue;
-      warnings.push_back(TeamPrefix(t) + team.name + "'s player " + std::to_string(p) +
-                         " has no name; a save ends the roster there and leaves out players " +
-                         std::to_string(p + 1) + " to " + std::to_string(loaded_count));
+      warnings.push_back(Describe({.problem = CoreProblem::kRomRosterGap,
+                                   .where = {.team = t, .team_name = team.name, .player = p},
+                                   .first = p + 1,
+                                   .last = loaded_count}));
       break;
     }
     if (count > layout::kPlayersPerTeam || cut_short) {
-      const std::string held = cut_short ? "more than " + std::to_string(layout::kPlayersPerTeam)
-                                         : std::to_string(count);
-      warnings.push_back(TeamPrefix(t) + team.name + "'s roster holds " + held +
-                         " players; only the first " + std::to_string(layout::kPlayersPerTeam) +
-                         " were loaded");
+      warnings.push_back(Describe(
+          {.problem = cut_short ? CoreProblem::kLongRosterRunsOff : CoreProblem::kLongRoster,
+           .where = {.team = t, .team_name = team.name},
+           .expected = layout::kPlayersPerTeam,
+           .found = static_cast<std::uint64_t>(count)}));
     }
   }
   return Status::Ok();
@@ -304,18 +267,19 @@ Status ReadColoursAndSkills(const RomImage& image, EditorModel& model) {
 Status RunPasses(const RomImage& image, EditorModel& model, std::vector<std::string>& warnings) {
   LogoTargets logo_targets;
   if (Status status = ReadTeamPointers(image, model, logo_targets); !status) return status;
-  const std::vector<LogoNote> logo_notes = FindLogos(image, logo_targets, model);
+  const std::vector<CoreError> logo_notes = FindLogos(image, logo_targets, model);
   for (Status (*pass)(const RomImage&, EditorModel&) : {CheckSlots, ReadTeamTexts}) {
     if (Status status = pass(image, model); !status) return status;
   }
   if (Status status = ReadRosters(image, model, warnings); !status) return status;
   if (Status status = ReadColoursAndSkills(image, model); !status) return status;
   // Told once the team names are known.
-  for (const LogoNote& note : logo_notes) {
-    warnings.push_back(TeamLabel(model, note.team) + ": " + note.text);
+  for (CoreError note : logo_notes) {
+    note.where.team_name = model.team(note.where.team).name;
+    warnings.push_back(Describe(note));
   }
-  for (const std::string& problem : FindSaveConflicts(image, model)) {
-    warnings.push_back(problem + "; the ROM can be viewed and exported but not saved");
+  for (const CoreError& conflict : FindSaveConflicts(image, model)) {
+    warnings.push_back(Describe({.problem = CoreProblem::kNotSavable, .text = Describe(conflict)}));
   }
   return Status::Ok();
 }
@@ -355,8 +319,8 @@ Result<RomImage> ReadRomFile(const std::filesystem::path& path) {
   const Result<std::uint64_t> size = ReadFileInto(path, bytes);
   if (!size) return size.error();
   if (*size != layout::kRomSize) {
-    return Error{"file is " + std::to_string(*size) + " bytes, a ROM is " +
-                 std::to_string(layout::kRomSize)};
+    return ToError(
+        {.problem = CoreProblem::kRomSize, .expected = layout::kRomSize, .found = *size});
   }
   return RomImage::FromBytes(std::move(bytes));
 }

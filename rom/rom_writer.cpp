@@ -12,6 +12,7 @@
 #include "data/slot_table.h"
 #include "rom/bpeg_header.h"
 #include "rom/in_place_fields.h"
+#include "rom/league_rules.h"
 #include "rom/logo_record.h"
 #include "rom/save_conflicts.h"
 
@@ -20,29 +21,10 @@ namespace {
 
 using layout::kTeamCount;
 
-std::string SlotName(int slot) {
-  return "slot " + std::to_string(slot) + " (" + std::string(Slot(slot).label) + ")";
-}
-
-std::string TeamName(const EditorModel& model, int t) {
-  return TeamLabel(model, t);
-}
-
-std::string NBytes(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " byte" : " bytes");
-}
-
-// The players written for a team: up to the first one without a name, at most 32.
-int WrittenPlayers(const Team& team) {
-  int count = 0;
-  while (count < layout::kPlayersPerTeam && !team.player(count + 1).name.empty()) ++count;
-  return count;
-}
-
 // A team's roster as written: its player records and the 0xFF.
 std::size_t RosterBytes(const Team& team) {
   std::size_t total = 1;
-  for (int p = 1, written = WrittenPlayers(team); p <= written; ++p) {
+  for (int p = 1, written = RosterLength(team); p <= written; ++p) {
     total += layout::kStatCount + team.player(p).name.size() + 1;
   }
   return total;
@@ -57,33 +39,31 @@ std::size_t FranchiseAndRosterBytes(const EditorModel& model) {
   return total;
 }
 
-// What takes room, for a refusal: "team 3 (CALDERWICK)'s big.bpg".
-struct Sized {
-  std::size_t size;
-  std::string name;
-};
-
-// The three largest of `items`, largest first: "NAME 812 bytes, NAME 640 bytes, ...".
-std::string Largest(std::vector<Sized> items) {
+// The three largest of `items`, largest first.
+std::vector<Sized> Largest(std::vector<Sized> items) {
   std::stable_sort(items.begin(), items.end(),
                    [](const Sized& a, const Sized& b) { return a.size > b.size; });
   items.resize(std::min<std::size_t>(items.size(), 3));
-  std::string text;
-  for (const Sized& item : items) {
-    text += (text.empty() ? "" : ", ") + item.name + " " + NBytes(item.size);
-  }
-  return text;
+  return items;
 }
 
-// Each team's logo by size: a chosen picture by its file, any other by its team.
+// Each team's logo by size, a chosen picture with its file.
 std::vector<Sized> LogosBySize(const EditorModel& model, const LogoSizes& sizes) {
   std::vector<Sized> logos;
   for (int t = 1; t <= kTeamCount; ++t) {
-    const std::string& path = model.slot_file(layout::LogoSlotOfTeam(t));
-    logos.push_back({sizes[static_cast<std::size_t>(t - 1)],
-                     TeamName(model, t) + "'s " + (path.empty() ? "logo" : path)});
+    Where owner = TeamPlace(model, t);
+    owner.file = model.slot_file(layout::LogoSlotOfTeam(t));
+    logos.push_back({owner, sizes[static_cast<std::size_t>(t - 1)]});
   }
   return logos;
+}
+
+// Team t's logo slot, owned by the team.
+Where LogoOwner(const EditorModel& model, int t) {
+  Where owner = SlotPlace(layout::LogoSlotOfTeam(t));
+  owner.team = t;
+  owner.team_name = model.team(t).name;
+  return owner;
 }
 
 // Where an unchanged logo is gathered from: its place in the model, or, for a
@@ -138,28 +118,27 @@ SpaceUse SpaceOf(const LogoPacking& packing) {
 Status CheckFreeArea(const LogoPacking& packing, std::size_t free_cursor, const LogoSizes& sizes,
                      const EditorModel& model) {
   if (packing.free_end <= kLogoRecordOffset) return Status::Ok();
-  std::string reason = "the FreeArea is " + NBytes(packing.free_end - kLogoRecordOffset) +
-                       " over: franchise names and rosters take " +
-                       NBytes(free_cursor - layout::kFreeAreaStart);
+  CoreError error{.problem = CoreProblem::kFreeAreaFull,
+                  .expected = kFreeAreaCapacity,
+                  .found = packing.free_end - kLogoRecordOffset,
+                  .size = free_cursor - layout::kFreeAreaStart};
   if (packing.first_moved != 0) {
-    std::size_t moved = 0;
+    error.problem = packing.relocation != free_cursor ? CoreProblem::kFreeAreaFullWithLogosAndPad
+                                                      : CoreProblem::kFreeAreaFullWithLogos;
+    error.other.team = packing.first_moved;
     for (int t = packing.first_moved; t <= kTeamCount; ++t) {
-      moved += sizes[static_cast<std::size_t>(t - 1)];
+      error.moved += sizes[static_cast<std::size_t>(t - 1)];
     }
-    reason += ", the logos of teams " + std::to_string(packing.first_moved) + " to " +
-              std::to_string(kTeamCount) + " that do not fit the LogoArea " + NBytes(moved);
-    if (packing.relocation != free_cursor) reason += " and 1 byte to start them at an even offset";
+    error.largest[2] = Largest(LogosBySize(model, sizes));
   }
-  reason += ", of " + NBytes(kFreeAreaCapacity) + " available";
   std::vector<Sized> franchises, rosters;
   for (int t = 1; t <= kTeamCount; ++t) {
-    franchises.push_back({model.team(t).franchise.size() + 1, TeamName(model, t)});
-    rosters.push_back({RosterBytes(model.team(t)), TeamName(model, t)});
+    franchises.push_back({TeamPlace(model, t), model.team(t).franchise.size() + 1});
+    rosters.push_back({TeamPlace(model, t), RosterBytes(model.team(t))});
   }
-  reason +=
-      ". The largest franchise names: " + Largest(franchises) + "; rosters: " + Largest(rosters);
-  if (packing.first_moved != 0) reason += "; logos: " + Largest(LogosBySize(model, sizes));
-  return Error{reason};
+  error.largest[0] = Largest(std::move(franchises));
+  error.largest[1] = Largest(std::move(rosters));
+  return ToError(error);
 }
 
 // Checks that every franchise name and roster can be written so that the loader reads it back.
@@ -167,19 +146,22 @@ Status CheckTexts(const EditorModel& model) {
   for (int t = 1; t <= kTeamCount; ++t) {
     const Team& team = model.team(t);
     if (const std::size_t nul = team.franchise.find('\0'); nul != std::string::npos) {
-      return Error{TeamName(model, t) + ": the franchise name holds a NUL byte at character " +
-                   std::to_string(nul + 1) + ", which would end it early"};
+      CoreError error{.problem = CoreProblem::kNulInFranchise, .where = TeamPlace(model, t)};
+      error.where.at = nul + 1;
+      return ToError(error);
     }
-    for (int p = 1, written = WrittenPlayers(team); p <= written; ++p) {
+    for (int p = 1, written = RosterLength(team); p <= written; ++p) {
       const Player& player = team.player(p);
-      const auto who = [&] { return TeamName(model, t) + ", player " + std::to_string(p); };
+      CoreError error{.problem = CoreProblem::kNulInPlayerName, .where = TeamPlace(model, t)};
+      error.where.player = p;
       if (const std::size_t nul = player.name.find('\0'); nul != std::string::npos) {
-        return Error{who() + ": the name holds a NUL byte at character " + std::to_string(nul + 1) +
-                     ", which would end it early"};
+        error.where.at = nul + 1;
+        return ToError(error);
       }
       if (player.stat(1) == layout::kRosterEnd) {
-        return Error{who() + " (" + player.name +
-                     "): stat 1 is 255, the byte that ends a roster; at most 254 can be written"};
+        error.problem = CoreProblem::kStat1RosterEnd;
+        error.where.player_name = player.name;
+        return ToError(error);
       }
     }
   }
@@ -188,41 +170,40 @@ Status CheckTexts(const EditorModel& model) {
 
 // Checks that the places the model says hold skills, colours and comments lie in the image.
 Status CheckTeamPointers(const RomImage& image, const EditorModel& model) {
-  struct Field {
-    int field;
-    std::size_t length;
-    const char* what;
-  };
-  static constexpr Field kFields[] = {
-      {layout::kFieldSkills, layout::kSkillCount, "skills"},
-      {layout::kFieldHomeColours, layout::kKitBytes, "home colours"},
-      {layout::kFieldAwayColours, layout::kKitBytes, "away colours"},
-      {layout::kFieldComments, layout::kCommentCount * layout::kCommentFieldSize, "comments"},
-  };
   for (int t = 1; t <= kTeamCount; ++t) {
-    for (const Field& field : kFields) {
-      const std::size_t offset = model.team(t).pointer(field.field);
-      if (!image.Contains(offset, field.length)) {
-        return Error{TeamName(model, t) + ": the " + field.what + " at " + std::to_string(offset) +
-                     " (" + NBytes(field.length) + ") run past the end of the image"};
+    for (const int field : {layout::kFieldSkills, layout::kFieldHomeColours,
+                            layout::kFieldAwayColours, layout::kFieldComments}) {
+      const std::size_t offset = model.team(t).pointer(field);
+      if (!image.Contains(offset, InPlaceLength(field))) {
+        CoreError error{.problem = CoreProblem::kInPlacePastEnd,
+                        .where = TeamPlace(model, t),
+                        .size = InPlaceLength(field)};
+        error.where.field = field;
+        error.where.at = offset;
+        return ToError(error);
       }
     }
   }
   return Status::Ok();
 }
 
-// A chosen picture, read and checked: readable, at most `limit` bytes, a BPEG picture.
-Result<PictureFile> ReadChosenPicture(const PictureSource& pictures, const std::string& path,
-                                      std::size_t limit, const std::string& owner,
-                                      const std::string& room) {
+// The chosen picture of `owner` (a slot, and the team of a logo): read whole
+// when it holds at most `limit` bytes, else only measured. Refused when it
+// cannot be read, or is read and has no BPEG header the writer accepts.
+Result<PictureFile> ReadChosenPicture(const PictureSource& pictures, Where owner,
+                                      const std::string& path, std::size_t limit) {
   Result<PictureFile> picture = pictures.Read(path, limit);
-  if (!picture) return Error{owner + ": " + picture.error().message};
-  if (picture->size > limit) {
-    return Error{owner + ": " + path + " is " + NBytes(picture->size) + ", " +
-                 NBytes(picture->size - limit) + " over " + room};
+  if (!picture) {
+    return ToError({.problem = CoreProblem::kPictureUnreadable,
+                    .where = owner,
+                    .text = picture.error().message});
   }
-  if (Status header = CheckBpegHeader(picture->bytes); !header) {
-    return Error{owner + ": " + path + " " + header.error().message};
+  if (picture->size <= limit) {
+    if (std::optional<CoreError> fault = FindBpegHeaderFault(picture->bytes)) {
+      fault->where = std::move(owner);
+      fault->where.file = path;
+      return ToError(*fault);
+    }
   }
   return picture;
 }
@@ -235,9 +216,16 @@ Result<std::vector<std::pair<int, std::vector<std::uint8_t>>>> ReadSlotPictures(
     const std::string& path = model.slot_file(slot);
     if (layout::IsLogoSlot(slot) || path.empty()) continue;
     const std::size_t capacity = SlotCapacity(slot);
-    Result<PictureFile> picture = ReadChosenPicture(
-        pictures, path, capacity, SlotName(slot), "the " + NBytes(capacity) + " the slot can take");
+    Result<PictureFile> picture = ReadChosenPicture(pictures, SlotPlace(slot), path, capacity);
     if (!picture) return picture.error();
+    if (picture->size > capacity) {
+      Where where = SlotPlace(slot);
+      where.file = path;
+      return ToError({.problem = CoreProblem::kPictureOverRoom,
+                      .where = where,
+                      .expected = capacity,
+                      .found = picture->size});
+    }
     chosen.emplace_back(slot, std::move(picture->bytes));
   }
   return chosen;
@@ -255,25 +243,23 @@ Result<GatheredLogos> GatherLogos(const RomImage& image, const EditorModel& mode
   std::size_t total = 0;  // also counts pictures too long to be read into the buffer
   for (int t = 1; t <= kTeamCount; ++t) {
     const int slot = layout::LogoSlotOfTeam(t);
-    const std::string owner = TeamName(model, t) + "'s logo, " + SlotName(slot);
     const std::size_t room = layout::kLogoBufferSize - std::min(total, layout::kLogoBufferSize);
     std::size_t size;
     if (const std::string& path = model.slot_file(slot); !path.empty()) {
-      Result<PictureFile> picture = pictures.Read(path, room);
-      if (!picture) return Error{owner + ": " + picture.error().message};
+      Result<PictureFile> picture = ReadChosenPicture(pictures, LogoOwner(model, t), path, room);
+      if (!picture) return picture.error();
       size = picture->size;
       if (size <= room) {
-        if (Status header = CheckBpegHeader(picture->bytes); !header) {
-          return Error{owner + ": " + path + " " + header.error().message};
-        }
         logos.buffer.insert(logos.buffer.end(), picture->bytes.begin(), picture->bytes.end());
       }
     } else {
       const LogoPlace place = UnchangedLogoPlace(model.team(t), t);
       const auto bytes = image.Read(place.offset, place.size);
       if (!bytes) {
-        return Error{owner + ": the logo at " + std::to_string(place.offset) + " (" +
-                     NBytes(place.size) + ") runs past the end of the image"};
+        CoreError error{
+            .problem = CoreProblem::kLogoPastEnd, .where = LogoOwner(model, t), .size = place.size};
+        error.where.at = place.offset;
+        return ToError(error);
       }
       size = place.size;
       if (size <= room) logos.buffer.insert(logos.buffer.end(), bytes->begin(), bytes->end());
@@ -282,10 +268,11 @@ Result<GatheredLogos> GatherLogos(const RomImage& image, const EditorModel& mode
     total += size;
   }
   if (total > layout::kLogoBufferSize) {
-    return Error{"the 28 team logos take " + NBytes(total) + ", " +
-                 NBytes(total - layout::kLogoBufferSize) + " over the " +
-                 NBytes(layout::kLogoBufferSize) +
-                 " of the logo buffer. The largest: " + Largest(LogosBySize(model, logos.sizes))};
+    CoreError error{.problem = CoreProblem::kLogoBufferFull,
+                    .expected = layout::kLogoBufferSize,
+                    .found = total};
+    error.largest[0] = Largest(LogosBySize(model, logos.sizes));
+    return ToError(error);
   }
   return logos;
 }
@@ -349,7 +336,7 @@ std::size_t WriteRosters(Writer& out, EditorModel& model, std::size_t cursor) {
     out.Address(layout::TeamRecordField(t, layout::kFieldPlayerList), cursor);
     out.Address(layout::kPlayerListTable + static_cast<std::size_t>(t - 1) * 4, cursor);
     team.pointer(layout::kFieldPlayerList) = cursor;
-    for (int p = 1, written = WrittenPlayers(team); p <= written; ++p) {
+    for (int p = 1, written = RosterLength(team); p <= written; ++p) {
       const Player& player = team.player(p);
       out.Bytes(cursor, player.stats());
       out.Text(cursor + layout::kStatCount, player.name);
@@ -396,9 +383,9 @@ Result<SavePlan> PlanSave(const RomImage& image, const EditorModel& model,
   // Everything that can refuse the save comes first; nothing is written until it passed.
   if (Status status = CheckTexts(model); !status) return status.error();
   if (Status status = CheckTeamPointers(image, model); !status) return status.error();
-  if (const std::vector<std::string> conflicts = FindSaveConflicts(image, model);
+  if (const std::vector<CoreError> conflicts = FindSaveConflicts(image, model);
       !conflicts.empty()) {
-    return Error{conflicts.front()};
+    return ToError(conflicts.front());
   }
   auto parts = std::make_shared<SavePlan::Parts>();
   auto slot_pictures = ReadSlotPictures(model, pictures);
@@ -427,7 +414,7 @@ Status ApplySave(const SavePlan& plan, RomImage& image, EditorModel& model) {
   WriteLogoRecord(image, parts.logos.sizes);
   WriteComments(out, model);
   if (!out.ok() || cursor != parts.free_cursor) {
-    return Error{"internal error: the new ROM could not be laid out as planned"};
+    return ToError({.problem = CoreProblem::kSaveNotAsPlanned});
   }
   return Status::Ok();
 }
@@ -450,9 +437,11 @@ Result<SpaceUse> MeasureSpace(const EditorModel& model, const PictureSource& pic
     std::size_t& size = sizes[static_cast<std::size_t>(t - 1)];
     if (const std::string& path = model.slot_file(slot); !path.empty()) {
       Result<PictureFile> picture = pictures.Read(path, 0);
-      if (!picture)
-        return Error{TeamName(model, t) + "'s logo, " + SlotName(slot) + ": " +
-                     picture.error().message};
+      if (!picture) {
+        return ToError({.problem = CoreProblem::kPictureUnreadable,
+                        .where = LogoOwner(model, t),
+                        .text = picture.error().message});
+      }
       size = picture->size;
     } else {
       size = UnchangedLogoPlace(model.team(t), t).size;

@@ -26,18 +26,11 @@ std::vector<RosterGap> FindRosterGaps(const EditorModel& model) {
 }
 
 std::string DescribeRosterGap(const EditorModel& model, const RosterGap& gap) {
-  const Team& team = model.team(gap.team);
-  const std::size_t count = gap.left_out.size();
-  std::string text = "team " + std::to_string(gap.team) + ": " + team.name + "'s player " +
-                     std::to_string(gap.unnamed) +
-                     " has no name; a save ends the roster there and leaves out " +
-                     std::to_string(count) + (count == 1 ? " named player: " : " named players: ");
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i > 0) text += ", ";
-    const int p = gap.left_out[i];
-    text += std::to_string(p) + " " + team.player(p).name;
-  }
-  return text;
+  CoreError error{.problem = CoreProblem::kRosterGap, .where = TeamPlace(model, gap.team)};
+  error.where.player = gap.unnamed;
+  for (const int p : gap.left_out)
+    error.left_out.push_back({p, model.team(gap.team).player(p).name});
+  return Describe(error);
 }
 
 }  // namespace rinkedit

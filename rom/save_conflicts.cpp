@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "data/slot_table.h"
@@ -81,48 +80,28 @@ const SortedPlaces<FixedPlace>& FixedPlaces() {
   return places;
 }
 
-std::string NameOf(const FixedPlace& place, const EditorModel& model) {
+// What a field that overlaps `place` refuses with.
+CoreProblem OverlapOf(const FixedPlace& place) {
   switch (place.kind) {
     case FixedPlace::Kind::kName:
-      return TeamLabel(model, place.number) + "'s name";
+      return CoreProblem::kFieldOverName;
     case FixedPlace::Kind::kRecords:
-      return "the team records";
+      return CoreProblem::kFieldOverRecords;
     case FixedPlace::Kind::kTeamTable:
-      return "the team table";
+      return CoreProblem::kFieldOverTeamTable;
     case FixedPlace::Kind::kPlayerListTable:
-      return "the player list table";
+      return CoreProblem::kFieldOverPlayerListTable;
     case FixedPlace::Kind::kLogoArea:
-      return "the LogoArea, where a save repacks the logos";
+      return CoreProblem::kFieldOverLogoArea;
     case FixedPlace::Kind::kSlot:
       break;
   }
-  return "the picture of slot " + std::to_string(place.number) + " (" +
-         std::string(Slot(place.number).label) + ")";
-}
-
-std::string_view FieldText(int field) {
-  switch (field) {
-    case layout::kFieldHomeColours:
-      return "home colours";
-    case layout::kFieldAwayColours:
-      return "away colours";
-    case layout::kFieldSkills:
-      return "skills";
-    default:
-      return "comments";
-  }
+  return CoreProblem::kFieldOverPicture;
 }
 
 // Both colour fields hold the same kind of block; a team may share one for both kits.
 int KindOf(int field) {
   return field == layout::kFieldAwayColours ? layout::kFieldHomeColours : field;
-}
-
-std::string InFreeArea(std::size_t start, bool plural) {
-  const bool inside = start >= kFreeAreaStart;
-  return std::string(inside ? (plural ? "lie in" : "lies in")
-                            : (plural ? "reach into" : "reaches into")) +
-         " the FreeArea, which a save fills";
 }
 
 struct InPlace {
@@ -133,19 +112,26 @@ struct InPlace {
 
 // The first thing a save would overwrite under `field`: the FreeArea, a fixed
 // place, or in-place data that comes after it in team and field order.
-std::optional<std::string> InPlaceProblem(const EditorModel& model,
-                                          const SortedPlaces<InPlace>& in_place,
-                                          const InPlace& field) {
-  const auto what = [&field] {
-    return "the " + std::string(FieldText(field.field)) + " at " + std::to_string(field.start) +
-           " ";
+std::optional<CoreError> InPlaceProblem(const EditorModel& model,
+                                        const SortedPlaces<InPlace>& in_place,
+                                        const InPlace& field) {
+  // Built only for a problem: a ROM without any costs none.
+  const auto problem = [&](CoreProblem what) {
+    CoreError error{.problem = what, .where = TeamPlace(model, field.team)};
+    error.where.field = field.field;
+    error.where.at = field.start;
+    return error;
   };
   if (Overlap(field.start, field.end, kFreeAreaStart, kFreeAreaEnd)) {
-    return what() + InFreeArea(field.start, true);
+    return problem(field.start < kFreeAreaStart ? CoreProblem::kFieldIntoFreeArea
+                                                : CoreProblem::kFieldInFreeArea);
   }
   if (const FixedPlace* place = FixedPlaces().Overlapping(field.start, field.end,
                                                           [](const FixedPlace&) { return true; })) {
-    return what() + "overlap " + NameOf(*place, model);
+    CoreError error = problem(OverlapOf(*place));
+    if (place->kind == FixedPlace::Kind::kName) error.other = TeamPlace(model, place->number);
+    if (place->kind == FixedPlace::Kind::kSlot) error.other = SlotPlace(place->number);
+    return error;
   }
   const auto shared = [&field](const InPlace& other) {
     return KindOf(field.field) == KindOf(other.field) && field.start == other.start;
@@ -158,19 +144,17 @@ std::optional<std::string> InPlaceProblem(const EditorModel& model,
                     InPlaceBytes(model.team(candidate.team), candidate.field));
       });
   if (other == nullptr) return std::nullopt;
-  const std::string whose =
-      other->team == field.team ? "its " : TeamLabel(model, other->team) + "'s ";
-  if (!shared(*other)) {
-    return what() + "overlap " + whose + std::string(FieldText(other->field)) + " at " +
-           std::to_string(other->start);
-  }
-  return what() + "are also " + whose + std::string(FieldText(other->field)) +
-         ", which hold other values; a save can keep only one of them";
+  CoreError error =
+      problem(shared(*other) ? CoreProblem::kFieldShared : CoreProblem::kFieldOverField);
+  error.other = TeamPlace(model, other->team);
+  error.other.field = other->field;
+  error.other.at = other->start;
+  return error;
 }
 
 }  // namespace
 
-std::vector<std::string> FindSaveConflicts(const RomImage& image, const EditorModel& model) {
+std::vector<CoreError> FindSaveConflicts(const RomImage& image, const EditorModel& model) {
   std::vector<InPlace> fields;
   fields.reserve(layout::kTeamCount * std::size(kInPlaceFields));
   for (int t = 1; t <= layout::kTeamCount; ++t) {
@@ -181,40 +165,39 @@ std::vector<std::string> FindSaveConflicts(const RomImage& image, const EditorMo
   }
   const SortedPlaces<InPlace> in_place(fields);
 
-  // Texts are built only for a problem: a ROM without any costs none.
-  std::vector<std::pair<int, std::string>> found;
-  const auto add = [&found](int team, std::string problem) {
-    found.emplace_back(team, std::move(problem));
+  // Problems are built only when found: a ROM without any costs none.
+  std::vector<CoreError> problems;
+  const auto add = [&](CoreProblem what, int t, std::size_t at, std::size_t expected) {
+    CoreError problem{.problem = what, .where = TeamPlace(model, t), .expected = expected};
+    problem.where.at = at;
+    problems.push_back(std::move(problem));
   };
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     const std::optional<std::uint32_t> entry =
         image.ReadBe32(layout::kTeamTable + static_cast<std::size_t>(t - 1) * 4);
     if (const auto record = entry ? RomImage::OffsetOfAddress(*entry) : std::nullopt;
         record && *record != layout::TeamRecordOffset(t)) {
-      add(t,
-          "the team record at " + std::to_string(*record) + " " +
-              (*record >= kFreeAreaStart ? InFreeArea(*record, false)
-                                         : "is not where a save writes it (" +
-                                               std::to_string(layout::TeamRecordOffset(t)) + ")"));
+      add(*record >= kFreeAreaStart ? CoreProblem::kRecordInFreeArea : CoreProblem::kRecordMoved, t,
+          *record, layout::TeamRecordOffset(t));
     }
     if (const std::size_t name = model.team(t).pointer(layout::kFieldTeamName);
         name != layout::TeamNameOffset(t)) {
-      add(t, "the team name at " + std::to_string(name) + " " +
-                 (Overlap(name, name + layout::kTeamNameLength, kFreeAreaStart, kFreeAreaEnd)
-                      ? InFreeArea(name, false)
-                      : "is not where a save writes it (" +
-                            std::to_string(layout::TeamNameOffset(t)) + ")"));
+      CoreProblem what = CoreProblem::kNameMoved;
+      if (Overlap(name, name + layout::kTeamNameLength, kFreeAreaStart, kFreeAreaEnd)) {
+        what =
+            name >= kFreeAreaStart ? CoreProblem::kNameInFreeArea : CoreProblem::kNameIntoFreeArea;
+      }
+      add(what, t, name, layout::TeamNameOffset(t));
     }
   }
   for (const InPlace& field : fields) {
-    if (auto problem = InPlaceProblem(model, in_place, field)) add(field.team, *problem);
+    if (auto problem = InPlaceProblem(model, in_place, field))
+      problems.push_back(std::move(*problem));
   }
   // In team order, each team's record and name first.
-  std::stable_sort(found.begin(), found.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<std::string> problems;
-  for (const auto& [team, problem] : found)
-    problems.push_back(TeamLabel(model, team) + ": " + problem);
+  std::stable_sort(problems.begin(), problems.end(), [](const CoreError& a, const CoreError& b) {
+    return a.where.team < b.where.team;
+  });
   return problems;
 }
 

@@ -15,19 +15,19 @@
 // Franchise names, rosters and logos may lie anywhere: a save moves them.
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "base/core_error.h"
 #include "rom/editor_model.h"
 #include "rom/rom_image.h"
 
 namespace rinkedit {
 
 // Every such problem of `model` (whose pointers were read from `image`), in
-// team order, each a sentence naming the team and field, e.g. "team 4
+// team order, each naming the team (with its name) and field, e.g. "team 4
 // (DUNMARROW): the skills at 4100000 lie in the FreeArea, which a save fills".
 // Empty when a save can go ahead. The skills, colours and comments must lie
 // inside the image.
-std::vector<std::string> FindSaveConflicts(const RomImage& image, const EditorModel& model);
+std::vector<CoreError> FindSaveConflicts(const RomImage& image, const EditorModel& model);
 
 }  // namespace rinkedit

@@ -8,6 +8,7 @@
 
 #include "base/layout.h"
 #include "data/slot_table.h"
+#include "rom/league_rules.h"
 #include "rom/rom_image.h"
 
 namespace rinkedit {
@@ -57,8 +58,6 @@ constexpr std::array<Dims, 6> kBackgroundDims = {
 constexpr std::array<Dims, 4> kLogoDims = {{{64, 64}, {80, 64}, {64, 48}, {96, 64}}};
 constexpr std::array<Dims, 2> kCoachDims = {{{320, 240}, {320, 224}}};
 constexpr std::array<std::uint8_t, 11> kQuantisers = {1, 8, 10, 20, 24, 30, 40, 50, 59, 79, 99};
-
-constexpr std::uint8_t kGoalkeeper = 5;
 
 // xorshift32: small, fast and the same on every platform.
 class Random {
@@ -237,27 +236,29 @@ class SampleBuilder {
       const auto set = [&](int stat, int value) {
         stats[static_cast<std::size_t>(stat - 1)] = static_cast<std::uint8_t>(value);
       };
-      set(1, random_.Between(1, 98));  // never 0xFF, which would end the roster
+      set(1, random_.Between(1, 98));  // well below StatLimit(1)
       set(2, random_.Between(18, 40));
       if (goalkeeper) {
         set(3, random_.Between(0, 60));
         set(4, random_.Between(10, 99));
         set(5, random_.Between(0, 99));
-        set(6, random_.Between(0, 1));
-        set(12, kGoalkeeper);
-        set(14, random_.Between(0, 1));
+        set(kStyleStat, random_.Between(0, static_cast<int>(kStyleNames.size()) - 1));
+        set(kPositionStat, kGoalkeeperCode);
+        set(kFlagStat, random_.Between(0, 1));
       } else {
         const int goals = random_.Between(0, 40), assists = random_.Between(0, 50);
         set(3, goals);
         set(4, assists);
-        set(5, goals + assists);
-        set(6, random_.Between(30, 99));
-        set(12, (p - 1) % 5);
-        set(14, random_.Between(0, 127));
+        set(kSkaterSumStat, goals + assists);
+        set(kFirstRatingStat, random_.Between(30, 99));
+        set(kPositionStat, (p - 1) % kGoalkeeperCode);
+        set(kFlagStat, random_.Between(0, (1 << kFlagBits) - 1));
       }
-      for (int stat = 7; stat <= 10; ++stat) set(stat, random_.Between(30, 99));
+      for (int stat = kFirstRatingStat + 1; stat <= kLastRatingStat; ++stat) {
+        set(stat, random_.Between(30, 99));
+      }
       set(11, random_.Between(0, 99));
-      set(13, random_.Between(0, 1));
+      set(kHandStat, random_.Between(0, static_cast<int>(kHandNames.size()) - 1));
       set(15, random_.Between(0, 20));
       const std::size_t at = Take(stats.size());
       image_.Write(at, stats);

@@ -1,28 +1,19 @@
-// The colour page: the sixteen swatches of the current team's kit.
 #include "ui/colour_page.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <cmath>
+#include <QRadioButton>
 
-#include "rom/ramp_encoder.h"
-#include "ui/main_window.h"
+#include "ui/controls.h"
+#include "ui/game_colour_strip.h"
+#include "ui/gradient_preview.h"
+#include "ui/model_editor.h"
+#include "ui/selection.h"
+#include "ui/widget_making.h"
 
 namespace rinkedit {
 namespace {
-
-// The level `thirds` thirds of the way from a to b. The step is a multiple of
-// a third, so the result never lies on a half.
-std::uint8_t ChannelThird(std::uint8_t a, std::uint8_t b, int thirds) {
-  const float step = static_cast<float>(b - a) / 3.0F;
-  return static_cast<std::uint8_t>(std::lround(a + thirds * step) & 0xFF);
-}
-
-Rgb Third(Rgb start, Rgb end, int thirds) {
-  return MakeRgb(ChannelThird(RedOf(start), RedOf(end), thirds),
-                 ChannelThird(GreenOf(start), GreenOf(end), thirds),
-                 ChannelThird(BlueOf(start), BlueOf(end), thirds));
-}
 
 QString Hex(Rgb rgb) {
   return ToQColor(rgb).name().toUpper();
@@ -30,25 +21,82 @@ QString Hex(Rgb rgb) {
 
 }  // namespace
 
-std::pair<Rgb, Rgb> GradientThirds(Rgb start, Rgb end) {
-  return {Third(start, end, 1), Third(start, end, 2)};
+ColourPage::ColourPage(const PageContext& context, QWidget* parent) : Page(context, parent) {
+  chooser_ = new ColourChooser(platform_, this);
+  chooser_->setObjectName(QStringLiteral("cd1"));
+  QWidget* frame = AddFrame("fr3", tr("Kit colours (click the top or bottom swatch to change it)"));
+  CreateControls(frame);
+  LayOut(frame);
+
+  connect(home_, &QRadioButton::clicked, this, [this] { opt_home_Click(); });
+  connect(away_, &QRadioButton::clicked, this, [this] { opt_away_Click(); });
+  for (std::size_t s = 0; s < swatches_.size(); ++s) {
+    const int start = static_cast<int>(s) + 1;
+    const int end = start + layout::kSectionCount;
+    connect(swatches_[s][0], &Swatch::clicked, this, [this, start] {
+      PickColour(start);
+      PaintGradients();
+    });
+    connect(swatches_[s][3], &Swatch::clicked, this, [this, end] {
+      PickColour(end);
+      PaintGradients();
+    });
+  }
+  connect(&selection_, &Selection::teamChanged, this, &ColourPage::PaintGradients);
+  connect(&editor_, &ModelEditor::changed, this, &ColourPage::OnModelChanged);
 }
 
-SectionColours GameColours(Rgb start, Rgb end) {
-  const GradientWords words = EncodeGradientSection(start, end);
-  SectionColours colours{};
-  for (std::size_t i = 0; i < words.size(); ++i) colours[i] = ColourWordToRgb(words[i]);
-  return colours;
+void ColourPage::CreateControls(QWidget* frame) {
+  home_ = Make<QRadioButton>(frame, "opt_home");
+  home_->setText(tr("Home kit"));
+  home_->setChecked(true);
+  away_ = Make<QRadioButton>(frame, "opt_away");
+  away_->setText(tr("Away kit"));
+  // One column per gradient section, start at the top, end at the bottom.
+  for (int s = 1; s <= layout::kSectionCount; ++s) {
+    for (int k = 1; k <= 4; ++k) {
+      auto* swatch = new Swatch(frame);
+      swatch->setObjectName(QStringLiteral("lbl_c%1g%2").arg(s).arg(k));
+      swatch->setMinimumSize(64, 26);
+      if (k == 1) swatch->setToolTip(tr("Start colour of section %1: click to change").arg(s));
+      if (k == 4) swatch->setToolTip(tr("End colour of section %1: click to change").arg(s));
+      if (k == 1 || k == 4) {
+        swatch->setCursor(Qt::PointingHandCursor);
+        swatch->setFocusPolicy(Qt::StrongFocus);  // Space or Enter opens the colour dialog
+      }
+      swatches_[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(k - 1)] = swatch;
+    }
+  }
 }
 
-void MainWindow::AddGameStrips(QGridLayout* colours) {
+void ColourPage::LayOut(QWidget* frame) {
+  // Section captions over four columns of swatches.
+  auto* colours = new QGridLayout(frame);
+  auto* kits = new QHBoxLayout;
+  kits->addWidget(home_);
+  kits->addWidget(away_);
+  kits->addStretch();
+  colours->addLayout(kits, 0, 0, 1, layout::kSectionCount);
+  for (int s = 0; s < layout::kSectionCount; ++s) {
+    colours->addWidget(Caption(frame, qPrintable(QStringLiteral("lbl%1").arg(27 + s)),
+                               tr("Section %1").arg(s + 1)),
+                       1, s, Qt::AlignHCenter);
+    for (int k = 0; k < 4; ++k) {
+      colours->addWidget(swatches_[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)], 2 + k,
+                         s);
+    }
+  }
+  AddGameStrips(frame, colours);
+}
+
+void ColourPage::AddGameStrips(QWidget* frame, QGridLayout* colours) {
   // Below the swatches: what the game will make of each section.
   const int first_free_row = colours->rowCount();
-  auto* caption = new QLabel(tr("In the game, once the ROM is written:"), fr3);
+  auto* caption = new QLabel(tr("In the game, once the ROM is written:"), frame);
   caption->setObjectName(QStringLiteral("lbl_gamecolours"));
   colours->addWidget(caption, first_free_row, 0, 1, layout::kSectionCount);
   for (int s = 1; s <= layout::kSectionCount; ++s) {
-    auto* strip = new GameColourStrip(fr3);
+    auto* strip = new GameColourStrip(frame);
     strip->setObjectName(QStringLiteral("strip_c%1").arg(s));
     game_strips_[static_cast<std::size_t>(s - 1)] = strip;
     colours->addWidget(strip, first_free_row + 1, s - 1);
@@ -57,81 +105,74 @@ void MainWindow::AddGameStrips(QGridLayout* colours) {
   colours->setRowStretch(first_free_row + 2, 1);
 }
 
-void MainWindow::PaintGradients() {
-  const Team& team = state_.model.team(CurrentTeam());
-  const int kit = CurrentKit();
+std::vector<QWidget*> ColourPage::TabOrder() const {
+  std::vector<QWidget*> order = {home_, away_};
+  for (const auto& section : swatches_) order.push_back(section[0]);
+  for (const auto& section : swatches_) order.push_back(section[3]);
+  return order;
+}
+
+int ColourPage::kit() const {
+  return away_->isChecked() ? kAwayKit : kHomeKit;
+}
+
+void ColourPage::PaintGradients() {
+  const Team& team = model_.team(selection_.team());
+  const int shown_kit = kit();
   for (int s = 1; s <= layout::kSectionCount; ++s) {
-    const Rgb start = team.colour(kit, s);
-    const Rgb end = team.colour(kit, s + layout::kSectionCount);
+    const Rgb start = team.colour(shown_kit, s);
+    const Rgb end = team.colour(shown_kit, s + layout::kSectionCount);
     const auto [third, two_thirds] = GradientThirds(start, end);
     const auto& section = swatches_[static_cast<std::size_t>(s - 1)];
     section[0]->SetColour(start);
     section[1]->SetColour(third);
     section[2]->SetColour(two_thirds);
     section[3]->SetColour(end);
-    if (GameColourStrip* strip = game_strips_[static_cast<std::size_t>(s - 1)]) {
-      const SectionColours game = GameColours(start, end);
-      strip->SetColours(game);
-      strip->setToolTip(tr("The 16 colours of section %1 in the game: from %2 to %3 "
-                           "(picked: %4 to %5)")
-                            .arg(s)
-                            .arg(Hex(game.front()), Hex(game.back()), Hex(start), Hex(end)));
-    }
+    GameColourStrip* strip = game_strips_[static_cast<std::size_t>(s - 1)];
+    const SectionColours game = GameColours(start, end);
+    strip->SetColours(game);
+    strip->setToolTip(tr("The 16 colours of section %1 in the game: from %2 to %3 "
+                         "(picked: %4 to %5)")
+                          .arg(s)
+                          .arg(Hex(game.front()), Hex(game.back()), Hex(start), Hex(end)));
   }
 }
 
-void MainWindow::opt_home_Click() {
+void ColourPage::opt_home_Click() {
   PaintGradients();
 }
-void MainWindow::opt_away_Click() {
+void ColourPage::opt_away_Click() {
   PaintGradients();
 }
 
-Rgb MainWindow::PickColour(int endpoint) {
-  const int team = CurrentTeam();
+Rgb ColourPage::PickColour(int endpoint) {
+  const int team = selection_.team();
   for (int i = 0; i < static_cast<int>(kClassicPalette.size()); ++i) {
-    cd1->SetCustomColour(i, kClassicPalette[static_cast<std::size_t>(i)]);
+    chooser_->SetCustomColour(i, kClassicPalette[static_cast<std::size_t>(i)]);
   }
-  const int kit = CurrentKit();
-  cd1->SetColour(state_.model.team(team).colour(kit, endpoint));
+  const int shown_kit = kit();
+  chooser_->SetColour(model_.team(team).colour(shown_kit, endpoint));
   // A cancelled dialog keeps the colour it was opened on: storing it back
   // leaves the endpoint as it was, and makes no step.
-  cd1->Show();
-  editor_.SetColour(team, kit, endpoint, cd1->colour());
-  return cd1->colour();
+  chooser_->Show();
+  editor_.SetColour(team, shown_kit, endpoint, chooser_->colour());
+  return chooser_->colour();
 }
 
-void MainWindow::lbl_c1g1_Click() {
-  PickColour(1);
-  PaintGradients();
-}
-void MainWindow::lbl_c2g1_Click() {
-  PickColour(2);
-  PaintGradients();
-}
-void MainWindow::lbl_c3g1_Click() {
-  PickColour(3);
-  PaintGradients();
-}
-void MainWindow::lbl_c4g1_Click() {
-  PickColour(4);
-  PaintGradients();
-}
-void MainWindow::lbl_c1g4_Click() {
-  PickColour(5);
-  PaintGradients();
-}
-void MainWindow::lbl_c2g4_Click() {
-  PickColour(6);
-  PaintGradients();
-}
-void MainWindow::lbl_c3g4_Click() {
-  PickColour(7);
-  PaintGradients();
-}
-void MainWindow::lbl_c4g4_Click() {
-  PickColour(8);
-  PaintGradients();
+void ColourPage::OnModelChanged(const ModelChange& change, ChangeOrigin origin) {
+  if (change.what == ModelChange::What::kModel) {
+    PaintGradients();
+    return;
+  }
+  if (change.what != ModelChange::What::kColour) return;
+  // A colour undone or redone shows in its kit (the selection shows its team).
+  const bool revealed = origin == ChangeOrigin::kUndo || origin == ChangeOrigin::kRedo;
+  if (revealed && change.kit != kit()) {
+    (change.kit == kAwayKit ? away_ : home_)->setChecked(true);
+    PaintGradients();
+  } else if (change.team == selection_.team() && change.kit == kit()) {
+    PaintGradients();
+  }
 }
 
 }  // namespace rinkedit

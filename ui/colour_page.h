@@ -1,31 +1,58 @@
-// What the colour page computes for its previews.
+// The colour page, frame fr3: the four gradient sections of the team shown,
+// home or away kit (opt_home, opt_away), each a column of four swatches from
+// its start colour at the top to its end colour at the bottom, and below them
+// the sixteen colours the game will show once the ROM is written.
+//
+// Handlers, for the user's own actions only: opt_home_Click and opt_away_Click
+// show the other kit; a click on a section's top or bottom swatch (lbl_c1g1
+// to lbl_c4g1, lbl_c1g4 to lbl_c4g4) runs PickColour for its endpoint, which
+// asks the colour dialog cd1 and stores the colour through the edit layer.
 #pragma once
 
 #include <array>
-#include <utility>
 
+#include "base/layout.h"
 #include "rom/colour.h"
-#include "ui/game_colour_strip.h"
+#include "ui/model_change.h"
+#include "ui/page.h"
+
+class QGridLayout;
+class QRadioButton;
 
 namespace rinkedit {
 
-// The two inner preview colours of a gradient section: one third and two
-// thirds of the way from `start` to `end`, each channel on its own and rounded
-// to the nearest level (a channel from 0 to 255 gives 85 and 170, from 10 to 0
-// gives 7 and 3).
-std::pair<Rgb, Rgb> GradientThirds(Rgb start, Rgb end);
+class ColourChooser;
+class GameColourStrip;
+class Swatch;
 
-// The sixteen colours the game shows for a section from `start` to `end` once
-// the ROM is written: the encoder's words, each read back as the loader reads
-// a colour word. Never exactly the picked colours (a 5-bit 31 reads as 248), and
-// further off where the ramp table has no ramp between the two levels.
-SectionColours GameColours(Rgb start, Rgb end);
+class ColourPage : public Page {
+  Q_OBJECT
 
-// The classic 16-colour palette, black first and white last, that the colour
-// dialog offers as its custom colours.
-inline constexpr std::array<Rgb, 16> kClassicPalette = {
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+ public:
+  explicit ColourPage(const PageContext& context, QWidget* parent = nullptr);
+
+  std::vector<QWidget*> TabOrder() const override;
+
+  int kit() const;  // kHomeKit or kAwayKit, as opt_home and opt_away show
+  void PaintGradients();
+  // Opens the colour dialog on endpoint `endpoint` (1..8) of the kit shown
+  // and stores the colour chosen; a cancelled dialog stores nothing new.
+  Rgb PickColour(int endpoint);
+
+  void opt_home_Click();
+  void opt_away_Click();
+
+ private:
+  void CreateControls(QWidget* frame);
+  void LayOut(QWidget* frame);
+  void AddGameStrips(QWidget* frame, QGridLayout* colours);
+  void OnModelChanged(const ModelChange& change, ChangeOrigin origin);
+
+  QRadioButton* home_ = nullptr;                                          // opt_home
+  QRadioButton* away_ = nullptr;                                          // opt_away
+  ColourChooser* chooser_ = nullptr;                                      // cd1
+  std::array<std::array<Swatch*, 4>, layout::kSectionCount> swatches_{};  // [section - 1][step - 1]
+  std::array<GameColourStrip*, layout::kSectionCount> game_strips_{};     // [section - 1]
 };
 
 }  // namespace rinkedit

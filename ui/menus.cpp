@@ -3,9 +3,13 @@
 // the title marks unsaved changes from the history's saved state.
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
+#include "base/version.h"
+#include "ui/history_keys.h"
 #include "ui/main_window.h"
 #include "ui/rom_identity.h"
 
@@ -22,7 +26,7 @@ void MainWindow::CreateMenus() {
   // does by taking the focus.
   const auto add = [this](QMenu* menu, const QString& text, Handler handler) {
     return menu->addAction(text, this, [this, handler] {
-      StoreFieldBeingEdited();
+      fields_.StoreFieldBeingEdited();
       (this->*handler)();
     });
   };
@@ -45,16 +49,15 @@ void MainWindow::CreateMenus() {
   edit->setObjectName(QStringLiteral("menu_edit"));
   QUndoStack& history = editor_.history();
   act_undo = edit->addAction(tr("&Undo"), this, [this] {
-    StoreFieldBeingEdited();  // a typed value becomes a step: the undo takes it back
+    fields_.StoreFieldBeingEdited();  // a typed value becomes a step: the undo takes it back
     editor_.history().undo();
   });
-  act_undo->setShortcut(QKeySequence::Undo);
+  act_undo->setShortcuts(UndoKeys());
   act_redo = edit->addAction(tr("&Redo"), this, [this] {
-    StoreFieldBeingEdited();
+    fields_.StoreFieldBeingEdited();
     editor_.history().redo();
   });
-  act_redo->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  act_redo->setShortcuts(RedoKeys());
   act_undo->setEnabled(false);
   act_redo->setEnabled(false);
   connect(&history, &QUndoStack::canUndoChanged, act_undo, &QAction::setEnabled);
@@ -76,14 +79,14 @@ void MainWindow::CreateMenus() {
                           act_undo, act_redo, act_about}) {
     action->setShortcutContext(Qt::WindowShortcut);
   }
-  cmd_save->setToolTip(
+  save_button_->setToolTip(
       tr("Write the edited ROM to the output file (%1)")
           .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
 }
 
 // "league.rom - rinkedit", with Qt's mark for unsaved changes after the name.
 void MainWindow::UpdateTitle() {
-  const QString input = lbl_input->text();
+  const QString input = input_label_->text();
   setWindowTitle(input.isEmpty()
                      ? kAppName
                      : QFileInfo(input).fileName() + QStringLiteral("[*] - ") + kAppName);
@@ -97,10 +100,11 @@ void MainWindow::ShowAbout() {
                   "game: team names, skills, kit colours and comment lines, the rosters of the "
                   "28 teams, and replacement pictures for the 90 image slots. It writes a new "
                   "ROM, or a BPS or IPS patch to it, and exchanges every value with a "
-                  "plain-text values file.")
-                   .arg(QStringLiteral(RINKEDIT_VERSION));
+                  "plain-text values file.\r\rFree software under the GNU General Public "
+                  "License, version 3 or later (GPL-3.0-or-later).")
+                   .arg(QString::fromUtf8(VersionText()));
   if (state_.loaded_identity) {
-    box.prompt += QStringLiteral("\r\rLoaded ROM: ") + QFileInfo(lbl_input->text()).fileName() +
+    box.prompt += QStringLiteral("\r\rLoaded ROM: ") + QFileInfo(input_label_->text()).fileName() +
                   QLatin1Char('\r') +
                   IdentityLines(*state_.loaded_identity).join(QLatin1Char('\r'));
   }
@@ -109,7 +113,7 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  StoreFieldBeingEdited();
+  fields_.StoreFieldBeingEdited();
   if (editor_.history().isClean()) {
     event->accept();
     return;

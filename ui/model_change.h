@@ -1,7 +1,8 @@
 // What one change of the model touched, as the edit layer tells the views: the
 // kind of value and where it lies. Views refresh what shows that value, and
 // nothing else; a change of the whole model (a load, an import, a save) asks
-// for everything to be shown again.
+// for everything to be shown again. Built with designated initialisers:
+// ModelChange{.what = What::kColour, .team = t, .index = endpoint, .kit = k}.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +35,6 @@ enum class ChangeOrigin : std::uint8_t {
   kEdit,  // the user stored a value (also a value stored again unchanged)
   kUndo,  // a step taken back
   kRedo,  // a step done again
-  kRule,  // the roster rule made a shown player a goalkeeper: no step of its own
   kLoad,  // a ROM was loaded: a new model and a new history
   kSave,  // a save wrote the model and hands it back as written
 };

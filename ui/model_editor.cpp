@@ -4,8 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "ui/position_list.h"
-#include "ui/store_rules.h"
+#include "rom/league_rules.h"
 
 namespace rinkedit {
 namespace {
@@ -54,11 +53,36 @@ void KeepImageFacts(const EditorModel& from, EditorModel& into) {
   for (int s = 1; s <= layout::kSlotCount; ++s) into.slot(s) = from.slot(s);
 }
 
+// How a step names a stat: as the player page captions it, but by number for
+// stats 1 to 5, as the roster table's header does for goalkeepers too.
+QString StatName(int stat, bool goalkeeper) {
+  const bool as_goalkeeper = goalkeeper && stat > kSkaterSumStat;
+  return QString::fromLatin1(StatCaption(stat, as_goalkeeper)).toLower();
+}
+
+}  // namespace
+
+// What every step may do and no one else: write the model and tell the views.
+class ModelEditor::Step : public QUndoCommand {
+ public:
+  Step(ModelEditor& editor, const QString& text, QUndoCommand* parent)
+      : QUndoCommand(text, parent), editor_(editor) {}
+
+ protected:
+  EditorModel& model() { return editor_.model_; }
+  void Notify(const ModelChange& change, ChangeOrigin origin) { editor_.Notify(change, origin); }
+
+ private:
+  ModelEditor& editor_;
+};
+
+namespace {
+
 // A step whose undo and redo both swap the value it holds with the stored one;
 // its first redo is the edit itself.
-class SwapCommand : public QUndoCommand {
+class SwapStep : public ModelEditor::Step {
  public:
-  SwapCommand(const QString& text, QUndoCommand* parent) : QUndoCommand(text, parent) {}
+  using Step::Step;
   void redo() final {
     Swap(done_ ? ChangeOrigin::kRedo : ChangeOrigin::kEdit);
     done_ = true;
@@ -74,74 +98,46 @@ class SwapCommand : public QUndoCommand {
 
 // One value of the model: the step holds the value it replaced, then the one it put.
 template <class T>
-class ValueCommand final : public SwapCommand {
+class ValueStep final : public SwapStep {
  public:
-  ValueCommand(ModelEditor& editor, const ModelChange& where, T value, QUndoCommand* parent)
-      : SwapCommand(editor.StepName(where), parent),
-        editor_(editor),
-        where_(where),
-        value_(std::move(value)) {}
+  ValueStep(ModelEditor& editor, const ModelChange& where, T value, QUndoCommand* parent)
+      : SwapStep(editor, editor.StepName(where), parent), where_(where), value_(std::move(value)) {}
 
  private:
   void Swap(ChangeOrigin origin) override {
-    T& stored = ValueAt(editor_.mutable_model(), where_, std::type_identity<T>{});
+    T& stored = ValueAt(model(), where_, std::type_identity<T>{});
     value_ = std::exchange(stored, std::move(value_));
-    editor_.Notify(where_, origin);
+    Notify(where_, origin);
   }
 
-  ModelEditor& editor_;
   const ModelChange where_;
   T value_;
 };
 
 // The whole model, for an import: the held model and the stored one swap.
-class ModelCommand final : public SwapCommand {
+class ModelStep final : public SwapStep {
  public:
-  ModelCommand(ModelEditor& editor, EditorModel model, const QString& text)
-      : SwapCommand(text, nullptr), editor_(editor), model_(std::move(model)) {}
+  ModelStep(ModelEditor& editor, EditorModel model, const QString& text)
+      : SwapStep(editor, text, nullptr), model_(std::move(model)) {}
 
  private:
   void Swap(ChangeOrigin origin) override {
-    EditorModel& stored = editor_.mutable_model();
+    EditorModel& stored = model();
     KeepImageFacts(stored, model_);
     std::swap(stored, model_);
-    editor_.Notify(ModelChange{}, origin);
+    Notify(ModelChange{}, origin);
   }
 
-  ModelEditor& editor_;
   EditorModel model_;
 };
-
-QString StatName(int stat, bool goalkeeper) {
-  switch (stat) {
-    case 6:
-      return goalkeeper ? QStringLiteral("style") : QStringLiteral("skating");
-    case 7:
-      return goalkeeper ? QStringLiteral("glove") : QStringLiteral("shot");
-    case 8:
-      return goalkeeper ? QStringLiteral("stick") : QStringLiteral("strength");
-    case 9:
-      return goalkeeper ? QStringLiteral("aggression") : QStringLiteral("handling");
-    case 10:
-      return QStringLiteral("defense");
-    case kPositionStat:
-      return QStringLiteral("position");
-    case kHandStat:
-      return QStringLiteral("hand");
-    case kFlagStat:
-      return QStringLiteral("flags");
-    default:
-      return QStringLiteral("stat %1").arg(stat);
-  }
-}
 
 }  // namespace
 
 // Several values as one step. Its values were stored one by one while the group
 // was open, so the push that ends the group must not store them again.
-class GroupCommand final : public QUndoCommand {
+class ModelEditor::GroupStep final : public QUndoCommand {
  public:
-  explicit GroupCommand(const QString& text) : QUndoCommand(text) {}
+  explicit GroupStep(const QString& text) : QUndoCommand(text) {}
   void redo() override {
     if (!done_) {
       done_ = true;
@@ -173,47 +169,44 @@ bool ModelEditor::Store(const ModelChange& where, T value) {
     return false;
   }
   if (open_group_ != nullptr) {
-    (new ValueCommand<T>(*this, where, std::move(value), open_group_))->redo();
+    (new ValueStep<T>(*this, where, std::move(value), open_group_))->redo();
   } else {
-    history_.push(new ValueCommand<T>(*this, where, std::move(value), nullptr));
+    history_.push(new ValueStep<T>(*this, where, std::move(value), nullptr));
   }
   return true;
 }
 
 bool ModelEditor::SetTeamName(int team, std::string name) {
-  return Store(ModelChange{What::kTeamName, team}, std::move(name));
+  return Store(ModelChange{.what = What::kTeamName, .team = team}, std::move(name));
 }
 bool ModelEditor::SetFranchise(int team, std::string franchise) {
-  return Store(ModelChange{What::kFranchise, team}, std::move(franchise));
+  return Store(ModelChange{.what = What::kFranchise, .team = team}, std::move(franchise));
 }
 bool ModelEditor::SetComment(int team, int comment, std::string line) {
-  return Store(ModelChange{What::kComment, team, 0, comment}, std::move(line));
+  return Store(ModelChange{.what = What::kComment, .team = team, .index = comment},
+               std::move(line));
 }
 bool ModelEditor::SetSkill(int team, int skill, std::uint8_t value) {
-  return Store(ModelChange{What::kSkill, team, 0, skill}, value);
+  return Store(ModelChange{.what = What::kSkill, .team = team, .index = skill}, value);
 }
 bool ModelEditor::SetColour(int team, int kit, int endpoint, Rgb colour) {
-  return Store(ModelChange{What::kColour, team, 0, endpoint, kit}, colour);
+  return Store(ModelChange{.what = What::kColour, .team = team, .index = endpoint, .kit = kit},
+               colour);
 }
 bool ModelEditor::SetPlayerName(int team, int player, std::string name) {
-  return Store(ModelChange{What::kPlayerName, team, player}, std::move(name));
+  return Store(ModelChange{.what = What::kPlayerName, .team = team, .player = player},
+               std::move(name));
 }
 bool ModelEditor::SetStat(int team, int player, int stat, std::uint8_t value) {
-  return Store(ModelChange{What::kPlayerStat, team, player, stat}, value);
+  return Store(
+      ModelChange{.what = What::kPlayerStat, .team = team, .player = player, .index = stat}, value);
 }
 bool ModelEditor::SetSlotFile(int slot, std::string path) {
-  return Store(ModelChange{What::kSlotFile, 0, 0, slot}, std::move(path));
+  return Store(ModelChange{.what = What::kSlotFile, .index = slot}, std::move(path));
 }
 
 void ModelEditor::Import(EditorModel imported, const QString& step_name) {
-  history_.push(new ModelCommand(*this, std::move(imported), step_name));
-}
-
-void ModelEditor::EnforceGoalkeeper(int team, int player) {
-  std::uint8_t& code = model_.team(team).player(player).stat(kPositionStat);
-  if (code == kGoalkeeperCode) return;
-  code = kGoalkeeperCode;
-  Notify(ModelChange{What::kPlayerStat, team, player, kPositionStat}, ChangeOrigin::kRule);
+  history_.push(new ModelStep(*this, std::move(imported), step_name));
 }
 
 void ModelEditor::Reset(EditorModel loaded) {
@@ -229,12 +222,12 @@ void ModelEditor::AdoptSaved(EditorModel saved) {
 }
 
 ModelEditor::Group::Group(ModelEditor& editor, const QString& text) : editor_(editor) {
-  if (editor_.group_depth_++ == 0) editor_.open_group_ = new GroupCommand(text);
+  if (editor_.group_depth_++ == 0) editor_.open_group_ = new GroupStep(text);
 }
 
 ModelEditor::Group::~Group() {
   if (--editor_.group_depth_ != 0) return;
-  GroupCommand* group = std::exchange(editor_.open_group_, nullptr);
+  GroupStep* group = std::exchange(editor_.open_group_, nullptr);
   if (group->childCount() == 0) {
     delete group;
     return;
@@ -265,8 +258,7 @@ QString ModelEditor::StepName(const ModelChange& c) const {
     case What::kPlayerName:
       return team + QStringLiteral(" player %1 name").arg(c.player);
     case What::kPlayerStat: {
-      const bool goalkeeper =
-          model_.team(c.team).player(c.player).stat(kPositionStat) == kGoalkeeperCode;
+      const bool goalkeeper = IsGoalkeeper(model_.team(c.team).player(c.player));
       return team +
              QStringLiteral(" player %1 %2").arg(c.player).arg(StatName(c.index, goalkeeper));
     }

@@ -5,7 +5,7 @@
 // than being told by the code that made the change.
 //
 // The model is the EditorState's; the editor holds a reference to it and no
-// copy. Views read the model freely; only this class writes it.
+// copy. Views read the model freely; only this class and its steps write it.
 #pragma once
 
 #include <QObject>
@@ -20,8 +20,6 @@
 
 namespace rinkedit {
 
-class GroupCommand;
-
 class ModelEditor : public QObject {
   Q_OBJECT
 
@@ -33,7 +31,7 @@ class ModelEditor : public QObject {
   QUndoStack& history() { return history_; }
 
   // Each stores one value, already in the form the store rules give it
-  // (ui/store_rules.h), as one undo step, and tells the views. A value equal
+  // (ui/store_rules.h, rom/league_rules.h), as one undo step, and tells the views. A value equal
   // to the one stored makes no step but is told all the same, so that the
   // control it came from shows what was stored. True when the model changed.
   bool SetTeamName(int team, std::string name);
@@ -51,11 +49,8 @@ class ModelEditor : public QObject {
   // a save keeps the places the save wrote.
   void Import(EditorModel imported, const QString& step_name);
 
-  // The roster rule: the shown player is a goalkeeper whatever was stored.
-  // Not a step: it makes the model agree with what the player page shows.
-  void EnforceGoalkeeper(int team, int player);
-
-  // A loaded ROM's model: a new history, unmodified.
+  // A loaded ROM's model: a new history, unmodified. The caller has applied
+  // the league's rules to it (rom/league_rules.h), as a load does.
   void Reset(EditorModel loaded);
   // The model as a save wrote it (names blank-filled, places moved): the
   // history stays and its present state becomes the saved one.
@@ -79,20 +74,23 @@ class ModelEditor : public QObject {
   // "team 3 player 7 shot", "picture of slot 15".
   QString StepName(const ModelChange& change) const;
 
-  // Tells the views; the steps call it after every swap.
-  void Notify(const ModelChange& change, ChangeOrigin origin);
-  EditorModel& mutable_model() { return model_; }  // for the steps only
+  // The base of every step: the one way besides this class to write the
+  // model and to tell the views.
+  class Step;
 
  signals:
   void changed(const ModelChange& change, ChangeOrigin origin);
 
  private:
+  class GroupStep;
+
+  void Notify(const ModelChange& change, ChangeOrigin origin);
   template <class T>
   bool Store(const ModelChange& where, T value);
 
   EditorModel& model_;
   QUndoStack history_;
-  GroupCommand* open_group_ = nullptr;
+  GroupStep* open_group_ = nullptr;
   int group_depth_ = 0;
 };
 

@@ -1,288 +1,476 @@
-// The player page: one player of the current team, in the skater or the
-// goalkeeper layout, and the roster rule that keeps the goalkeepers in one
-// block ending with player 32.
-#include <QScopedValueRollback>
+#include "ui/player_page.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/controls.h"
 #include "ui/field_text.h"
-#include "ui/main_window.h"
+#include "ui/field_watch.h"
+#include "ui/league_text.h"
+#include "ui/list_entry.h"
+#include "ui/model_editor.h"
 #include "ui/player_stores.h"
-#include "ui/position_list.h"
+#include "ui/rating_list.h"
+#include "ui/selection.h"
 #include "ui/store_rules.h"
+#include "ui/widget_making.h"
 
 namespace rinkedit {
+namespace {
 
-const Team& MainWindow::CurrentTeamData() const {
-  return state_.model.team(CurrentTeam());
-}
-const Player& MainWindow::CurrentPlayerData() const {
-  return CurrentTeamData().player(CurrentPlayer());
+using What = ModelChange::What;
+
+// The captions of the number fields, in the order of the fields.
+constexpr std::array<const char*, 5> kStatCaptionNames = {"lbl12", "lbl13", "lbl14", "lbl15",
+                                                          "lbl17"};
+constexpr std::array<const char*, 4> kGoalCaptionNames = {"lbl18", "lbl21", "lbl22", "lbl23"};
+constexpr std::array<const char*, kFlagBits> kFlagBoxNames = {
+    "chk_scr1", "chk_scr2", "chk_pk1", "chk_pk2", "chk_pp1", "chk_pp2", "chk_chk"};
+
+}  // namespace
+
+PlayerPage::PlayerPage(const PageContext& context, QWidget* parent) : Page(context, parent) {
+  ratings_ = new RatingListModel(this);
+  QWidget* frame = AddFrame("fr2", tr("Player"));
+  CreateControls(frame);
+  LayOut(frame);
+  Connect();
 }
 
-int MainWindow::StoreStat(double value, int stat) {
-  const std::uint8_t stored = StoredStat(value, stat);
-  editor_.SetStat(CurrentTeam(), CurrentPlayer(), stat, stored);
-  return stored;
+void PlayerPage::CreateControls(QWidget* frame) {
+  spinner_ = new PlayerSpinner(frame);
+  spinner_->setObjectName(QStringLiteral("udn_player"));
+  spinner_->setRange(1, layout::kPlayersPerTeam);
+  number_label_ = Make<QLabel>(frame, "lbl_player");
+  number_label_->setMinimumWidth(48);
+  name_field_ = Make<QLineEdit>(frame, "ed_playername");
+
+  position_list_ = Make<QComboBox>(frame, "cb_POS");
+  FixWidth(position_list_, 18);
+  for (int code = 0; code < kGoalkeeperCode; ++code) AddPosition(position_list_, code);
+  position_list_->setCurrentIndex(0);
+  hand_list_ = Make<QComboBox>(frame, "cb_hand");
+  FixWidth(hand_list_, 5);
+  for (std::string_view hand : kHandNames) hand_list_->addItem(Latin(hand));
+  hand_list_->setCurrentIndex(-1);
+  style_list_ = Make<QComboBox>(frame, "cb_style");
+  FixWidth(style_list_, 7);
+  // The item data is the style's old code, which nothing reads.
+  style_list_->addItem(Latin(kStyleNames[0]), 59);
+  style_list_->addItem(Latin(kStyleNames[1]), 60);
+  style_list_->setCurrentIndex(-1);
+
+  for (int stat = 1; stat <= 5; ++stat) {
+    stat_fields_[static_cast<std::size_t>(stat - 1)] =
+        NumberField(frame, qPrintable(QStringLiteral("ed_stats%1").arg(stat)));
+  }
+  QLineEdit* sum = stat_fields_[kSkaterSumStat - 1];
+  sum->setEnabled(false);
+  sum->setToolTip(Latin(kSkaterSumNote));
+  for (int stat = 3; stat <= 6; ++stat) {
+    goal_fields_[static_cast<std::size_t>(stat - 3)] =
+        NumberField(frame, qPrintable(QStringLiteral("ed_goal%1").arg(stat)));
+  }
+  for (int stat = kFirstRatingStat; stat <= kLastRatingStat; ++stat) {
+    const auto i = static_cast<std::size_t>(stat - kFirstRatingStat);
+    rating_captions_[i] =
+        Caption(frame, qPrintable(QStringLiteral("lbl_stats%1").arg(stat)), StatText(stat, false));
+    QComboBox* list = Make<QComboBox>(frame, qPrintable(QStringLiteral("cb_stats%1").arg(stat)));
+    FixWidth(list, 5);  // also room for a stored value such as [150]
+    list->setModel(ratings_);
+    list->setCurrentIndex(-1);
+    rating_lists_[i] = list;
+  }
+  for (int bit = 0; bit < kFlagBits; ++bit) {
+    QCheckBox* box = Make<QCheckBox>(frame, kFlagBoxNames[static_cast<std::size_t>(bit)]);
+    box->setText(FlagText(bit, false));
+    flag_boxes_[static_cast<std::size_t>(bit)] = box;
+  }
+}
+
+void PlayerPage::LayOut(QWidget* frame) {
+  // Who, where, the numbers, the ratings, the flags.
+  auto* grid = new QGridLayout(frame);
+  auto* who = new QHBoxLayout;
+  who->addWidget(Caption(frame, "lbl10", tr("Player")));
+  who->addWidget(spinner_);
+  who->addWidget(number_label_);
+  who->addSpacing(12);
+  who->addWidget(Caption(frame, "lbl11", tr("Name")));
+  who->addWidget(name_field_, 1);
+  grid->addLayout(who, 0, 0, 1, 8);
+  auto* where = new QHBoxLayout;
+  where->addWidget(Caption(frame, "lbl24", StatText(kPositionStat, false)));
+  where->addWidget(position_list_);
+  where->addSpacing(12);
+  where->addWidget(Caption(frame, "lbl25", StatText(kHandStat, false)));
+  where->addWidget(hand_list_);
+  where->addStretch();
+  grid->addLayout(where, 1, 0, 1, 8);
+  // Stats 1 and 2 on one row, 3 to 5 on the next, the goalkeeper's 3 to 6 below.
+  const auto add_field = [&](const char* caption, const QString& text, QLineEdit* field, int row,
+                             int column) {
+    grid->addWidget(Caption(frame, caption, text), row, column);
+    grid->addWidget(field, row, column + 1);
+  };
+  for (int stat = 1; stat <= 5; ++stat) {
+    const auto i = static_cast<std::size_t>(stat - 1);
+    const int row = stat <= 2 ? 2 : 3;
+    const int column = 2 * (stat <= 2 ? stat - 1 : stat - 3);
+    add_field(kStatCaptionNames[i], StatText(stat, false), stat_fields_[i], row, column);
+  }
+  for (int stat = 3; stat <= 6; ++stat) {
+    const auto i = static_cast<std::size_t>(stat - 3);
+    add_field(kGoalCaptionNames[i], Latin(GoalkeeperFieldCaption(stat)), goal_fields_[i], 4,
+              2 * (stat - 3));
+  }
+  auto* ratings = new QGridLayout;
+  for (std::size_t i = 0; i < rating_lists_.size(); ++i) {
+    const int row = static_cast<int>(i);
+    ratings->addWidget(rating_captions_[i], row, 0);
+    ratings->addWidget(rating_lists_[i], row, 1);
+  }
+  ratings->addWidget(style_list_, 0, 2);
+  ratings->setColumnStretch(3, 1);
+  grid->addLayout(ratings, 5, 0, 1, 8);
+  auto* flags = new QHBoxLayout;
+  flags->addWidget(Caption(frame, "lbl26", StatText(kFlagStat, false)));
+  for (QCheckBox* box : flag_boxes_) flags->addWidget(box);
+  flags->addStretch();
+  grid->addLayout(flags, 6, 0, 1, 8);
+  grid->setRowStretch(7, 1);
+}
+
+std::vector<QWidget*> PlayerPage::TabOrder() const {
+  std::vector<QWidget*> order = {spinner_,        name_field_,     position_list_,
+                                 hand_list_,      stat_fields_[0], stat_fields_[1],
+                                 stat_fields_[2], stat_fields_[3]};
+  order.insert(order.end(), goal_fields_.begin(), goal_fields_.end());
+  order.push_back(rating_lists_[0]);
+  order.push_back(style_list_);
+  order.insert(order.end(), rating_lists_.begin() + 1, rating_lists_.end());
+  order.insert(order.end(), flag_boxes_.begin(), flag_boxes_.end());
+  return order;
+}
+
+void PlayerPage::Connect() {
+  connect(spinner_, &PlayerSpinner::upClicked, this, &PlayerPage::udn_player_UpClick);
+  connect(spinner_, &PlayerSpinner::downClicked, this, &PlayerPage::udn_player_DownClick);
+  connect(spinner_, &PlayerSpinner::userChanged, this, &PlayerPage::udn_player_Change);
+  fields_.OnLeave(name_field_, [this] { ed_playername_LostFocus(); });
+  for (int stat = 1; stat <= 4; ++stat) {
+    QLineEdit* field = stat_fields_[static_cast<std::size_t>(stat - 1)];
+    if (stat <= 2) {
+      fields_.OnLeave(field, [this, field, stat] { StoreStatField(field, stat); });
+    } else {
+      fields_.OnLeave(field, [this, field, stat] { StoreSkaterSum(field, stat); });
+    }
+  }
+  for (int stat = 3; stat <= 6; ++stat) {
+    QLineEdit* field = goal_fields_[static_cast<std::size_t>(stat - 3)];
+    fields_.OnLeave(field, [this, field, stat] { StoreStatField(field, stat); });
+  }
+  for (int stat = kFirstRatingStat; stat <= kLastRatingStat; ++stat) {
+    connect(rating_lists_[static_cast<std::size_t>(stat - kFirstRatingStat)], &QComboBox::activated,
+            this, [this, stat] { StoreRating(stat); });
+  }
+  connect(position_list_, &QComboBox::activated, this, [this] { cb_POS_Click(); });
+  connect(hand_list_, &QComboBox::activated, this, [this] { cb_hand_Click(); });
+  connect(style_list_, &QComboBox::activated, this, [this] { cb_style_Click(); });
+  for (QCheckBox* box : flag_boxes_) {
+    connect(box, &QCheckBox::clicked, this, [this] { StoreFlags(); });
+  }
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{spinner_, position_list_, hand_list_, style_list_}) {
+    fields_.GuardWheel(control);
+  }
+  for (QComboBox* list : rating_lists_) fields_.GuardWheel(list);
+
+  connect(&selection_, &Selection::teamChanged, this, [this] { ShowPlayer(); });
+  connect(&selection_, &Selection::playerChanged, this, [this] { ShowPlayer(); });
+  connect(&selection_, &Selection::leavingTeam, this, &PlayerPage::CommitPlayer);
+  connect(&editor_, &ModelEditor::changed, this,
+          [this](const ModelChange& change, ChangeOrigin) { OnModelChanged(change); });
+}
+
+const Team& PlayerPage::ShownTeam() const {
+  return model_.team(selection_.team());
+}
+const Player& PlayerPage::ShownPlayer() const {
+  return ShownTeam().player(selection_.player());
+}
+
+void PlayerPage::StoreStat(double value, int stat) {
+  editor_.SetStat(selection_.team(), selection_.player(), stat, StoredStat(value, stat));
 }
 
 // Text fields store only what the user typed (isModified): a name or number
 // merely shown and passed through stays as the model holds it, even where the
 // field cannot show it whole (a name longer than 15, a stat 5 that is not the
 // sum of stats 3 and 4).
-void MainWindow::StorePlayerName() {
-  if (!ed_playername->isModified()) return;
-  editor_.SetPlayerName(CurrentTeam(), CurrentPlayer(), StoredPlayerName(ed_playername->text()));
+void PlayerPage::ed_playername_LostFocus() {
+  if (!name_field_->isModified()) return;
+  editor_.SetPlayerName(selection_.team(), selection_.player(),
+                        StoredPlayerName(name_field_->text()));
 }
 
 // The field a number was typed into shows it back as a plain number, even where
 // the layout shows two digits, until the player is shown again.
-void MainWindow::StoreStatField(QLineEdit* field, int stat) {
+void PlayerPage::StoreStatField(QLineEdit* field, int stat) {
   if (!field->isModified()) return;
-  QScopedValueRollback<QLineEdit*> source(typed_field_, field);
-  editor_.SetStat(CurrentTeam(), CurrentPlayer(), stat, StoredStatText(field->text(), stat));
-}
-
-// A skater's stat 5 is the sum of stats 3 and 4, stored whenever either is: one step.
-void MainWindow::StoreSkaterSum(QLineEdit* field, int stat) {
-  if (!field->isModified()) return;
-  QScopedValueRollback<QLineEdit*> source(typed_field_, field);
-  StoreSkaterStat(editor_, CurrentTeam(), CurrentPlayer(), stat,
+  const QScopedValueRollback<QLineEdit*> source(typed_field_, field);
+  editor_.SetStat(selection_.team(), selection_.player(), stat,
                   StoredStatText(field->text(), stat));
 }
 
-void MainWindow::udn_player_Change() {
-  ShowPlayer();
+// A skater's stat 5 is the sum of stats 3 and 4, stored whenever either is: one step.
+void PlayerPage::StoreSkaterSum(QLineEdit* field, int stat) {
+  if (!field->isModified()) return;
+  const QScopedValueRollback<QLineEdit*> source(typed_field_, field);
+  StoreSkaterStat(editor_, selection_.team(), selection_.player(), stat,
+                  StoredStatText(field->text(), stat));
 }
-void MainWindow::udn_player_UpClick() {
-  StorePlayerName();
+
+// The spinner's arrows store the name into the player being left: they come
+// before its value changes.
+void PlayerPage::udn_player_UpClick() {
+  ed_playername_LostFocus();
 }
-void MainWindow::udn_player_DownClick() {
-  StorePlayerName();
+void PlayerPage::udn_player_DownClick() {
+  ed_playername_LostFocus();
 }
-void MainWindow::ed_playername_LostFocus() {
-  StorePlayerName();
-}
-void MainWindow::ed_stats1_LostFocus() {
-  StoreStatField(ed_stats1, 1);
-}
-void MainWindow::ed_stats2_LostFocus() {
-  StoreStatField(ed_stats2, 2);
-}
-void MainWindow::ed_stats3_LostFocus() {
-  StoreSkaterSum(ed_stats3, 3);
-}
-void MainWindow::ed_stats4_LostFocus() {
-  StoreSkaterSum(ed_stats4, 4);
-}
-void MainWindow::ed_goal3_LostFocus() {
-  StoreStatField(ed_goal3, 3);
-}
-void MainWindow::ed_goal4_LostFocus() {
-  StoreStatField(ed_goal4, 4);
-}
-void MainWindow::ed_goal5_LostFocus() {
-  StoreStatField(ed_goal5, 5);
+void PlayerPage::udn_player_Change() {
+  selection_.SetPlayer(spinner_->value());
 }
 
 // A goalkeeper's stat 6 is one byte shown twice, as a number in ed_goal6 and as
 // the style in cb_style; whichever the user edits stores it, and the change
 // shows it in the other.
-void MainWindow::ed_goal6_LostFocus() {
-  StoreStatField(ed_goal6, 6);
+void PlayerPage::cb_style_Click() {
+  const int style = style_list_->currentIndex();
+  if (style >= 0) StoreStat(style, kStyleStat);
 }
 
-void MainWindow::cb_style_Click() {
-  const int style = cb_style->currentIndex();
-  if (style >= 0) StoreStat(style, 6);
+void PlayerPage::ShowGoalkeeperStyle(int stat6) {
+  SelectEntry(style_list_, stat6, StoredValueText(stat6));
 }
 
-void MainWindow::ShowGoalkeeperStyle(int stat6) {
-  SelectEntry(cb_style, stat6, StoredValueText(stat6));
-}
-
-void MainWindow::StoreRating(int stat) {
-  const int entry = rating_lists_[static_cast<std::size_t>(stat - 6)]->currentIndex();
+void PlayerPage::StoreRating(int stat) {
+  const int entry =
+      rating_lists_[static_cast<std::size_t>(stat - kFirstRatingStat)]->currentIndex();
   if (entry >= 0) StoreStat(entry, stat);
 }
 
-void MainWindow::cb_stats6_Click() {
-  StoreRating(6);
-}
-void MainWindow::cb_stats7_Click() {
-  StoreRating(7);
-}
-void MainWindow::cb_stats8_Click() {
-  StoreRating(8);
-}
-void MainWindow::cb_stats9_Click() {
-  StoreRating(9);
-}
-void MainWindow::cb_stats10_Click() {
-  StoreRating(10);
-}
-
 // The layout and the position list follow the new code at once: the change
-// shows the player again (model_views.cpp).
-void MainWindow::cb_POS_Click() {
-  if (cb_POS->currentIndex() < 0) return;
-  StoreStat(cb_POS->currentData().toInt(), kPositionStat);
+// shows the player again.
+void PlayerPage::cb_POS_Click() {
+  if (position_list_->currentIndex() < 0) return;
+  StoreStat(position_list_->currentData().toInt(), kPositionStat);
 }
 
-void MainWindow::cb_hand_Click() {
-  if (cb_hand->currentIndex() >= 0) StoreStat(cb_hand->currentIndex(), kHandStat);
+void PlayerPage::cb_hand_Click() {
+  if (hand_list_->currentIndex() >= 0) StoreStat(hand_list_->currentIndex(), kHandStat);
 }
 
-std::array<bool, kFlagBoxes> MainWindow::FlagBoxes() const {
-  std::array<bool, kFlagBoxes> boxes{};
+FlagBoxes PlayerPage::Flags() const {
+  FlagBoxes boxes{};
   for (std::size_t bit = 0; bit < boxes.size(); ++bit) boxes[bit] = flag_boxes_[bit]->isChecked();
   return boxes;
 }
 
 // The flag byte is built from the seven boxes alone: a click clears bit 128.
-void MainWindow::StoreFlags() {
-  StoreStat(StoredFlags(FlagBoxes(), 0), kFlagStat);
+void PlayerPage::StoreFlags() {
+  StoreStat(FlagsByte(Flags(), 0), kFlagStat);
 }
 
-void MainWindow::chk_chk_Click() {
-  StoreFlags();
-}
-void MainWindow::chk_pk1_Click() {
-  StoreFlags();
-}
-void MainWindow::chk_pk2_Click() {
-  StoreFlags();
-}
-void MainWindow::chk_pp1_Click() {
-  StoreFlags();
-}
-void MainWindow::chk_pp2_Click() {
-  StoreFlags();
-}
-void MainWindow::chk_scr1_Click() {
-  StoreFlags();
-}
-void MainWindow::chk_scr2_Click() {
-  StoreFlags();
-}
-
-void MainWindow::ShowPlayer() {
-  const int p = CurrentPlayer();
-  if (p == 0) return;
-  QScopedValueRollback<bool> updating(updating_, true);
-  const Team& team = CurrentTeamData();
+void PlayerPage::ShowPlayer() {
+  const int p = selection_.player();
+  const FieldWatch::Updating updating(fields_);
+  if (spinner_->value() != p) spinner_->setValue(p);
+  const Team& team = ShownTeam();
   const Player& player = team.player(p);
 
-  ed_stats1->setText(QString::number(player.stat(1)));
-  ed_stats2->setText(QString::number(player.stat(2)));
-  for (int stat = 7; stat <= 10; ++stat) {
-    SelectEntry(rating_lists_[static_cast<std::size_t>(stat - 6)], player.stat(stat),
+  stat_fields_[0]->setText(QString::number(player.stat(1)));
+  stat_fields_[1]->setText(QString::number(player.stat(2)));
+  for (int stat = kFirstRatingStat + 1; stat <= kLastRatingStat; ++stat) {
+    SelectEntry(rating_lists_[static_cast<std::size_t>(stat - kFirstRatingStat)], player.stat(stat),
                 StoredValueText(player.stat(stat)));
   }
   FillPositionList(p, team);
-  SelectEntry(cb_hand, player.stat(kHandStat), StoredValueText(player.stat(kHandStat)));
-  for (std::size_t bit = 0; bit < flag_boxes_.size(); ++bit) {
-    flag_boxes_[bit]->setChecked((player.stat(kFlagStat) >> bit) & 1);
-  }
-  if (player.stat(kPositionStat) == kGoalkeeperCode) {
+  SelectEntry(hand_list_, player.stat(kHandStat), StoredValueText(player.stat(kHandStat)));
+  const FlagBoxes boxes = FlagBoxesOf(player.stat(kFlagStat));
+  for (std::size_t bit = 0; bit < boxes.size(); ++bit) flag_boxes_[bit]->setChecked(boxes[bit]);
+  if (IsGoalkeeper(player)) {
     ShowGoalkeeperLayout(player);
   } else {
     ShowSkaterLayout(player);
   }
-  udn_player->setMaximum(team.player_count);
-  ed_playername->setText(ShownText(player.name));
-  lbl_player->setText(QStringLiteral("%1/%2").arg(p).arg(team.player_count));
+  spinner_->setMaximum(team.player_count);
+  name_field_->setText(ShownText(player.name));
+  number_label_->setText(QStringLiteral("%1/%2").arg(p).arg(team.player_count));
 }
 
-// Rebuilds cb_POS for player p by the first rule that fits.
-void MainWindow::FillPositionList(int p, const Team& team) {
+// The entries the goalkeeper rule offers player p. A stored code that is not
+// among them (player 1 as a goalkeeper) is shown and kept, never changed here.
+void PlayerPage::FillPositionList(int p, const Team& team) {
   const PositionChoices choices = PositionChoicesFor(team, p);
-  cb_POS->clear();
-  for (int code : choices.codes) AddPosition(cb_POS, code);
-  if (choices.forced) {
-    editor_.EnforceGoalkeeper(CurrentTeam(), p);
-    cb_POS->setCurrentIndex(0);
-  } else {
-    const int code = team.player(p).stat(kPositionStat);
-    const QString text = PositionText(code);
-    SelectEntry(cb_POS, code, text.isEmpty() ? StoredValueText(code) : text);
-  }
-  shown_position_ = team.player(p).stat(kPositionStat);
+  position_list_->clear();
+  for (int code : choices.codes) AddPosition(position_list_, code);
+  const int code = team.player(p).stat(kPositionStat);
+  const auto entry = std::find(choices.codes.begin(), choices.codes.end(), code);
+  const int index =
+      entry == choices.codes.end() ? -1 : static_cast<int>(entry - choices.codes.begin());
+  const QString text = PositionText(code);
+  SelectEntry(position_list_, index, text.isEmpty() ? StoredValueText(code) : text);
+  shown_position_ = code;
 }
 
-void MainWindow::ShowSkaterLayout(const Player& player) {
+void PlayerPage::ShowCaptions(bool goalkeeper) {
+  for (int stat = kFirstRatingStat; stat <= kLastRatingStat; ++stat) {
+    rating_captions_[static_cast<std::size_t>(stat - kFirstRatingStat)]->setText(
+        StatText(stat, goalkeeper));
+  }
+  flag_boxes_[0]->setText(FlagText(0, goalkeeper));
+  // The goalkeeper layout leaves only the first box to the user.
+  for (std::size_t bit = 1; bit < flag_boxes_.size(); ++bit) {
+    flag_boxes_[bit]->setEnabled(!goalkeeper);
+  }
+}
+
+void PlayerPage::ShowSkaterLayout(const Player& player) {
   shown_goalkeeper_ = false;
-  ed_stats3->setText(QString::number(player.stat(3)));
-  ed_stats4->setText(QString::number(player.stat(4)));
-  ed_stats5->setText(QString::number(player.stat(5)));
-  ed_stats3->setEnabled(true);
-  ed_stats4->setEnabled(true);
-  ed_stats5->setEnabled(false);
-  for (QLineEdit* field : {ed_goal3, ed_goal4, ed_goal5, ed_goal6}) {
+  for (int stat = 3; stat <= 5; ++stat) {
+    QLineEdit* field = stat_fields_[static_cast<std::size_t>(stat - 1)];
+    field->setText(QString::number(player.stat(stat)));
+    field->setEnabled(stat != kSkaterSumStat);
+  }
+  for (QLineEdit* field : goal_fields_) {
     field->clear();
     field->setEnabled(false);
   }
-  SelectEntry(cb_stats6, player.stat(6), StoredValueText(player.stat(6)));
-  cb_stats6->setEnabled(true);
-  SelectEntry(cb_style, 0, QString());
-  cb_style->setEnabled(false);
-  lbl_stats6->setText(QStringLiteral("Skating"));
-  lbl_stats7->setText(QStringLiteral("Shot"));
-  lbl_stats8->setText(QStringLiteral("Strength"));
-  lbl_stats9->setText(QStringLiteral("Handling"));
-  lbl_stats10->setText(QStringLiteral("Defense"));
-  chk_scr1->setText(QStringLiteral("SCR1"));
-  for (std::size_t bit = 1; bit < flag_boxes_.size(); ++bit) flag_boxes_[bit]->setEnabled(true);
+  QComboBox* skating = rating_lists_[0];
+  SelectEntry(skating, player.stat(kFirstRatingStat),
+              StoredValueText(player.stat(kFirstRatingStat)));
+  skating->setEnabled(true);
+  SelectEntry(style_list_, 0, QString());
+  style_list_->setEnabled(false);
+  ShowCaptions(false);
 }
 
-void MainWindow::ShowGoalkeeperLayout(const Player& player) {
+void PlayerPage::ShowGoalkeeperLayout(const Player& player) {
   shown_goalkeeper_ = true;
-  for (QLineEdit* field : {ed_stats3, ed_stats4, ed_stats5}) {
+  for (int stat = 3; stat <= 5; ++stat) {
+    QLineEdit* field = stat_fields_[static_cast<std::size_t>(stat - 1)];
     field->clear();
     field->setEnabled(false);
   }
-  ed_goal3->setText(QString::number(player.stat(3)));
-  ed_goal4->setText(TwoDigits(player.stat(4)));
-  ed_goal5->setText(QString::number(player.stat(5)));
-  ed_goal6->setText(TwoDigits(player.stat(6)));
-  for (QLineEdit* field : {ed_goal3, ed_goal4, ed_goal5, ed_goal6}) field->setEnabled(true);
-  cb_stats6->setEnabled(false);
-  ShowGoalkeeperStyle(player.stat(6));
-  cb_style->setEnabled(true);
-  lbl_stats6->setText(QStringLiteral("Style"));
-  lbl_stats7->setText(QStringLiteral("Glove"));
-  lbl_stats8->setText(QStringLiteral("Stick"));
-  lbl_stats9->setText(QStringLiteral("Aggression"));
-  chk_scr1->setText(QStringLiteral("N/S"));
-  for (std::size_t bit = 1; bit < flag_boxes_.size(); ++bit) flag_boxes_[bit]->setEnabled(false);
+  goal_fields_[0]->setText(QString::number(player.stat(3)));
+  goal_fields_[1]->setText(TwoDigits(player.stat(4)));
+  goal_fields_[2]->setText(QString::number(player.stat(5)));
+  goal_fields_[3]->setText(TwoDigits(player.stat(6)));
+  for (QLineEdit* field : goal_fields_) field->setEnabled(true);
+  rating_lists_[0]->setEnabled(false);
+  ShowGoalkeeperStyle(player.stat(kStyleStat));
+  style_list_->setEnabled(true);
+  ShowCaptions(true);
 }
 
-// Everything the page holds into the current player, as one step; usually all
-// of it is stored already and no step is made.
-void MainWindow::CommitPlayer() {
-  const int t = CurrentTeam();
-  const int p = CurrentPlayer();
-  ModelEditor::Group step(editor_, QStringLiteral("team %1 player %2").arg(t).arg(p));
-  const Player& player = CurrentPlayerData();
-  StoreStatField(ed_stats1, 1);
-  StoreStatField(ed_stats2, 2);
-  for (int stat = 7; stat <= 10; ++stat) StoreRating(stat);
+void PlayerPage::CommitPlayer() {
+  const int t = selection_.team();
+  const int p = selection_.player();
+  const ModelEditor::Group step(editor_, QStringLiteral("team %1 player %2").arg(t).arg(p));
+  const Player& player = ShownPlayer();
+  StoreStatField(stat_fields_[0], 1);
+  StoreStatField(stat_fields_[1], 2);
+  for (int stat = kFirstRatingStat + 1; stat <= kLastRatingStat; ++stat) StoreRating(stat);
   // A list with no entry selected shows a stored value it cannot hold: kept.
-  if (cb_POS->currentIndex() >= 0) StoreStat(cb_POS->currentData().toInt(), kPositionStat);
+  if (position_list_->currentIndex() >= 0) {
+    StoreStat(position_list_->currentData().toInt(), kPositionStat);
+  }
   cb_hand_Click();
   // The boxes agree with the low seven bits already (a click stores at once);
   // bit 128, which no box shows, is kept.
-  StoreStat(StoredFlags(FlagBoxes(), player.stat(kFlagStat)), kFlagStat);
-  if (player.stat(kPositionStat) == kGoalkeeperCode) {
-    StoreStatField(ed_goal3, 3);
-    StoreStatField(ed_goal4, 4);
-    StoreStatField(ed_goal5, 5);
-    StoreStatField(ed_goal6, 6);
+  StoreStat(FlagsByte(Flags(), player.stat(kFlagStat)), kFlagStat);
+  if (IsGoalkeeper(player)) {
+    for (int stat = 3; stat <= 6; ++stat) {
+      StoreStatField(goal_fields_[static_cast<std::size_t>(stat - 3)], stat);
+    }
   } else {
-    StoreStatField(ed_stats3, 3);
-    StoreStatField(ed_stats4, 4);
-    StoreStatField(ed_stats5, 5);  // as shown: not summed again
-    StoreRating(6);
+    for (int stat = 3; stat <= 5; ++stat) {
+      // Stat 5 as shown: not summed again.
+      StoreStatField(stat_fields_[static_cast<std::size_t>(stat - 1)], stat);
+    }
+    StoreRating(kFirstRatingStat);
   }
-  StorePlayerName();
+  ed_playername_LostFocus();
+}
+
+void PlayerPage::OnModelChanged(const ModelChange& change) {
+  if (change.what == What::kModel) {
+    ShowPlayer();
+  } else if (change.what == What::kPlayerName || change.what == What::kPlayerStat) {
+    ShowPlayerValue(change);
+  }
+}
+
+void PlayerPage::ShowPlayerValue(const ModelChange& change) {
+  if (change.team != selection_.team()) return;
+  if (change.player != selection_.player()) {
+    // A neighbour's position decides which entries this player's list offers.
+    if (change.what == What::kPlayerStat && change.index == kPositionStat &&
+        std::abs(change.player - selection_.player()) == 1) {
+      ShowPlayer();
+    }
+    return;
+  }
+  if (change.what == What::kPlayerName) {
+    const FieldWatch::Updating updating(fields_);
+    name_field_->setText(ShownText(ShownPlayer().name));
+    return;
+  }
+  ShowStat(change.index);
+}
+
+void PlayerPage::ShowStat(int stat) {
+  const FieldWatch::Updating updating(fields_);
+  const int value = ShownPlayer().stat(stat);
+  const QString number = QString::number(value);
+  const auto two_digits = [&](QLineEdit* field) {
+    field->setText(field == typed_field_ ? number : TwoDigits(value));
+  };
+  if (stat == 1 || stat == 2) {
+    stat_fields_[static_cast<std::size_t>(stat - 1)]->setText(number);
+  } else if (stat >= 3 && stat <= 5) {
+    if (!shown_goalkeeper_) {
+      stat_fields_[static_cast<std::size_t>(stat - 1)]->setText(number);
+    } else if (stat == 4) {
+      two_digits(goal_fields_[1]);
+    } else {
+      goal_fields_[static_cast<std::size_t>(stat - 3)]->setText(number);
+    }
+  } else if (stat == kStyleStat && shown_goalkeeper_) {
+    two_digits(goal_fields_[3]);
+    ShowGoalkeeperStyle(value);
+  } else if (stat >= kFirstRatingStat && stat <= kLastRatingStat) {
+    SelectEntry(rating_lists_[static_cast<std::size_t>(stat - kFirstRatingStat)], value,
+                StoredValueText(value));
+  } else if (stat == kPositionStat) {
+    // A new code may change the layout and the entries offered: the whole page.
+    if (value != shown_position_) ShowPlayer();
+  } else if (stat == kHandStat) {
+    SelectEntry(hand_list_, value, StoredValueText(value));
+  } else if (stat == kFlagStat) {
+    const FlagBoxes boxes = FlagBoxesOf(static_cast<std::uint8_t>(value));
+    for (std::size_t bit = 0; bit < boxes.size(); ++bit) flag_boxes_[bit]->setChecked(boxes[bit]);
+  }
+  // Stats 11 and 15 are not shown.
 }
 
 }  // namespace rinkedit

@@ -1,15 +1,16 @@
 #include "ui/player_stores.h"
 
-#include "ui/store_rules.h"
+#include "rom/league_rules.h"
 
 namespace rinkedit {
 
 void StoreSkaterStat(ModelEditor& editor, int team, int player, int stat, std::uint8_t value) {
-  ModelEditor::Group step(editor,
-                          editor.StepName({ModelChange::What::kPlayerStat, team, player, stat}));
+  ModelEditor::Group step(
+      editor,
+      editor.StepName(
+          {.what = ModelChange::What::kPlayerStat, .team = team, .player = player, .index = stat}));
   editor.SetStat(team, player, stat, value);
-  const Player& stored = editor.model().team(team).player(player);
-  editor.SetStat(team, player, 5, StoredStat(stored.stat(3) + stored.stat(4), 5));
+  editor.SetStat(team, player, kSkaterSumStat, SkaterSum(editor.model().team(team).player(player)));
 }
 
 }  // namespace rinkedit

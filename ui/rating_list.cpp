@@ -1,13 +1,6 @@
 #include "ui/rating_list.h"
 
-#include <cmath>
-
 namespace rinkedit {
-
-QString RatingText(int entry) {
-  // No entry lies within 0.003 of a half, so the way halves round never matters.
-  return QString::number(std::lround(entry * 0.597682257 + 40.044757975));
-}
 
 int RatingListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : kRatingEntries;

@@ -6,9 +6,8 @@
 #include <array>
 
 #include "ui/field_text.h"
+#include "ui/league_text.h"
 #include "ui/player_stores.h"
-#include "ui/position_list.h"
-#include "ui/rating_list.h"
 #include "ui/store_rules.h"
 
 namespace rinkedit {
@@ -18,54 +17,24 @@ using What = ModelChange::What;
 
 constexpr int kFirstNumberColumn = 3;  // stat 1
 constexpr int kFirstRatingColumn = 8;  // stat 6
+static_assert(kFirstRatingColumn - kFirstNumberColumn + 1 == kFirstRatingStat);
+static_assert(RosterModel::kFirstFlagColumn - kFirstNumberColumn == kLastRatingStat);
+static_assert(RosterModel::kFirstFlagColumn + kFlagBits == RosterModel::kColumnCount);
 
-// The captions of the player page, skater / goalkeeper where the layouts differ.
-constexpr std::array<const char*, RosterModel::kColumnCount> kHeaders = {"Name",
-                                                                         "Position",
-                                                                         "Hand",
-                                                                         "Stat 1",
-                                                                         "Stat 2",
-                                                                         "Stat 3",
-                                                                         "Stat 4",
-                                                                         "Stat 5",
-                                                                         "Skating / Style",
-                                                                         "Shot / Glove",
-                                                                         "Strength / Stick",
-                                                                         "Handling / Aggression",
-                                                                         "Defense",
-                                                                         "SCR1 / N/S",
-                                                                         "SCR2",
-                                                                         "PK1",
-                                                                         "PK2",
-                                                                         "PP1",
-                                                                         "PP2",
-                                                                         "CHK"};
-// What the goalkeeper layout calls the cells whose caption changes with it.
-QString GoalkeeperCaption(int column) {
-  switch (column) {
-    case kFirstNumberColumn + 2:
-      return QStringLiteral("Goalie 3");
-    case kFirstNumberColumn + 3:
-      return QStringLiteral("Goalie 4");
-    case kFirstNumberColumn + 4:
-      return QStringLiteral("Goalie 5");
-    case kFirstRatingColumn:
-      return QStringLiteral("Style");
-    case kFirstRatingColumn + 1:
-      return QStringLiteral("Glove");
-    case kFirstRatingColumn + 2:
-      return QStringLiteral("Stick");
-    case kFirstRatingColumn + 3:
-      return QStringLiteral("Aggression");
-    case RosterModel::kFirstFlagColumn:
-      return QStringLiteral("N/S");
-    default:
-      return {};
+// A column's caption for a skater and for a goalkeeper.
+QString ColumnCaption(int column, bool goalkeeper) {
+  if (column == RosterModel::kNameColumn) return QStringLiteral("Name");
+  if (column >= RosterModel::kFirstFlagColumn) {
+    return FlagText(column - RosterModel::kFirstFlagColumn, goalkeeper);
   }
+  return StatText(RosterModel::ColumnStat(column), goalkeeper);
 }
 
-constexpr std::array<const char*, 2> kHands = {"Left", "Right"};
-constexpr std::array<const char*, 2> kStyles = {"Sprawl", "Standup"};
+// What the goalkeeper layout calls the cells whose caption changes with it.
+QString GoalkeeperCaption(int column) {
+  const QString caption = ColumnCaption(column, true);
+  return caption == ColumnCaption(column, false) ? QString() : caption;
+}
 
 // The entry showing `text` among `texts`, whatever its case.
 std::optional<int> EntryOf(const QString& text, const std::vector<RosterModel::Entry>& entries) {
@@ -75,8 +44,8 @@ std::optional<int> EntryOf(const QString& text, const std::vector<RosterModel::E
   return std::nullopt;
 }
 
-std::vector<RosterModel::Entry> TextEntries(const std::array<const char*, 2>& texts) {
-  return {{QLatin1String(texts[0]), 0}, {QLatin1String(texts[1]), 1}};
+std::vector<RosterModel::Entry> TextEntries(const std::array<std::string_view, 2>& texts) {
+  return {{Latin(texts[0]), 0}, {Latin(texts[1]), 1}};
 }
 
 std::vector<RosterModel::Entry> RatingEntries() {
@@ -129,13 +98,18 @@ int RosterModel::ColumnStat(int column) {
   return 0;
 }
 
+// The captions of the player page, "skater / goalkeeper" where the layouts differ.
 QString RosterModel::ColumnName(int column) {
   if (column < 0 || column >= kColumnCount) return {};
-  return QLatin1String(kHeaders[static_cast<std::size_t>(column)]);
+  const QString skater = ColumnCaption(column, false);
+  const QString goalkeeper = GoalkeeperCaption(column);
+  // The goalkeeper's stats 3 to 5 keep their numbers in the header.
+  if (goalkeeper.isEmpty() || ColumnStat(column) <= kSkaterSumStat) return skater;
+  return skater + QStringLiteral(" / ") + goalkeeper;
 }
 
 bool RosterModel::Goalkeeper(int row) const {
-  return PlayerAt(row).stat(kPositionStat) == kGoalkeeperCode;
+  return IsGoalkeeper(PlayerAt(row));
 }
 
 bool RosterModel::Unnamed(int row) const {
@@ -159,8 +133,10 @@ RosterModel::Kind RosterModel::KindOf(int column, bool goalkeeper) {
     return goalkeeper && column > kFirstFlagColumn ? Kind::kFixedFlag : Kind::kFlag;
   }
   const int stat = ColumnStat(column);
-  if (stat <= 5) return stat == 5 && !goalkeeper ? Kind::kShownNumber : Kind::kNumber;
-  if (stat == 6 && goalkeeper) return Kind::kStyle;
+  if (stat <= kSkaterSumStat) {
+    return stat == kSkaterSumStat && !goalkeeper ? Kind::kShownNumber : Kind::kNumber;
+  }
+  if (stat == kStyleStat && goalkeeper) return Kind::kStyle;
   return Kind::kRating;
 }
 
@@ -174,9 +150,9 @@ std::vector<RosterModel::Entry> RosterModel::Entries(int row, int column) const 
       return entries;
     }
     case Kind::kHand:
-      return TextEntries(kHands);
+      return TextEntries(kHandNames);
     case Kind::kStyle:
-      return TextEntries(kStyles);
+      return TextEntries(kStyleNames);
     case Kind::kRating:
       return RatingEntries();
     default:
@@ -204,8 +180,8 @@ QString RosterModel::ShownValue(int row, int column) const {
     case Kind::kHand:
     case Kind::kStyle:
       if (value >= 0 && value < 2) {
-        return QLatin1String(
-            (kind == Kind::kHand ? kHands : kStyles)[static_cast<std::size_t>(value)]);
+        return Latin(
+            (kind == Kind::kHand ? kHandNames : kStyleNames)[static_cast<std::size_t>(value)]);
       }
       return StoredValueText(value);
     case Kind::kRating:
@@ -287,7 +263,7 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const {
             "A save leaves this player out: a player before it has no name and ends the "
             "roster.");
       }
-      if (kind == Kind::kShownNumber) return tr("Stats 3 and 4 added up");
+      if (kind == Kind::kShownNumber) return Latin(kSkaterSumNote);
       if (Goalkeeper(row)) return GoalkeeperCaption(column);
       return {};
     default:
@@ -348,12 +324,9 @@ void RosterModel::StoreValue(int row, int column, int value) {
   const int player = row + 1;
   const int stat = ColumnStat(column);
   if (stat == kFlagStat) {
-    const int bit = column - kFirstFlagColumn;
-    const int byte = PlayerAt(row).stat(kFlagStat);
-    std::array<bool, kFlagBoxes> boxes{};
-    for (int b = 0; b < kFlagBoxes; ++b) boxes[static_cast<std::size_t>(b)] = (byte >> b) & 1;
-    boxes[static_cast<std::size_t>(bit)] = value != 0;
-    editor_.SetStat(team_, player, kFlagStat, StoredFlags(boxes, 0));
+    FlagBoxes boxes = FlagBoxesOf(PlayerAt(row).stat(kFlagStat));
+    boxes[static_cast<std::size_t>(column - kFirstFlagColumn)] = value != 0;
+    editor_.SetStat(team_, player, kFlagStat, FlagsByte(boxes, 0));
     return;
   }
   const auto byte = static_cast<std::uint8_t>(value);
@@ -402,7 +375,7 @@ RosterModel::Reading RosterModel::ReadText(Kind kind, int row, int column, const
     case Kind::kHand:
     case Kind::kStyle: {
       if (std::optional<int> entry =
-              EntryOf(text, TextEntries(kind == Kind::kHand ? kHands : kStyles))) {
+              EntryOf(text, TextEntries(kind == Kind::kHand ? kHandNames : kStyleNames))) {
         return {*entry, {}};
       }
       return {std::nullopt, kind == Kind::kHand ? tr("not a hand (Left or Right)")

@@ -1,41 +1,60 @@
-// The roster table: the current team's players in rows, edited in place and
-// copied and pasted as tab-separated text, its current row the player page's
-// current player.
+#include "ui/roster_page.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScopedValueRollback>
+#include <QSortFilterProxyModel>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/main_window.h"
+#include "base/layout.h"
+#include "ui/field_watch.h"
+#include "ui/model_editor.h"
+#include "ui/platform.h"
 #include "ui/roster_model.h"
 #include "ui/roster_paste.h"
 #include "ui/roster_view.h"
+#include "ui/selection.h"
 
 namespace rinkedit {
 
-void MainWindow::CreateRoster(QWidget* page) {
-  roster = new RosterModel(editor_, this);
-  roster_order = new QSortFilterProxyModel(this);
-  roster_order->setSourceModel(roster);
-  roster_order->setSortRole(RosterModel::kSortRole);
-  roster_order->setSortCaseSensitivity(Qt::CaseInsensitive);
+RosterPage::RosterPage(const PageContext& context, QWidget* parent) : Page(context, parent) {
+  roster_ = new RosterModel(editor_, this);
+  order_ = new QSortFilterProxyModel(this);
+  order_->setSourceModel(roster_);
+  order_->setSortRole(RosterModel::kSortRole);
+  order_->setSortCaseSensitivity(Qt::CaseInsensitive);
+  CreateTable();
 
-  tbl_roster = new RosterView(page);
-  tbl_roster->setObjectName(QStringLiteral("tbl_roster"));
-  tbl_roster->setModel(roster_order);
-  tbl_roster->setItemDelegate(new RosterDelegate(*roster, tbl_roster));
-  tbl_roster->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  tbl_roster->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                              QAbstractItemView::AnyKeyPressed);
-  tbl_roster->setWordWrap(false);
-  tbl_roster->verticalHeader()->setDefaultSectionSize(tbl_roster->fontMetrics().height() + 6);
-  tbl_roster->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  QHeaderView* header = tbl_roster->horizontalHeader();
+  connect(&selection_, &Selection::teamChanged, this, [this](int team) {
+    roster_->SetTeam(team);
+    SelectRosterRow(selection_.player());
+  });
+  connect(&selection_, &Selection::playerChanged, this, &RosterPage::SelectRosterRow);
+  connect(&editor_, &ModelEditor::changed, this, [this](const ModelChange& change, ChangeOrigin) {
+    roster_->OnModelChanged(change);
+    if (change.what == ModelChange::What::kModel) SelectRosterRow(selection_.player());
+  });
+}
+
+void RosterPage::CreateTable() {
+  table_ = new RosterView(this);
+  table_->setObjectName(QStringLiteral("tbl_roster"));
+  table_->setModel(order_);
+  table_->setItemDelegate(new RosterDelegate(*roster_, table_));
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+  table_->setWordWrap(false);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  QHeaderView* header = table_->horizontalHeader();
   header->setSortIndicatorClearable(true);  // a third click on a column: roster order again
-  tbl_roster->setSortingEnabled(true);
+  table_->setSortingEnabled(true);
   header->setSortIndicator(-1, Qt::AscendingOrder);
   // Widths from the header texts, not from measuring every cell.
   header->setSectionResizeMode(QHeaderView::Interactive);
@@ -48,73 +67,73 @@ void MainWindow::CreateRoster(QWidget* page) {
   header->resizeSection(RosterModel::kPositionColumn,
                         metrics.horizontalAdvance(QStringLiteral("3 - Right Defender")) + 14);
 
-  cmd_rosterorder = new QPushButton(tr("Roster order"), page);
-  cmd_rosterorder->setObjectName(QStringLiteral("cmd_rosterorder"));
-  cmd_rosterorder->setToolTip(
+  roster_order_button_ = new QPushButton(tr("Roster order"), this);
+  roster_order_button_->setObjectName(QStringLiteral("cmd_rosterorder"));
+  roster_order_button_->setToolTip(
       tr("Show the players in roster order again: sorting by a column "
          "orders the table only, never the roster."));
-  cmd_rosterorder->setEnabled(false);
+  roster_order_button_->setEnabled(false);
   // Alt+R shows this page, Alt+P then takes the keyboard into the table.
   auto* hint = new QLabel(tr("&Players of the team shown. Double-click or type to edit; Ctrl+C "
                              "copies and Ctrl+V pastes tab-separated cells."),
-                          page);
+                          this);
   hint->setWordWrap(true);
-  hint->setBuddy(tbl_roster);
+  hint->setBuddy(table_);
 
-  auto* layout = new QVBoxLayout(page);
+  auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   top->addWidget(hint, 1);
-  top->addWidget(cmd_rosterorder);
+  top->addWidget(roster_order_button_);
   layout->addLayout(top);
-  layout->addWidget(tbl_roster, 1);
+  layout->addWidget(table_, 1);
 
   connect(header, &QHeaderView::sortIndicatorChanged, this,
-          [this](int column, Qt::SortOrder) { cmd_rosterorder->setEnabled(column >= 0); });
-  connect(cmd_rosterorder, &QPushButton::clicked, this, &MainWindow::ShowRosterOrder);
-  connect(tbl_roster->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+          [this](int column, Qt::SortOrder) { roster_order_button_->setEnabled(column >= 0); });
+  connect(roster_order_button_, &QPushButton::clicked, this, &RosterPage::ShowRosterOrder);
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
     if (!following_player_) tbl_roster_RowChange();
   });
-  connect(udn_player, &QSpinBox::valueChanged, this, &MainWindow::SelectRosterRow);
-  connect(tbl_roster, &RosterView::copyPressed, this, &MainWindow::CopyRoster);
-  connect(tbl_roster, &RosterView::pastePressed, this, &MainWindow::PasteRoster);
+  connect(table_, &RosterView::copyPressed, this, &RosterPage::CopyRoster);
+  connect(table_, &RosterView::pastePressed, this, &RosterPage::PasteRoster);
 }
 
-void MainWindow::ShowRosterOrder() {
-  tbl_roster->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-  roster_order->sort(-1);
-  SelectRosterRow(CurrentPlayer());
+std::vector<QWidget*> RosterPage::TabOrder() const {
+  return {roster_order_button_, table_};
+}
+
+void RosterPage::ShowRosterOrder() {
+  table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  order_->sort(-1);
+  SelectRosterRow(selection_.player());
 }
 
 // Selecting a row shows its player on the player page, as the spinner would.
-void MainWindow::tbl_roster_RowChange() {
-  const QModelIndex current = roster_order->mapToSource(tbl_roster->currentIndex());
+void RosterPage::tbl_roster_RowChange() {
+  const QModelIndex current = order_->mapToSource(table_->currentIndex());
   if (!current.isValid()) return;
   const int player = current.row() + 1;
-  if (player == CurrentPlayer()) return;
-  StoreFieldBeingEdited();
-  {
-    QScopedValueRollback<bool> following(following_player_, true);
-    udn_player->setValue(player);
-  }
-  ShowPlayer();
+  if (player == selection_.player()) return;
+  fields_.StoreFieldBeingEdited();
+  const QScopedValueRollback<bool> following(following_player_, true);
+  selection_.SetPlayer(player);
 }
 
-void MainWindow::SelectRosterRow(int player) {
+void RosterPage::SelectRosterRow(int player) {
   if (following_player_ || player < 1 || player > layout::kPlayersPerTeam) return;
-  const QModelIndex current = tbl_roster->currentIndex();
-  if (current.isValid() && roster_order->mapToSource(current).row() == player - 1) return;
-  QScopedValueRollback<bool> following(following_player_, true);
+  const QModelIndex current = table_->currentIndex();
+  if (current.isValid() && order_->mapToSource(current).row() == player - 1) return;
+  const QScopedValueRollback<bool> following(following_player_, true);
   const int column = current.isValid() ? current.column() : 0;
-  const QModelIndex row = roster_order->mapFromSource(roster->index(player - 1, column));
-  tbl_roster->selectionModel()->setCurrentIndex(
+  const QModelIndex row = order_->mapFromSource(roster_->index(player - 1, column));
+  table_->selectionModel()->setCurrentIndex(
       row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  tbl_roster->scrollTo(row);
+  table_->scrollTo(row);
 }
 
 // The selected cells' block, in the order the table shows it; whole rows come
 // with the column names as their first line.
-void MainWindow::CopyRoster() {
-  const QModelIndexList selected = tbl_roster->selectionModel()->selectedIndexes();
+void RosterPage::CopyRoster() {
+  const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return;
   int top = selected.first().row(), bottom = top;
   int left = selected.first().column(), right = left;
@@ -126,7 +145,7 @@ void MainWindow::CopyRoster() {
   }
   bool whole_rows = left == 0 && right == RosterModel::kColumnCount - 1;
   for (int row = top; whole_rows && row <= bottom; ++row) {
-    whole_rows = tbl_roster->selectionModel()->isRowSelected(row, QModelIndex());
+    whole_rows = table_->selectionModel()->isRowSelected(row, QModelIndex());
   }
   const auto block = [&](RosterModel::Form form) {
     std::vector<QStringList> lines;
@@ -137,9 +156,9 @@ void MainWindow::CopyRoster() {
     }
     for (int row = top; row <= bottom; ++row) {
       QStringList fields;
-      const int player_row = roster_order->mapToSource(roster_order->index(row, 0)).row();
+      const int player_row = order_->mapToSource(order_->index(row, 0)).row();
       for (int column = left; column <= right; ++column) {
-        fields << roster->CopyText(player_row, column, form);
+        fields << roster_->CopyText(player_row, column, form);
       }
       lines.push_back(fields);
     }
@@ -155,7 +174,7 @@ void MainWindow::CopyRoster() {
 // The clipboard's tab-separated text, from the current cell down and to the
 // right in the order the table shows; a first line of column names sends each
 // field to the column it names, from the current row down.
-void MainWindow::PasteRoster() {
+void RosterPage::PasteRoster() {
   // A copy made by this editor carries the exact bytes; anything else is read as shown.
   const QMimeData* clipboard = QApplication::clipboard()->mimeData();
   if (clipboard == nullptr) return;
@@ -164,8 +183,8 @@ void MainWindow::PasteRoster() {
       ParseTabSeparated(exact ? QString::fromUtf8(clipboard->data(QLatin1String(kRosterMimeType)))
                               : clipboard->text());
   if (lines.empty()) return;
-  QModelIndex anchor = tbl_roster->currentIndex();
-  if (const QModelIndexList selected = tbl_roster->selectionModel()->selectedIndexes();
+  QModelIndex anchor = table_->currentIndex();
+  if (const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
       !selected.isEmpty()) {
     anchor = *std::min_element(selected.begin(), selected.end(), [](const auto& a, const auto& b) {
       return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
@@ -198,7 +217,7 @@ void MainWindow::PasteRoster() {
   box.buttons = MessageButtons::Ok;
   box.icon = MessageIcon::Error;
   std::vector<PastedCell> cells;
-  const int rows = roster_order->rowCount();
+  const int rows = order_->rowCount();
   if (first_row + static_cast<int>(lines.size()) > rows) {
     box.prompt = tr("Nothing was pasted: the text has %1 rows, and the table has %2 from the "
                     "current row down.")
@@ -209,7 +228,7 @@ void MainWindow::PasteRoster() {
   }
   for (std::size_t line = 0; line < lines.size(); ++line) {
     const int view_row = first_row + static_cast<int>(line);
-    const int row = roster_order->mapToSource(roster_order->index(view_row, 0)).row();
+    const int row = order_->mapToSource(order_->index(view_row, 0)).row();
     const QStringList& fields = lines[line];
     if (!named && first_column + fields.size() > RosterModel::kColumnCount) {
       box.prompt = tr("Nothing was pasted: line %1 of the text has %2 cells, and the table has "
@@ -228,7 +247,7 @@ void MainWindow::PasteRoster() {
     }
   }
   const QString refusal =
-      PasteIntoRoster(*roster, cells, tr("paste into team %1").arg(roster->team()),
+      PasteIntoRoster(*roster_, cells, tr("paste into team %1").arg(roster_->team()),
                       exact ? RosterModel::Form::kExact : RosterModel::Form::kShown);
   if (refusal.isEmpty()) return;
   box.prompt = refusal;

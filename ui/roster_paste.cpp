@@ -4,9 +4,9 @@
 #include <array>
 #include <map>
 
+#include "rom/league_rules.h"
 #include "ui/field_text.h"
 #include "ui/player_stores.h"
-#include "ui/position_list.h"
 #include "ui/store_rules.h"
 
 namespace rinkedit {
@@ -28,7 +28,7 @@ QString Refusal(const PastedCell& cell, const QString& reason) {
 struct PastedPlayer {
   std::optional<std::string> name;
   std::map<int, int> stats;  // stat -> value, flags apart
-  std::optional<std::array<bool, kFlagBoxes>> boxes;
+  std::optional<FlagBoxes> boxes;
 };
 
 }  // namespace
@@ -104,8 +104,7 @@ QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cell
   for (const PastedCell& cell : cells) {
     if (cell.column == RosterModel::kPositionColumn) continue;
     const Player& player = after.player(cell.row + 1);
-    const Kind kind =
-        RosterModel::KindOf(cell.column, player.stat(kPositionStat) == kGoalkeeperCode);
+    const Kind kind = RosterModel::KindOf(cell.column, IsGoalkeeper(player));
     if (kind == Kind::kName) {
       // A name typed into a spreadsheet is stored as a typed one; a copy made
       // by this editor keeps the stored bytes, case and length included.
@@ -120,12 +119,7 @@ QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cell
     if (!reading.value) return Refusal(cell, reading.refusal);
     PastedPlayer& values = pasted[cell.row];
     if (kind == Kind::kFlag) {
-      if (!values.boxes) {
-        values.boxes.emplace();
-        for (int b = 0; b < kFlagBoxes; ++b) {
-          (*values.boxes)[static_cast<std::size_t>(b)] = (player.stat(kFlagStat) >> b) & 1;
-        }
-      }
+      if (!values.boxes) values.boxes = FlagBoxesOf(player.stat(kFlagStat));
       (*values.boxes)[static_cast<std::size_t>(cell.column - RosterModel::kFirstFlagColumn)] =
           *reading.value != 0;
     } else {
@@ -133,14 +127,24 @@ QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cell
     }
   }
   // Every position pasted must be one the player page would offer in the team
-  // as it would be, or the one already held.
+  // as it would be, or the one already held; and goalkeepers pasted side by
+  // side must still end the roster in one block.
+  const bool whole_before = GoalkeeperBlockIsWhole(before);
+  const auto goalkeepers_to_the_end = [&after](int p) {
+    for (int q = p; q <= layout::kPlayersPerTeam; ++q) {
+      if (!IsGoalkeeper(after.player(q))) return false;
+    }
+    return true;
+  };
   for (const PastedCell& cell : cells) {
     if (cell.column != RosterModel::kPositionColumn || cell.text.trimmed().isEmpty()) continue;
     const int p = cell.row + 1;
     const int code = after.player(p).stat(kPositionStat);
     if (code == before.player(p).stat(kPositionStat)) continue;
     const PositionChoices choices = PositionChoicesFor(after, p);
-    if (std::find(choices.codes.begin(), choices.codes.end(), code) != choices.codes.end()) {
+    const bool offered =
+        std::find(choices.codes.begin(), choices.codes.end(), code) != choices.codes.end();
+    if (offered && (code != kGoalkeeperCode || !whole_before || goalkeepers_to_the_end(p))) {
       continue;
     }
     return Refusal(cell, choices.forced
@@ -161,7 +165,7 @@ QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cell
   for (const auto& [row, values] : pasted) {
     const int p = row + 1;
     if (values.name) editor.SetPlayerName(team, p, *values.name);
-    const bool goalkeeper = after.player(p).stat(kPositionStat) == kGoalkeeperCode;
+    const bool goalkeeper = IsGoalkeeper(after.player(p));
     for (const auto& [stat, value] : values.stats) {
       if (stat == kPositionStat) continue;
       const auto byte = static_cast<std::uint8_t>(value);
@@ -175,8 +179,8 @@ QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cell
     // they were keep the byte, bit 128 included.
     if (values.boxes) {
       const std::uint8_t flags = editor.model().team(team).player(p).stat(kFlagStat);
-      if (StoredFlags(*values.boxes, flags) != flags) {
-        editor.SetStat(team, p, kFlagStat, StoredFlags(*values.boxes, 0));
+      if (FlagsByte(*values.boxes, flags) != flags) {
+        editor.SetStat(team, p, kFlagStat, FlagsByte(*values.boxes, 0));
       }
     }
   }

@@ -2,6 +2,8 @@
 // patch to it from the loaded ROM file.
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 
 #include "base/output_file.h"
@@ -20,9 +22,9 @@ namespace rinkedit {
 // first, so that a field being edited stores its value before the save reads
 // the model.
 void MainWindow::PressSave() {
-  if (!cmd_save->isEnabled()) return;
-  cmd_save->setFocus(Qt::ShortcutFocusReason);
-  cmd_save->click();
+  if (!save_button_->isEnabled()) return;
+  save_button_->setFocus(Qt::ShortcutFocusReason);
+  save_button_->click();
 }
 
 void MainWindow::cmd_output_Click() {
@@ -40,8 +42,8 @@ void MainWindow::cmd_output_Click() {
   dialog.confirm_overwrite = true;
   const QString chosen = platform_.SaveFile(dialog);
   if (!NamesFile(chosen)) return;
-  lbl_output->setText(chosen);
-  lbl_output->setToolTip(chosen);
+  output_label_->setText(chosen);
+  output_label_->setToolTip(chosen);
 }
 
 void MainWindow::cmd_save_Click() {
@@ -68,16 +70,22 @@ bool MainWindow::ConfirmRosterGaps() {
 }
 
 bool MainWindow::SaveToOutput() {
-  if (lbl_output->text().isEmpty()) cmd_output_Click();
-  const QString output = lbl_output->text();
+  if (output_label_->text().isEmpty()) cmd_output_Click();
+  const QString output = output_label_->text();
   if (output.isEmpty() || !state_.image || !state_.loaded_identity) return false;
 
   // The loaded ROM is never overwritten, whichever text names it.
-  const QString input = lbl_input->text();
+  const QString input = input_label_->text();
   if (OutputIsInput(FilePath(output), FilePath(input))) {
     MessageRequest box;
     box.title = QStringLiteral("No can do, chief!");
     box.prompt = QStringLiteral("Output file can't be the input!");
+    // The reason the command line gives, naming both files.
+    if (const Result<OutputPlace> checked =
+            CheckOutput(FilePath(output), {{FilePath(input), "the loaded ROM"}});
+        !checked) {
+      box.prompt += QStringLiteral("\r") + QString::fromStdString(checked.error().message);
+    }
     box.icon = MessageIcon::Error;
     platform_.ShowMessage(box);
     return false;

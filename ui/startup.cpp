@@ -1,18 +1,17 @@
-// Start-up, loading a ROM and the redisplay after a load.
+// Start-up and loading a ROM.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopedValueRollback>
+#include <QLabel>
 #include <QStatusBar>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 #include "data/ramp_table.h"
-#include "data/slot_table.h"
+#include "rom/league_rules.h"
 #include "rom/rom_loader.h"
-#include "ui/field_text.h"
 #include "ui/main_window.h"
-#include "ui/position_list.h"
-#include "ui/rating_list.h"
 #include "ui/rom_identity.h"
 
 namespace rinkedit {
@@ -33,6 +32,7 @@ bool MainWindow::StartUp() {
   static_cast<void>(EmbeddedRampTable());
 
   // No window without a ROM: ask until one is accepted or the user gives up.
+  // The first ROM accepted fills the pages' lists; they show team 1 and player 1.
   for (;;) {
     const OpenRomResult result = OpenRom();
     if (result.accepted()) break;
@@ -45,68 +45,8 @@ bool MainWindow::StartUp() {
     if (result.outcome == OpenRomResult::Outcome::Refused) box.detail = Describe(result);
     if (platform_.ShowMessage(box) != MessageAnswer::Retry) return false;
   }
-
-  FillLists();
-  {
-    QScopedValueRollback<bool> updating(updating_, true);
-    const Team& team = state_.model.team(1);
-    ed_teamname->setText(ShownText(team.name));
-    ed_franchise->setText(ShownText(team.franchise));
-    scl1->SetValueQuietly(10);
-    udn_player->setValue(1);
-    ShowPlayer();
-    PaintGradients();
-    for (int c = 1; c <= layout::kCommentCount; ++c) {
-      comment_fields_[static_cast<std::size_t>(c - 1)]->setText(ShownText(team.comment(c)));
-    }
-    lbl_bpegbytes->setText(QString::number(Slot(1).size()) + QStringLiteral(" bytes"));
-    ShowSkills(team);
-  }
-  SelectRosterRow(CurrentPlayer());
-  ModelEdited();
-  ShowRosterGaps();
   show();
   return true;
-}
-
-void MainWindow::FillLists() {
-  QScopedValueRollback<bool> updating(updating_, true);
-  cb1->clear();
-  for (int t = 1; t <= layout::kTeamCount; ++t) {
-    cb1->addItem(QStringLiteral("Team %1: %2")
-                     .arg(t, 2, 10, QLatin1Char('0'))
-                     .arg(ShownText(state_.model.team(t).name)));
-  }
-  cb1->setCurrentIndex(0);
-
-  cb_POS->clear();
-  for (int code = 0; code < kGoalkeeperCode; ++code) AddPosition(cb_POS, code);
-  cb_POS->setCurrentIndex(0);
-
-  for (QComboBox* list : rating_lists_) {
-    list->setModel(ratings_);
-    list->setCurrentIndex(-1);
-  }
-
-  cb_style->clear();
-  cb_style->addItem(QStringLiteral("Sprawl"), 59);
-  cb_style->addItem(QStringLiteral("Standup"), 60);
-  cb_style->setCurrentIndex(-1);
-  cb_hand->clear();
-  cb_hand->addItem(QStringLiteral("Left"));
-  cb_hand->addItem(QStringLiteral("Right"));
-  cb_hand->setCurrentIndex(-1);
-
-  cb_BPEG->clear();
-  for (int slot = 1; slot <= layout::kSlotCount; ++slot) {
-    cb_BPEG->addItem(QString::fromStdString(state_.model.slot(slot).label));
-  }
-  cb_BPEG->setCurrentIndex(0);
-
-  for (QComboBox* list : skill_lists_) {
-    list->clear();
-    for (int entry = 0; entry <= 4; ++entry) list->addItem(QString::number(entry));
-  }
 }
 
 OpenRomResult MainWindow::OpenRom() {
@@ -133,33 +73,27 @@ OpenRomResult MainWindow::OpenRom() {
   for (int slot = 0; slot <= layout::kSlotCount; ++slot) {
     loaded->model.slot_file(slot) = state_.model.slot_file(slot);
   }
+  // The goalkeepers of each team end its roster in one block: part of the
+  // load, so that the pages never show a player the rule would change.
+  const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(loaded->model);
+  std::vector<std::string> warnings = std::move(loaded->warnings);
+  for (std::string& line : DescribeMadeGoalkeepers(loaded->model, made)) {
+    warnings.push_back(std::move(line));
+  }
   state_.image = std::move(loaded->image);
   // The loader accepts files of exactly 4 MiB and the image holds them byte for
   // byte: its identity is the file's.
   state_.loaded_identity = Identify(state_.image->bytes());
-  lbl_input->setText(chosen);
-  lbl_input->setToolTip(
+  input_label_->setText(chosen);
+  input_label_->setToolTip(
       (QStringList{chosen} + IdentityLines(*state_.loaded_identity)).join(QLatin1Char('\n')));
   result.outcome = OpenRomResult::Outcome::Accepted;
 
-  QStringList warnings;
-  for (const std::string& warning : loaded->warnings) warnings << MessageText(warning);
-  if (warnings.isEmpty()) {
-    statusBar()->clearMessage();
-  } else {
-    statusBar()->showMessage(warnings.join(QStringLiteral("; ")));
-  }
+  statusBar()->clearMessage();
+  ShowWarnings(warnings);
   // A new history; the change shows the new model on every page.
   editor_.Reset(std::move(loaded->model));
   return result;
-}
-
-void MainWindow::RefreshPages() {
-  // The first load at start-up comes before the lists are filled: start-up
-  // shows team 1 itself.
-  if (cb1->currentIndex() < 0) return;
-  ShowPlayer();
-  cb1_Click();
 }
 
 void MainWindow::cmd_input_Click() {

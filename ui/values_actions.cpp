@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QStringList>
 #include <string>
 #include <vector>
 
+#include "rom/league_rules.h"
 #include "ui/core_message.h"
 #include "ui/file_paths.h"
 #include "ui/main_window.h"
@@ -26,7 +29,7 @@ void MainWindow::cmd_savevalues_Click() {
   const QString chosen = platform_.SaveFile(dialog);
   if (!NamesFile(chosen)) return;
   // The loaded ROM is never replaced by its values file.
-  const std::vector<InputFile> inputs = {{FilePath(lbl_input->text()), "the loaded ROM"}};
+  const std::vector<InputFile> inputs = {{FilePath(input_label_->text()), "the loaded ROM"}};
   if (Status saved = SaveValues(FilePath(chosen), state_.model, inputs); !saved) {
     MessageRequest box;
     box.title = tr("Values not exported");
@@ -77,33 +80,47 @@ void MainWindow::cmd_loadvalues_Click() {
 
   ImportResult imported = ImportValuesFile(FilePath(chosen), state_.model);
   if (!imported) {
-    const ImportRefusal& refusal = imported.refusal();
+    const QString reason = QString::fromStdString(Describe(imported.error()));
     MessageRequest box;
     box.icon = MessageIcon::Error;
-    if (refusal.problem == ImportProblem::kInvalidFile) {
+    if (IsInvalidValuesFile(imported.error())) {
       box.title = QStringLiteral("*bzzzzzt*!");
-      box.prompt = QStringLiteral("Invalid file!");
-      box.detail = QString::fromStdString(refusal.message);
+      box.prompt = QStringLiteral("Invalid file!\r") + reason;
     } else {
       box.title = tr("Values not imported");
-      box.prompt = tr("%1 was not imported:\r%2\r\rNothing was changed.")
-                       .arg(chosen, QString::fromStdString(refusal.message));
+      box.prompt = tr("%1 was not imported:\r%2\r\rNothing was changed.").arg(chosen, reason);
     }
     platform_.ShowMessage(box);
     return;
   }
 
+  // Named players the player lines leave out of a roster, all in one box.
+  if (const std::vector<CoreError>& left_out = imported.value().players_left_out;
+      !left_out.empty()) {
+    QStringList lines;
+    for (const CoreError& problem : left_out) lines << QString::fromStdString(Describe(problem));
+    MessageRequest box;
+    box.title = tr("Players left out");
+    box.prompt = tr("The values file leaves named players out of their rosters:\r%1")
+                     .arg(lines.join(QStringLiteral("\r")));
+    box.icon = MessageIcon::Information;
+    platform_.ShowMessage(box);
+  }
+
   // Each picture path the import cleared, once, with the slot it was meant for.
   for (const ClearedPicture& cleared : imported.value().cleared_pictures) {
-    MessageRequest box = OkBox(cleared.message);
+    MessageRequest box = PictureRefusalBox(cleared.problem);
     box.detail = tr("[BPEG] entry of slot %1: %2\rThe entry was cleared.")
                      .arg(cleared.slot)
                      .arg(ShownPath(cleared.path));
     platform_.ShowMessage(box);
   }
-  // One step; the change shows the imported model on every page.
-  editor_.Import(std::move(imported).value().model,
-                 tr("import of %1").arg(QFileInfo(chosen).fileName()));
+  // The goalkeeper rule is part of the import: one step; the change shows the
+  // imported model on every page.
+  EditorModel model = std::move(imported).value().model;
+  const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(model);
+  ShowWarnings(DescribeMadeGoalkeepers(model, made));
+  editor_.Import(std::move(model), tr("import of %1").arg(QFileInfo(chosen).fileName()));
 }
 
 }  // namespace rinkedit

@@ -3,23 +3,19 @@
 #include <string_view>
 
 #include "base/layout.h"
+#include "rom/league_rules.h"
 
 namespace rinkedit {
 namespace {
 
-std::string TeamOf(const EditorModel& model, int t) {
-  return "team " + std::to_string(t) + " (" + model.team(t).name + ")";
-}
-
-// What a comma or a line end in `text` does to the file, or nothing.
-void CheckText(std::vector<std::string>& losses, std::string_view text, const std::string& what,
-               const char* comma_effect) {
+// What a comma or a line end in `text`, the value `item`, does to the file.
+void CheckText(std::vector<std::string>& losses, std::string_view text, const Where& item) {
   if (text.find(',') != std::string_view::npos) {
-    losses.push_back(what + " \"" + std::string(text) + "\" holds a comma, which ends a value in " +
-                     "the values file: " + comma_effect);
+    losses.push_back(
+        Describe({.problem = CoreProblem::kCommaInText, .where = item, .text = std::string(text)}));
   }
   if (text.find_first_of("\r\n") != std::string_view::npos) {
-    losses.push_back(what + " holds a line break, which the values file writes as a blank");
+    losses.push_back(Describe({.problem = CoreProblem::kLineBreakInText, .where = item}));
   }
 }
 
@@ -28,38 +24,31 @@ void CheckText(std::vector<std::string>& losses, std::string_view text, const st
 std::vector<std::string> ExportLosses(const EditorModel& model) {
   std::vector<std::string> losses;
   for (int t = 1; t <= layout::kTeamCount; ++t) {
-    CheckText(losses, model.team(t).name, "the name of team " + std::to_string(t),
-              "on import every later team name would move one place on");
+    CheckText(losses, model.team(t).name, {.team = t, .item = ValuesItem::kTeamName});
   }
   for (int t = 1; t <= layout::kTeamCount; ++t) {
-    CheckText(losses, model.team(t).franchise, "the franchise name of " + TeamOf(model, t),
-              "on import every later franchise name would move one place on");
+    Where item = TeamPlace(model, t);
+    item.item = ValuesItem::kFranchiseName;
+    CheckText(losses, model.team(t).franchise, item);
   }
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     const Team& team = model.team(t);
-    int listed = 0;  // the players the file lists: up to the first unnamed one
-    while (listed < layout::kPlayersPerTeam && !team.player(listed + 1).name.empty()) ++listed;
+    const int listed = RosterLength(team);  // the players the file lists
     for (int p = 1; p <= listed; ++p) {
-      CheckText(losses, team.player(p).name,
-                "the name of player " + std::to_string(p) + " of " + TeamOf(model, t),
-                "on import its rest would be read as the next player's first stat");
+      Where item = TeamPlace(model, t);
+      item.item = ValuesItem::kPlayerName;
+      item.player = p;
+      CheckText(losses, team.player(p).name, item);
     }
-    std::vector<int> dropped;
+    CoreError dropped{.problem = CoreProblem::kPlayersAfterUnnamed, .where = TeamPlace(model, t)};
+    dropped.where.player = listed + 1;
     for (int p = listed + 2; p <= layout::kPlayersPerTeam; ++p) {
-      if (!team.player(p).name.empty()) dropped.push_back(p);
+      if (!team.player(p).name.empty()) dropped.left_out.push_back({p, team.player(p).name});
     }
-    if (!dropped.empty()) {
-      std::string numbers;
-      for (const int p : dropped) numbers += (numbers.empty() ? "" : ", ") + std::to_string(p);
-      losses.push_back(TeamOf(model, t) + ": player " + std::to_string(listed + 1) +
-                       " has no name, so the values file ends the team's list there; " +
-                       (dropped.size() == 1 ? "the name of player " : "the names of players ") +
-                       numbers + " after it would be lost");
-    }
+    if (!dropped.left_out.empty()) losses.push_back(Describe(dropped));
   }
   for (int s = 0; s <= layout::kSlotCount; ++s) {
-    CheckText(losses, model.slot_file(s), "the picture path of slot " + std::to_string(s),
-              "on import every later picture path would move one place on");
+    CheckText(losses, model.slot_file(s), {.slot = s, .item = ValuesItem::kPicturePath});
   }
   return losses;
 }

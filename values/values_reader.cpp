@@ -7,6 +7,7 @@
 #include "base/file_io.h"
 #include "base/layout.h"
 #include "rom/picture_check.h"
+#include "rom/roster_gaps.h"
 #include "values/comment_filter.h"
 #include "values/values_format.h"
 
@@ -65,24 +66,6 @@ class Cursor {
   std::size_t pos_ = 0;
 };
 
-// The text found, quoted for a message: cut when long, control bytes as \xNN.
-std::string Quote(std::string_view text) {
-  constexpr std::size_t kShown = 40;
-  std::string out = "\"";
-  for (const char c : text.substr(0, kShown)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-      out += hex;
-    } else {
-      out += c;
-    }
-  }
-  out += text.size() > kShown ? "...\"" : "\"";
-  return out;
-}
-
 constexpr bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
@@ -129,28 +112,57 @@ std::string TeamLine(int team) {
   return std::string(vf::kTeamLinePrefix) + std::to_string(team);
 }
 
-std::string Of(int team) {
-  return " of team " + std::to_string(team);
+// A refusal for a file that holds the header line in another encoding: after
+// a UTF-8 byte order mark, or as UTF-16 (with or without a byte order mark).
+std::optional<CoreError> WrongEncoding(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) {
+    return CoreError{.problem = CoreProblem::kUtf8ByteOrderMark, .where = {.line = 1}};
+  }
+  if (text.size() < 2) return std::nullopt;
+  const char first = text[0], second = text[1];
+  const char m = vf::kHeaderLine[0];
+  const bool utf16 = (first == '\xFF' && second == '\xFE') ||
+                     (first == '\xFE' && second == '\xFF') || (first == m && second == '\0') ||
+                     (first == '\0' && second == m);
+  if (!utf16) return std::nullopt;
+  char bytes[8];
+  std::snprintf(bytes, sizeof bytes, "%02X %02X", static_cast<unsigned char>(first),
+                static_cast<unsigned char>(second));
+  return CoreError{.problem = CoreProblem::kUtf16, .where = {.line = 1}, .text = bytes};
+}
+
+// The seven section headers, as a refusal lists them.
+std::string SectionList() {
+  return std::string(vf::kTeamNames) + ", " + std::string(vf::kFranchiseNames) + ", " +
+         std::string(vf::kTeamSkills) + ", " + std::string(vf::kTeamColours) + ", " +
+         std::string(vf::kPlayerStats) + ", " + std::string(vf::kBpeg) + " and " +
+         std::string(vf::kTeamComments);
 }
 
 class Importer {
  public:
   Importer(std::string_view text, const EditorModel& base, const std::filesystem::path& folder,
            const ImportPictureCheck& check)
-      : cursor_(text), model_(base), folder_(folder), check_(check) {}
+      : cursor_(text), text_(text), model_(base), folder_(folder), check_(check) {}
 
   ImportResult Run() {
     if (!ReadAll()) return std::move(*refusal_);
-    return ImportedValues{std::move(model_), std::move(cleared_)};
+    return ImportedValues{std::move(model_), std::move(cleared_), std::move(left_out_)};
   }
 
  private:
   bool ReadAll() {
     const std::optional<std::string_view> header = cursor_.Line();
     if (!header || *header != vf::kHeaderLine) {
-      return Refuse(ImportProblem::kInvalidFile, 1,
-                    "the first line is not the values file's header line \"" +
-                        std::string(vf::kHeaderLine) + "\"");
+      if (std::optional<CoreError> encoding = WrongEncoding(text_)) {
+        refusal_ = std::move(encoding);
+        return false;
+      }
+      refusal_ = CoreError{.problem = CoreProblem::kNotValuesFile,
+                           .where = {.line = 1},
+                           .text = std::string(header.value_or("")),
+                           .expected_text = std::string(vf::kHeaderLine)};
+      return false;
     }
     while (!cursor_.AtEnd()) {
       const std::size_t start = cursor_.Position();
@@ -175,12 +187,11 @@ class Importer {
       } else if (item == vf::kTeamComments) {
         read = ReadTeamComments();
       } else {
-        return Refuse(
-            ImportProblem::kInvalidFile, cursor_.LineAt(start),
-            Quote(item) + " is not a section header (those are " + std::string(vf::kTeamNames) +
-                ", " + std::string(vf::kFranchiseNames) + ", " + std::string(vf::kTeamSkills) +
-                ", " + std::string(vf::kTeamColours) + ", " + std::string(vf::kPlayerStats) + ", " +
-                std::string(vf::kBpeg) + " and " + std::string(vf::kTeamComments) + ")");
+        refusal_ = CoreError{.problem = CoreProblem::kUnknownSection,
+                             .where = {.line = cursor_.LineAt(start)},
+                             .text = std::string(item),
+                             .expected_text = SectionList()};
+        return false;
       }
       if (!read) return false;
     }
@@ -189,16 +200,14 @@ class Importer {
 
   bool ReadTeamNames() {
     for (int t = 1; t <= layout::kTeamCount; ++t) {
-      if (!ReadText(model_.team(t).name, [t] { return "the name of team " + std::to_string(t); }))
-        return false;
+      if (!ReadText(model_.team(t).name, {.team = t, .item = ValuesItem::kTeamName})) return false;
     }
     return true;
   }
 
   bool ReadFranchiseNames() {
     for (int t = 1; t <= layout::kTeamCount; ++t) {
-      if (!ReadText(model_.team(t).franchise,
-                    [t] { return "the franchise name of team " + std::to_string(t); }))
+      if (!ReadText(model_.team(t).franchise, {.team = t, .item = ValuesItem::kFranchiseName}))
         return false;
     }
     return true;
@@ -208,7 +217,7 @@ class Importer {
     for (int t = 1; t <= layout::kTeamCount; ++t) {
       for (int s = vf::kFirstCarriedSkill; s <= vf::kLastCarriedSkill; ++s) {
         if (!ReadNumber(model_.team(t).skill(s),
-                        [t, s] { return "skill " + std::to_string(s) + Of(t); }))
+                        {.team = t, .item = ValuesItem::kSkill, .number = s}))
           return false;
       }
     }
@@ -220,18 +229,23 @@ class Importer {
       for (const int kit : {kHomeKit, kAwayKit}) {
         for (int s = 1; s <= layout::kSectionCount; ++s) {
           for (const bool end : {false, true}) {
-            const auto describe = [t, kit, s, end] {
-              return std::string(end ? "the end" : "the start") + " colour of section " +
-                     std::to_string(s) + " of the " + (kit == kHomeKit ? "home" : "away") + " kit" +
-                     Of(t);
-            };
             Rgb& colour = model_.team(t).colour(kit, end ? s + layout::kSectionCount : s);
-            if (!ReadColour(colour, describe)) return false;
+            if (!ReadColour(colour,
+                            {.team = t,
+                             .item = end ? ValuesItem::kEndColour : ValuesItem::kStartColour,
+                             .number = s,
+                             .kit = kit}))
+              return false;
           }
         }
       }
     }
     return true;
+  }
+
+  // True when `item` ends a team's list of players.
+  static bool EndsPlayerList(std::string_view item) {
+    return item.empty() || item.starts_with("Team") || item.front() == '[';
   }
 
   bool ReadPlayerStats() {
@@ -245,44 +259,90 @@ class Importer {
       while (current != team_line) {
         const std::optional<std::string_view> next = cursor_.Field();
         if (!next) {
-          return EndOfFile("the line \"" + team_line + "\" was not found before the end");
+          return EndOfFile({.problem = CoreProblem::kTeamLineMissing, .where = {.team = t}});
         }
         current = *next;
       }
-      for (int p = 1;; ++p) {
+      int listed = 0;
+      std::vector<Named> past_roster;  // player lines after the 32nd
+      while (true) {
         mark = cursor_.Position();
-        if (p > layout::kPlayersPerTeam) break;
         const std::optional<std::string_view> next = cursor_.Field();
         if (!next) break;  // the next team's search refuses, or the section ends here
         current = *next;
-        if (current.empty() || current.starts_with("Team") || current.front() == '[') break;
+        if (EndsPlayerList(current)) break;
         cursor_.Seek(mark);
-        if (!ReadPlayer(t, p)) return false;
+        ++listed;
+        if (listed <= layout::kPlayersPerTeam) {
+          if (!ReadPlayer(t, listed)) return false;
+        } else if (std::optional<std::string> name = SkipPlayer()) {
+          if (!name->empty()) past_roster.push_back({listed, std::move(*name)});
+        } else {
+          --listed;  // a line cut short: no player
+          mark = cursor_.Position();
+          break;
+        }
       }
+      NoteLeftOut(t, listed, std::move(past_roster));
     }
     // The item that ended team 28's list goes back to the section loop.
     cursor_.Seek(mark);
     return true;
   }
 
-  bool ReadPlayer(int t, int p) {
-    Player& player = model_.team(t).player(p);
-    const auto of = [t, p] { return " of player " + std::to_string(p) + Of(t); };
+  // A player line past the 32nd, which a roster cannot hold: its name, read
+  // without checking the stats. Nothing when the line is cut short by the end of
+  // the file or by an item that ends the list, which is then the next to read.
+  std::optional<std::string> SkipPlayer() {
     for (int s = 1; s <= layout::kStatCount; ++s) {
       const std::size_t start = cursor_.Position();
-      if (!ReadNumber(player.stat(s), [&] { return "stat " + std::to_string(s) + of(); }))
-        return false;
+      const std::optional<std::string_view> stat = cursor_.Field();
+      if (!stat) return std::nullopt;
+      if (EndsPlayerList(*stat)) {
+        cursor_.Seek(start);
+        return std::nullopt;
+      }
+    }
+    const std::optional<std::string_view> name = cursor_.Field();
+    if (!name) return std::nullopt;
+    return std::string(*name);
+  }
+
+  // The named players that the team's player lines leave out of its roster: after
+  // the first unnamed one (a save ends the roster there), and past 32.
+  void NoteLeftOut(int t, int listed, std::vector<Named> past_roster) {
+    if (const std::optional<RosterGap> gap = FindRosterGap(model_, t)) {
+      CoreError error{.problem = CoreProblem::kPlayersLeftOut, .where = TeamPlace(model_, t)};
+      error.where.player = gap->unnamed;
+      for (const int p : gap->left_out)
+        error.left_out.push_back({p, model_.team(t).player(p).name});
+      left_out_.push_back(std::move(error));
+    }
+    if (!past_roster.empty()) {
+      left_out_.push_back({.problem = CoreProblem::kTooManyPlayers,
+                           .where = TeamPlace(model_, t),
+                           .expected = layout::kPlayersPerTeam,
+                           .found = static_cast<std::uint64_t>(listed),
+                           .left_out = std::move(past_roster)});
+    }
+  }
+
+  bool ReadPlayer(int t, int p) {
+    Player& player = model_.team(t).player(p);
+    for (int s = 1; s <= layout::kStatCount; ++s) {
+      const std::size_t start = cursor_.Position();
+      const Where stat{.team = t, .player = p, .item = ValuesItem::kStat, .number = s};
+      if (!ReadNumber(player.stat(s), stat)) return false;
       if (s == 1 && player.stat(1) == layout::kRosterEnd) {
-        return Refuse(ImportProblem::kBadValue, cursor_.LineAt(start),
-                      "stat 1" + of() + " may not be 255, the byte that ends a roster in the ROM");
+        return Refuse({.problem = CoreProblem::kStat1Is255, .where = stat}, start);
       }
     }
     const std::size_t start = cursor_.Position();
-    if (!ReadText(player.name, [&] { return "the name" + of(); })) return false;
+    const Where name{.team = t, .player = p, .item = ValuesItem::kPlayerName};
+    if (!ReadText(player.name, name)) return false;
     if (player.name.find('\0') != std::string::npos) {
-      return Refuse(ImportProblem::kBadValue, cursor_.LineAt(start),
-                    "the name" + of() + " holds a NUL byte, which would end it in the ROM: found " +
-                        Quote(player.name));
+      return Refuse({.problem = CoreProblem::kNulInName, .where = name, .text = player.name},
+                    start);
     }
     return true;
   }
@@ -290,16 +350,15 @@ class Importer {
   bool ReadBpeg() {
     for (int s = 0; s <= layout::kSlotCount; ++s) {
       std::string written;
-      if (!ReadText(written, [s] { return "the picture path of slot " + std::to_string(s); }))
-        return false;
+      if (!ReadText(written, {.slot = s, .item = ValuesItem::kPicturePath})) return false;
       std::string& stored = model_.slot_file(s);
       stored = written;
       if (written.empty()) continue;
       const std::filesystem::path path = PathFromUtf8(written);
       if (path.is_relative() && !folder_.empty())
         stored = PathToUtf8((folder_ / path).make_preferred());
-      if (std::optional<UserMessage> message = check_(s, model_, PathFromUtf8(stored))) {
-        cleared_.push_back({s, std::move(written), std::move(*message)});
+      if (std::optional<CoreError> problem = check_(s, model_, PathFromUtf8(stored))) {
+        cleared_.push_back({s, std::move(written), std::move(*problem)});
         stored.clear();
       }
     }
@@ -310,67 +369,73 @@ class Importer {
     for (int t = 1; t <= layout::kTeamCount; ++t) {
       for (int c = 1; c <= layout::kCommentCount; ++c) {
         const std::optional<std::string_view> line = cursor_.Line();
-        if (!line) return EndOfFile("comment " + std::to_string(c) + Of(t) + " is missing");
+        if (!line) {
+          return EndOfFile({.problem = CoreProblem::kValueMissing,
+                            .where = {.team = t, .item = ValuesItem::kComment, .number = c}});
+        }
         model_.team(t).comment(c) = CommentFilter(*line);
       }
     }
     return true;
   }
 
-  template <class Describe>
-  bool ReadText(std::string& into, Describe describe) {
-    const std::optional<std::string_view> item = cursor_.Field();
-    if (!item) return EndOfFile(describe() + " is missing");
-    into.assign(*item);
+  bool ReadText(std::string& into, const Where& item) {
+    const std::optional<std::string_view> found = cursor_.Field();
+    if (!found) return EndOfFile({.problem = CoreProblem::kValueMissing, .where = item});
+    into.assign(*found);
     return true;
   }
 
-  template <class Describe>
-  bool ReadNumber(std::uint8_t& into, Describe describe) {
+  bool ReadNumber(std::uint8_t& into, const Where& item) {
     const std::size_t start = cursor_.Position();
-    const std::optional<std::string_view> item = cursor_.Field();
-    if (!item) return EndOfFile(describe() + " is missing");
-    const std::optional<std::uint8_t> value = ParseByte(*item);
-    if (!value) {
-      return Refuse(ImportProblem::kBadValue, cursor_.LineAt(start),
-                    describe() + " must be a whole number from 0 to 255, found " + Quote(*item));
-    }
-    into = *value;
-    return true;
-  }
-
-  template <class Describe>
-  bool ReadColour(Rgb& into, Describe describe) {
-    const std::size_t start = cursor_.Position();
-    const std::optional<std::string_view> item = cursor_.Field();
-    if (!item) return EndOfFile(describe() + " is missing");
-    const std::optional<Rgb> value = ParseColour(*item);
+    const std::optional<std::string_view> found = cursor_.Field();
+    if (!found) return EndOfFile({.problem = CoreProblem::kValueMissing, .where = item});
+    const std::optional<std::uint8_t> value = ParseByte(*found);
     if (!value) {
       return Refuse(
-          ImportProblem::kBadValue, cursor_.LineAt(start),
-          describe() + " must be six hexadecimal digits (blue, green, red), found " + Quote(*item));
+          {.problem = CoreProblem::kNotANumber, .where = item, .text = std::string(*found)}, start);
     }
     into = *value;
     return true;
   }
 
-  bool EndOfFile(const std::string& what) {
-    return Refuse(ImportProblem::kEndOfFile, cursor_.LastLine(),
-                  "the file ends inside " + std::string(section_) + " (begun at line " +
-                      std::to_string(cursor_.LineAt(section_start_)) + "): " + what);
+  bool ReadColour(Rgb& into, const Where& item) {
+    const std::size_t start = cursor_.Position();
+    const std::optional<std::string_view> found = cursor_.Field();
+    if (!found) return EndOfFile({.problem = CoreProblem::kValueMissing, .where = item});
+    const std::optional<Rgb> value = ParseColour(*found);
+    if (!value) {
+      return Refuse(
+          {.problem = CoreProblem::kNotAColour, .where = item, .text = std::string(*found)}, start);
+    }
+    into = *value;
+    return true;
   }
 
-  bool Refuse(ImportProblem problem, int line, const std::string& what) {
-    refusal_ = ImportRefusal{problem, line, "line " + std::to_string(line) + ": " + what};
+  // A refusal for a file that ends inside the section being read.
+  bool EndOfFile(CoreError error) {
+    error.where.section = std::string(section_);
+    error.where.section_line = cursor_.LineAt(section_start_);
+    error.where.line = cursor_.LastLine();
+    refusal_ = std::move(error);
+    return false;
+  }
+
+  // A refusal of the value that begins at `start`.
+  bool Refuse(CoreError error, std::size_t start) {
+    error.where.line = cursor_.LineAt(start);
+    refusal_ = std::move(error);
     return false;
   }
 
   Cursor cursor_;
+  std::string_view text_;
   EditorModel model_;
   const std::filesystem::path& folder_;
   const ImportPictureCheck& check_;
   std::vector<ClearedPicture> cleared_;
-  std::optional<ImportRefusal> refusal_;
+  std::vector<CoreError> left_out_;
+  std::optional<CoreError> refusal_;
   std::string_view section_;
   // Where the section being read begins. Its line number is counted only when
   // a message needs it: counting for every header made the import quadratic.
@@ -382,12 +447,14 @@ class Importer {
 ImportResult ImportValuesContent(const Result<FileContent>& content, const std::string& name,
                                  const EditorModel& base, const std::filesystem::path& folder,
                                  const ImportPictureCheck& check) {
-  if (!content) return ImportRefusal{ImportProblem::kCannotRead, 0, content.error().message};
+  if (!content) {
+    return CoreError{.problem = CoreProblem::kValuesFileUnreadable,
+                     .text = content.error().message};
+  }
   if (content->size > kValuesFileLimit) {
-    return ImportRefusal{ImportProblem::kTooLarge, 0,
-                         name + " is larger than " + std::to_string(kValuesFileLimit) +
-                             " bytes (1 MiB), the most a values file may hold; a full league "
-                             "takes about 40,000"};
+    return CoreError{.problem = CoreProblem::kValuesFileTooLarge,
+                     .where = {.file = name},
+                     .expected = kValuesFileLimit};
   }
   const std::string_view text(reinterpret_cast<const char*>(content->bytes.data()),
                               content->bytes.size());
@@ -396,20 +463,28 @@ ImportResult ImportValuesContent(const Result<FileContent>& content, const std::
 
 }  // namespace
 
-std::optional<UserMessage> CheckImportedPicture(int slot, const EditorModel& model,
-                                                const std::filesystem::path& path) {
+bool IsInvalidValuesFile(const CoreError& refusal) {
+  switch (refusal.problem) {
+    case CoreProblem::kNotValuesFile:
+    case CoreProblem::kUtf8ByteOrderMark:
+    case CoreProblem::kUtf16:
+    case CoreProblem::kUnknownSection:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::optional<CoreError> CheckImportedPicture(int slot, const EditorModel& model,
+                                              const std::filesystem::path& path) {
   const std::string text = PathToUtf8(path);
   std::error_code ec;
   // A NUL would cut the path the system sees; such a path names no file.
   if (text.find('\0') != std::string::npos || !std::filesystem::exists(path, ec)) {
-    return UserMessage{"Oopsie!", "File " + text + "\rdoes not exist - ignored!",
-                       UserMessage::Icon::kInformation};
+    return CoreError{.problem = CoreProblem::kPictureMissing, .where = {.file = text}};
   }
   if (slot == 0) return std::nullopt;
-  if (std::optional<PictureRefusal> refusal = CheckPicture(slot, model.slot(slot), path)) {
-    return std::move(refusal->message);
-  }
-  return std::nullopt;
+  return CheckPicture(slot, model.slot(slot), path);
 }
 
 ImportResult ImportValues(std::string_view text, const EditorModel& base,

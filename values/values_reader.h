@@ -4,7 +4,8 @@
 //
 // How the file is read (the rules users' hand-edited files rely on):
 //  - The first line must be the header line exactly. Lines end in LF or CR LF;
-//    a CR elsewhere is an ordinary byte.
+//    a CR elsewhere is an ordinary byte. A file in UTF-16, or whose header line
+//    follows a UTF-8 byte order mark, is refused as such.
 //  - Outside the comment lines the file is one stream of items separated by
 //    commas and line ends: how items are grouped into lines is not checked, and
 //    an empty line is one empty item.
@@ -24,8 +25,10 @@
 //    for each team the items are searched for "Team <n>", then player lines
 //    are read, 15 stats and a name, until an item that begins with "Team" or
 //    "[" or is empty, or until 32 players; further player lines of a team are
-//    skipped. A player's stat 1 may not be 255 (it would end the roster in the
-//    ROM) and a name may not hold a NUL byte (it would end there).
+//    skipped, and their names reported in players_left_out, as are named
+//    players after one without a name (a save ends the roster there). A
+//    player's stat 1 may not be 255 (it would end the roster in the ROM) and a
+//    name may not hold a NUL byte (it would end there).
 //  - [Team comments]: 112 whole lines, each through CommentFilter, not cut.
 //  - [BPEG]: 91 paths, slot 0 first. A relative path is taken relative to
 //    `folder` and stored that way. Every non-empty path goes through `check`;
@@ -42,11 +45,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 #include <vector>
 
-#include "base/user_message.h"
+#include "base/core_error.h"
+#include "base/result.h"
 #include "rom/editor_model.h"
 
 namespace rinkedit {
@@ -56,62 +58,44 @@ namespace rinkedit {
 // but a wrong one (a disk image, /dev/zero behind a link) is, before it is read.
 inline constexpr std::size_t kValuesFileLimit = 1 << 20;
 
-enum class ImportProblem {
-  kCannotRead,   // the file itself could not be read, or is no regular file
-  kTooLarge,     // the file holds more than kValuesFileLimit bytes
-  kInvalidFile,  // no header line, or an unknown "[..." section: "Invalid file!"
-  kBadValue,     // a number, colour, stat or name that cannot be stored
-  kEndOfFile,    // the file ends where a value is still expected
-};
-
-struct ImportRefusal {
-  ImportProblem problem;
-  int line = 0;  // the line the message points at, counted from 1; 0 for none
-  // A sentence with the line and what was found, e.g.
-  // "line 72: skill 3 of team 2 must be a whole number from 0 to 255, found \"256\"".
-  std::string message;
-};
-
 // A [BPEG] path that was not taken: its slot (0 to 90), the path as the file
-// gives it, and what to tell the user.
+// gives it, and why.
 struct ClearedPicture {
   int slot;
   std::string path;
-  UserMessage message;
+  CoreError problem;
 };
 
 struct ImportedValues {
   EditorModel model;
   std::vector<ClearedPicture> cleared_pictures;  // in slot order
+  // Named players that the file's player lines leave out of a roster: after a
+  // player without a name (kPlayersLeftOut), or past 32 (kTooManyPlayers); in
+  // team order.
+  std::vector<CoreError> players_left_out;
 };
 
-class [[nodiscard]] ImportResult {
- public:
-  ImportResult(ImportedValues values) : v_(std::move(values)) {}   // NOLINT
-  ImportResult(ImportRefusal refusal) : v_(std::move(refusal)) {}  // NOLINT
+// A refusal names its line (where.line, counted from 1) whenever the file has
+// one to point at: kNotValuesFile, kUtf8ByteOrderMark, kUtf16, kUnknownSection,
+// kValueMissing, kTeamLineMissing, kNotANumber, kNotAColour, kStat1Is255,
+// kNulInName. A file that cannot be read is kValuesFileUnreadable, one that is
+// too long kValuesFileTooLarge.
+using ImportResult = Result<ImportedValues, CoreError>;
 
-  bool ok() const { return std::holds_alternative<ImportedValues>(v_); }
-  explicit operator bool() const { return ok(); }
-  const ImportedValues& value() const& { return std::get<ImportedValues>(v_); }
-  ImportedValues&& value() && { return std::get<ImportedValues>(std::move(v_)); }
-  const ImportRefusal& refusal() const { return std::get<ImportRefusal>(v_); }
-
- private:
-  std::variant<ImportedValues, ImportRefusal> v_;
-};
+// True for a refusal that says the file is no values file at all (its header
+// line, or an unknown "[..." section): the window's "Invalid file!".
+bool IsInvalidValuesFile(const CoreError& refusal);
 
 // Decides whether the picture at `path` (already resolved against the values
 // file's folder) may stay in slot `slot` (0 to 90) of `model`: nothing when it
-// may, else the message to show when it is cleared.
-using ImportPictureCheck = std::function<std::optional<UserMessage>(
+// may, else why it is cleared.
+using ImportPictureCheck = std::function<std::optional<CoreError>(
     int slot, const EditorModel& model, const std::filesystem::path& path)>;
 
-// The check used for real files: a path that names no file gives
-// "File <path>\rdoes not exist - ignored!" titled "Oopsie!" (information);
-// slot 0 needs nothing more; slots 1 to 90 go through CheckPicture and a
-// refusal gives the image slot page's message for it.
-std::optional<UserMessage> CheckImportedPicture(int slot, const EditorModel& model,
-                                                const std::filesystem::path& path);
+// The check used for real files: a path that names no file is kPictureMissing;
+// slot 0 needs nothing more; slots 1 to 90 go through CheckPicture.
+std::optional<CoreError> CheckImportedPicture(int slot, const EditorModel& model,
+                                              const std::filesystem::path& path);
 
 ImportResult ImportValues(std::string_view text, const EditorModel& base,
                           const std::filesystem::path& folder,
@@ -120,8 +104,8 @@ ImportResult ImportValues(std::string_view text, const EditorModel& base,
 // Reads the file at `path` and imports it, relative picture paths taken
 // relative to the file's folder. A file that cannot be read or is no regular
 // file (a folder, device or FIFO, which is never opened for a read) is
-// kCannotRead; one longer than kValuesFileLimit is kTooLarge, and at most one
-// byte more than the limit is read.
+// kValuesFileUnreadable; one longer than kValuesFileLimit is kValuesFileTooLarge,
+// and at most one byte more than the limit is read.
 ImportResult ImportValuesFile(const std::filesystem::path& path, const EditorModel& base,
                               const ImportPictureCheck& check = CheckImportedPicture);
 

@@ -7,6 +7,7 @@
 
 #include "base/layout.h"
 #include "base/output_file.h"
+#include "rom/league_rules.h"
 #include "values/values_format.h"
 
 namespace rinkedit {
@@ -100,7 +101,7 @@ void WriteSections(LineWriter& w, const EditorModel& model) {
     w.Text(vf::kTeamLinePrefix);
     w.Number(static_cast<unsigned>(t));
     w.End();
-    for (int p = 1; p <= layout::kPlayersPerTeam && !team.player(p).name.empty(); ++p) {
+    for (int p = 1, listed = RosterLength(team); p <= listed; ++p) {
       const Player& player = team.player(p);
       for (int s = 1; s <= layout::kStatCount; ++s) {
         w.Number(player.stat(s));

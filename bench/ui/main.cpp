@@ -9,8 +9,10 @@
 
 #include <malloc.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <algorithm>
@@ -22,6 +24,7 @@
 
 #include "sample/sample_rom.h"
 #include "ui/main_window.h"
+#include "ui/team_page.h"
 
 namespace {
 
@@ -155,13 +158,15 @@ void TimeTeamSwitch(benchmark::State& state, bool roster) {
     state.SkipWithError("the sample ROM was refused");
     return;
   }
-  window.tab_pages->setCurrentIndex(roster ? 1 : 0);
+  window.findChild<QTabWidget*>(QStringLiteral("tab_pages"))->setCurrentIndex(roster ? 1 : 0);
   QCoreApplication::processEvents();
+  auto* teams = window.findChild<QComboBox*>(QStringLiteral("cb1"));
+  auto* team_page = window.findChild<rinkedit::TeamPage*>();
   int index = 0;
   for (auto _ : state) {
-    index = (index + 1) % window.cb1->count();
-    window.cb1->setCurrentIndex(index);
-    window.cb1_Click();
+    index = (index + 1) % teams->count();
+    teams->setCurrentIndex(index);
+    team_page->cb1_Click();
     window.repaint();
   }
 }
@@ -194,9 +199,11 @@ void TimeHistory(benchmark::State& state, bool redo) {
   }
   QUndoStack& history = window.editor().history();
   window.editor().SetTeamName(3, "UNDONE");
+  auto* teams = window.findChild<QComboBox*>(QStringLiteral("cb1"));
+  auto* team_page = window.findChild<rinkedit::TeamPage*>();
   const auto show_team_one = [&] {
-    window.cb1->setCurrentIndex(0);
-    window.cb1_Click();
+    teams->setCurrentIndex(0);
+    team_page->cb1_Click();
     window.repaint();
   };
   for (auto _ : state) {

@@ -238,7 +238,8 @@ TEST(CliFiles, WarningsAreReportedAndStrictRefusesOnAny) {
   } strict_cases[] = {
       {"export --strict " + (dir / "comma.rom"), dir / "strict.txt", 2},
       {"export --strict " + (dir / "long.rom"), dir / "strict.txt", 1},
-      {"build --strict " + (dir / "long.rom") + " -o", dir / "strict.rom", 1},
+      // The build also makes the 32nd player, a skater, a goalkeeper: a warning too.
+      {"build --strict " + (dir / "long.rom") + " -o", dir / "strict.rom", 2},
   };
   for (const auto& c : strict_cases) {
     const CliRun run = Cli(c.arguments + " " + c.output);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/slot_table.h"
+#include "rom/league_rules.h"
 #include "rom/rom_loader.h"
 #include "sample/sample_rom.h"
 #include "tests/cli/cli_run.h"
@@ -88,6 +89,74 @@ TEST(CliBuild, ImportsTheValuesFileThenWrites) {
   EXPECT_EQ(refused.err.rfind("rinkedit-cli: " + values + ": invalid file: line 9: ", 0), 0u)
       << refused.err;
   EXPECT_EQ(Slurp(out), image);
+  std::filesystem::remove_all(folder);
+}
+
+// Player lines that leave a named player out of a roster: a warning naming
+// them, and a refusal under --strict.
+TEST(CliBuild, WarnsOfPlayersTheValuesFileLeavesOut) {
+  const std::filesystem::path folder = TempFile("build-left-out");
+  std::filesystem::create_directories(folder);
+  const std::string rom = (folder / "in.rom").string();
+  const std::string out = (folder / "out.rom").string();
+  const std::string values = (folder / "values.txt").string();
+  ASSERT_EQ(Cli("sample " + rom).exit_status, 0);
+  std::string text =
+      rinkedit::ExportValues(rinkedit::ParseRom(rinkedit::MakeSampleRom()).value().model);
+  std::erase(text, '\r');
+  // Team 1's second player loses the name: a save ends the roster after player 1.
+  const std::size_t second = text.find('\n', text.find('\n', text.find("\nTeam 1\n") + 1) + 1);
+  const std::size_t name = text.rfind(',', text.find('\n', second + 1)) + 1;
+  text.erase(name, text.find('\n', name) - name);
+  std::ofstream(values, std::ios::binary) << text;
+
+  const CliRun strict = Cli("build --strict " + rom + " " + values + " -o " + out);
+  EXPECT_EQ(strict.exit_status, 1);
+  EXPECT_NE(strict.err.find("warning: " + values +
+                            ": team 1 (ALDERHOLM): the values file gives player 2 no name; a save "
+                            "ends the roster there and leaves out 30 named players: 3 "),
+            std::string::npos)
+      << strict.err;
+  EXPECT_FALSE(std::filesystem::exists(out));
+  const CliRun built = Cli("build " + rom + " " + values + " -o " + out);
+  EXPECT_EQ(built.exit_status, 0) << built.err;
+  EXPECT_NE(built.err.find("leaves out 30 named players"), std::string::npos) << built.err;
+  std::filesystem::remove_all(folder);
+}
+
+// A values file whose goalkeepers do not end the roster in one block: the
+// build makes them whole, as the window's import does, and names whom it
+// changed; --strict refuses it.
+TEST(CliBuild, MakesTheGoalkeeperBlockWholeAndSaysWhom) {
+  const std::filesystem::path folder = TempFile("build-goalkeepers");
+  std::filesystem::create_directories(folder);
+  const std::string rom = (folder / "in.rom").string();
+  const std::string out = (folder / "out.rom").string();
+  const std::string values = (folder / "values.txt").string();
+  ASSERT_EQ(Cli("sample " + rom).exit_status, 0);
+  rinkedit::EditorModel model = rinkedit::ParseRom(rinkedit::MakeSampleRom()).value().model;
+  rinkedit::Team& team = model.team(1);  // 32 named players
+  team.player(30).stat(rinkedit::kPositionStat) = rinkedit::kGoalkeeperCode;
+  team.player(31).stat(rinkedit::kPositionStat) = 0;
+  team.player(32).stat(rinkedit::kPositionStat) = 2;
+  std::ofstream(values, std::ios::binary) << rinkedit::ExportValues(model);
+
+  const CliRun built = Cli("build " + rom + " " + values + " -o " + out);
+  ASSERT_EQ(built.exit_status, 0) << built.err;
+  EXPECT_EQ(built.err, "warning: team 1 (ALDERHOLM): players 31 " + team.player(31).name +
+                           " and 32 " + team.player(32).name +
+                           " made goalkeepers: the goalkeepers end the roster in one block with "
+                           "player 32\n");
+  const rinkedit::Result<rinkedit::LoadedRom> written = rinkedit::ParseRomFile(out);
+  ASSERT_TRUE(written) << written.error().message;
+  for (int p : {31, 32}) {
+    EXPECT_EQ(written->model.team(1).player(p).stat(rinkedit::kPositionStat),
+              rinkedit::kGoalkeeperCode)
+        << p;
+  }
+  std::filesystem::remove(out);
+  EXPECT_EQ(Cli("build --strict " + rom + " " + values + " -o " + out).exit_status, 1);
+  EXPECT_FALSE(std::filesystem::exists(out));
   std::filesystem::remove_all(folder);
 }
 

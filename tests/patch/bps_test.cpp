@@ -2,6 +2,7 @@
 // refusal of a patch that is damaged, truncated or for another file.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string_view>
 
 #include "patch/bps.h"
@@ -230,6 +231,66 @@ TEST(Bps, MakesAResultOfTheLimitAndRefusesMoreOnEitherSide) {
             (PatchError{PatchProblem::kOriginalTooLarge, bps::kMaxFileSize, over.size()}));
   over.pop_back();
   EXPECT_TRUE(CreateBps(source, over).ok());
+}
+
+// Each bound of a command: one that reaches exactly to it applies, one that
+// goes a byte past it is refused.
+TEST(Bps, EachCommandMayReachItsBoundAndNotOneBytePast) {
+  const std::vector<std::uint8_t> source = Text("abcdefgh");
+  const std::uint32_t crc = Crc32(source);
+  using P = PatchProblem;
+  const struct {
+    const char* name;
+    std::uint64_t target_size;
+    std::vector<std::uint8_t> commands;
+    std::string made;                 // the result when the patch applies
+    std::optional<PatchError> error;  // the refusal when it does not
+  } cases[] = {
+      // The first command is at byte 7, after "BPS1" and three one-byte numbers.
+      {"SourceRead to the result's end", 4, {0x8C}, "abcd", std::nullopt},
+      {"SourceRead one past the result's end",
+       4,
+       {0x90},
+       "",
+       PatchError{P::kWritePastResult, 4, 5, 7}},
+      {"SourceRead to the source's end", 8, {0x9C}, "abcdefgh", std::nullopt},
+      {"SourceRead one past the source's end",
+       9,
+       {0xA0},
+       "",
+       PatchError{P::kReadPastSource, 8, 9, 7}},
+      {"SourceCopy to the source's end", 7, {0x9A, 0x82}, "bcdefgh", std::nullopt},
+      {"SourceCopy one past the source's end",
+       8,
+       {0x9E, 0x82},
+       "",
+       PatchError{P::kReadPastSource, 8, 9, 7}},
+      {"SourceCopy from the source's start", 2, {0x82, 0x80, 0x82, 0x83}, "aa", std::nullopt},
+      {"SourceCopy from one before the source's start",
+       2,
+       {0x82, 0x80, 0x82, 0x85},
+       "",
+       PatchError{P::kSourceCursor, 1, 2, 9}},
+      {"TargetCopy of the last byte made", 4, {0x81, 'x', 0x8B, 0x80}, "xxxx", std::nullopt},
+      {"TargetCopy of the next byte, not yet made",
+       4,
+       {0x81, 'x', 0x8B, 0x82},
+       "",
+       PatchError{P::kCopyAhead, 1, 1, 9}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::uint8_t> made = Text(c.made);
+    const PatchResult<std::vector<std::uint8_t>> applied =
+        ApplyBps(Crafted(8, c.target_size, c.commands, crc, Crc32(made)), source);
+    if (c.error) {
+      ASSERT_FALSE(applied.ok());
+      EXPECT_EQ(applied.error(), *c.error) << Describe(applied.error());
+    } else {
+      ASSERT_TRUE(applied.ok()) << Describe(applied.error());
+      EXPECT_EQ(*applied, made);
+    }
+  }
 }
 
 TEST(Bps, ARefusalNamesWhatWasExpectedAndWhatWasFound) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rom/logo_record.h"
+#include "rom/ramp_encoder.h"
 #include "rom/rom_writer.h"
 #include "save/rom_save.h"
 #include "tests/support/system_text.h"
@@ -49,6 +50,68 @@ struct EditedSave {
     return SaveRom(folder / name, folder / "in.rom", image, model, FilePictureSource());
   }
 };
+
+// Every value of every team changed, the 28th as much as the 1st: saved,
+// loaded again and compared, value by value.
+TEST(SavedRom, AFullLeagueWithEveryValueChangedComesBackWhole) {
+  EditorModel model = Sample().model;
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    Team& team = model.team(t);
+    const auto byte = [t](int n) { return static_cast<std::uint8_t>((t * 37 + n * 11) % 250); };
+    team.name = std::string(1 + t % 12, static_cast<char>('A' + t % 26));
+    team.franchise = std::to_string(t) + " CLUB" + std::string(static_cast<std::size_t>(t), 'F');
+    for (int j = 1; j <= layout::kSkillCount; ++j) team.skill(j) = byte(j);
+    for (int kit = 0; kit < layout::kKitCount; ++kit) {
+      for (int e = 1; e <= layout::kEndpointCount; ++e) {
+        team.colour(kit, e) = MakeRgb(byte(e + kit), byte(e * 3 + kit), byte(e * 7 + kit));
+      }
+    }
+    for (int c = 1; c <= layout::kCommentCount; ++c) {
+      team.comment(c) = std::to_string(t * 10 + c);
+      team.comment(c).append(static_cast<std::size_t>(c * 7), 'Z');
+    }
+    for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+      Player& player = team.player(p);
+      player.name = std::to_string(t * 100 + p);
+      player.name += " PLAYER";
+      for (int s = 1; s <= layout::kStatCount; ++s) player.stat(s) = byte(p * 15 + s);
+    }
+  }
+  TempFolder folder;
+  RomImage image = Sample().image;
+  EditorModel saved = model;
+  ASSERT_TRUE(SaveRom(folder / "league.rom", "", image, saved, MemoryPictureSource()).ok());
+  const Result<LoadedRom> loaded = ParseRomFile(folder / "league.rom");
+  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  EXPECT_TRUE(loaded->warnings.empty());
+
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    SCOPED_TRACE("team " + std::to_string(t));
+    const Team& put = model.team(t);
+    const Team& got = loaded->model.team(t);
+    EXPECT_EQ(got.name, put.name);  // the blanks that fill it to 12 are trimmed
+    EXPECT_EQ(got.franchise, put.franchise);
+    for (int j = 1; j <= layout::kSkillCount; ++j) EXPECT_EQ(got.skill(j), put.skill(j)) << j;
+    for (int kit = 0; kit < layout::kKitCount; ++kit) {
+      for (int s = 1; s <= layout::kSectionCount; ++s) {
+        // The game shows a section as 16 colour words: its ends come back as those words show them.
+        const GradientWords words =
+            EncodeGradientSection(put.colour(kit, s), put.colour(kit, s + layout::kSectionCount));
+        EXPECT_EQ(got.colour(kit, s), ColourWordToRgb(words.front())) << kit << " " << s;
+        EXPECT_EQ(got.colour(kit, s + layout::kSectionCount), ColourWordToRgb(words.back()))
+            << kit << " " << s;
+      }
+    }
+    for (int c = 1; c <= layout::kCommentCount; ++c) {
+      std::string written = put.comment(c);
+      written.resize(layout::kCommentTextLength, ' ');
+      EXPECT_EQ(got.comment(c), written + '\0') << "comment " << c;
+    }
+    for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+      EXPECT_EQ(got.player(p), put.player(p)) << "player " << p;
+    }
+  }
+}
 
 TEST(SavedRom, LoadsAgainWithEveryLogoWhereTheWriterPutIt) {
   EditedSave save;

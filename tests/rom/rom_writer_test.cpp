@@ -276,6 +276,71 @@ TEST(BuildRom, FreeAreaMayBeFilledToItsLastByte) {
   EXPECT_TRUE(ReadLogoRecord(built.image).has_value());
 }
 
+// Each limit of a save: a model exactly at it is written (or, for the logo
+// buffer, which the FreeArea cannot hold, refused for the FreeArea), and one
+// byte or one step past it is refused for that limit.
+TEST(BuildRom, EachLimitTakesExactlyItAndRefusesOneMore) {
+  const SpaceUse use = MeasureSpace(Sample().model, MemoryPictureSource()).value();
+  const std::size_t free_left = use.free_area.available - use.free_area.used;
+  std::size_t other_logos = 0;  // teams 2 to 28, as the sample ships them
+  for (int t = 2; t <= layout::kTeamCount; ++t)
+    other_logos += Slot(layout::LogoSlotOfTeam(t)).size();
+  struct Limit {
+    const char* name;
+    // Puts the model at the limit, or `over` past it.
+    std::function<void(EditorModel&, MemoryPictureSource&, std::size_t over)> edit;
+    std::string at;    // a part of the refusal at the limit; empty when it is written
+    std::string past;  // a part of the refusal one past it
+  };
+  const Limit limits[] = {
+      {"FreeArea",
+       [free_left](EditorModel& m, MemoryPictureSource&, std::size_t over) {
+         m.team(1).franchise += std::string(free_left + over, 'F');
+       },
+       "", "the FreeArea is 1 byte over: franchise names and rosters take"},
+      {"logo buffer",
+       [other_logos](EditorModel& m, MemoryPictureSource& p, std::size_t over) {
+         p.Add("huge.bpg", Picture(layout::kLogoBufferSize - other_logos + over));
+         m.slot_file(layout::LogoSlotOfTeam(1)) = "huge.bpg";
+       },
+       "the FreeArea is ",
+       "the 28 team logos take 512001 bytes, 1 byte over the 512000 bytes of the logo buffer"},
+      {"slot size",
+       [](EditorModel& m, MemoryPictureSource& p, std::size_t over) {
+         p.Add("big.bpg", Picture(Slot(5).size() + over));
+         m.slot_file(5) = "big.bpg";
+       },
+       "", "big.bpg is 16341 bytes, 1 byte over the 16340 bytes the slot can take"},
+      {"slot 43, before slot 44",
+       [](EditorModel& m, MemoryPictureSource& p, std::size_t over) {
+         p.Add("cam.bpg", Picture(layout::kSlot43Capacity + over));
+         m.slot_file(43) = "cam.bpg";
+       },
+       "", "cam.bpg is 43081 bytes, 1 byte over the 43080 bytes the slot can take"},
+      {"stat 1",
+       [](EditorModel& m, MemoryPictureSource&, std::size_t over) {
+         m.team(1).player(32).stat(1) = static_cast<std::uint8_t>(254 + over);
+       },
+       "", "team 1 (ALDERHOLM), player 32 ("},
+  };
+  for (const Limit& limit : limits) {
+    for (const std::size_t over : {0u, 1u}) {
+      SCOPED_TRACE(std::string(limit.name) + (over == 0 ? " at the limit" : " one past it"));
+      EditorModel model = Sample().model;
+      MemoryPictureSource pictures;
+      limit.edit(model, pictures, over);
+      const Result<BuiltRom> built = BuildRom(Sample().image, model, pictures);
+      const std::string& expected = over == 0 ? limit.at : limit.past;
+      if (expected.empty()) {
+        EXPECT_TRUE(built.ok()) << built.error().message;
+      } else {
+        ASSERT_FALSE(built.ok());
+        EXPECT_THAT(built.error().message, HasSubstr(expected));
+      }
+    }
+  }
+}
+
 // Each way a save can be refused: the reason, and nothing changed or left behind.
 struct Refusal {
   const char* name;

@@ -1,7 +1,20 @@
-// Start-up: the ROM-required loop, the lists filled once, team 1 and player 1.
+// Start-up and loading a ROM: the ROM-required loop, the lists filled once,
+// team 1 and player 1; another ROM through cmd_input: confirmation, refusal
+// without losing anything, what an accepted ROM replaces, and the goalkeeper
+// rule as part of a load.
 #include <gmock/gmock.h>
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QStatusBar>
+
+#include "base/layout.h"
+#include "base/version.h"
 #include "data/slot_table.h"
+#include "patch/checksums.h"
+#include "rom/league_rules.h"
+#include "tests/support/sample_rom.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/rating_list.h"
 
@@ -9,6 +22,7 @@ namespace rinkedit::testing {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 const QString kNeedRomTitle = QStringLiteral("Program needs a valid ROM to run!");
 const QString kNeedRomPrompt = QStringLiteral(
@@ -30,7 +44,7 @@ TEST_F(StartUpTest, CancelInTheRomBoxEndsWithoutTheWindow) {
   EXPECT_EQ(box.buttons, MessageButtons::RetryCancel);
   EXPECT_EQ(box.icon, MessageIcon::Error);
   EXPECT_TRUE(box.detail.isEmpty());
-  EXPECT_TRUE(window().lbl_input->text().isEmpty());
+  EXPECT_TRUE(ui().lbl_input->text().isEmpty());
 }
 
 TEST_F(StartUpTest, RetryAsksAgainAndARefusedFileSaysWhy) {
@@ -60,58 +74,59 @@ TEST_F(StartUpTest, RetryAsksAgainAndARefusedFileSaysWhy) {
   const std::string detail = platform().messages()[1].detail.toStdString();
   EXPECT_THAT(detail, HasSubstr(short_path.toStdString()));
   EXPECT_THAT(detail, HasSubstr("4194303"));
-  EXPECT_EQ(window().lbl_input->text(), SamplePath());
+  EXPECT_EQ(ui().lbl_input->text(), SamplePath());
 }
 
 TEST_F(StartUpTest, FillsTheListsAndShowsTeamOnePlayerOne) {
   StartOnSample();
-  MainWindow& w = window();
 
-  ASSERT_EQ(w.cb1->count(), 28);
+  ASSERT_EQ(ui().cb1->count(), 28);
   for (int t = 1; t <= 28; ++t) {
     const QString expected = QStringLiteral("Team %1: ").arg(t, 2, 10, QLatin1Char('0')) +
                              QString::fromStdString(model().team(t).name);
-    EXPECT_EQ(w.cb1->itemText(t - 1), expected);
+    EXPECT_EQ(ui().cb1->itemText(t - 1), expected);
   }
-  EXPECT_TRUE(w.cb1->itemText(8).startsWith(QStringLiteral("Team 09: ")));
-  EXPECT_EQ(w.cb1->currentIndex(), 0);
+  EXPECT_TRUE(ui().cb1->itemText(8).startsWith(QStringLiteral("Team 09: ")));
+  EXPECT_EQ(ui().cb1->currentIndex(), 0);
 
-  ASSERT_EQ(w.cb_POS->count(), 5);
-  EXPECT_EQ(w.cb_POS->itemText(3), QStringLiteral("3 - Right Defender"));
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(w.cb_POS->itemData(i).toInt(), i);
+  ASSERT_EQ(ui().cb_POS->count(), 5);
+  EXPECT_EQ(ui().cb_POS->itemText(3), QStringLiteral("3 - Right Defender"));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(ui().cb_POS->itemData(i).toInt(), i);
 
-  for (QComboBox* list : {w.cb_stats6, w.cb_stats7, w.cb_stats8, w.cb_stats9, w.cb_stats10}) {
+  for (QComboBox* list :
+       {ui().cb_stats6, ui().cb_stats7, ui().cb_stats8, ui().cb_stats9, ui().cb_stats10}) {
     ASSERT_EQ(list->count(), 100);
     EXPECT_EQ(list->itemText(0), QStringLiteral("40"));
     EXPECT_EQ(list->itemText(99), QStringLiteral("99"));
     EXPECT_EQ(list->itemData(57).toInt(), 57);
-    EXPECT_EQ(list->model(), w.cb_stats6->model()) << "one model for the five lists";
+    EXPECT_EQ(list->model(), ui().cb_stats6->model()) << "one model for the five lists";
   }
-  ASSERT_EQ(w.cb_style->count(), 2);
-  EXPECT_EQ(w.cb_style->itemText(0), QStringLiteral("Sprawl"));
-  EXPECT_EQ(w.cb_style->itemData(0).toInt(), 59);
-  EXPECT_EQ(w.cb_style->itemText(1), QStringLiteral("Standup"));
-  EXPECT_EQ(w.cb_style->itemData(1).toInt(), 60);
-  ASSERT_EQ(w.cb_hand->count(), 2);
-  EXPECT_EQ(w.cb_hand->itemText(0), QStringLiteral("Left"));
-  EXPECT_EQ(w.cb_hand->itemText(1), QStringLiteral("Right"));
-  ASSERT_EQ(w.cb_BPEG->count(), 90);
-  EXPECT_EQ(w.cb_BPEG->itemText(0), QString::fromStdString(model().slot(1).label));
-  EXPECT_EQ(w.cb_BPEG->currentIndex(), 0);
-  EXPECT_EQ(w.lbl_bpegbytes->text(), QStringLiteral("24632 bytes"));
-  for (QComboBox* list : {w.cb_team1, w.cb_team2, w.cb_team3, w.cb_team4, w.cb_team5}) {
+  ASSERT_EQ(ui().cb_style->count(), 2);
+  EXPECT_EQ(ui().cb_style->itemText(0), QStringLiteral("Sprawl"));
+  EXPECT_EQ(ui().cb_style->itemData(0).toInt(), 59);
+  EXPECT_EQ(ui().cb_style->itemText(1), QStringLiteral("Standup"));
+  EXPECT_EQ(ui().cb_style->itemData(1).toInt(), 60);
+  ASSERT_EQ(ui().cb_hand->count(), 2);
+  EXPECT_EQ(ui().cb_hand->itemText(0), QStringLiteral("Left"));
+  EXPECT_EQ(ui().cb_hand->itemText(1), QStringLiteral("Right"));
+  ASSERT_EQ(ui().cb_BPEG->count(), 90);
+  EXPECT_EQ(ui().cb_BPEG->itemText(0), QString::fromStdString(model().slot(1).label));
+  EXPECT_EQ(ui().cb_BPEG->currentIndex(), 0);
+  EXPECT_EQ(ui().lbl_bpegbytes->text(), QStringLiteral("24632 bytes"));
+  for (QComboBox* list :
+       {ui().cb_team1, ui().cb_team2, ui().cb_team3, ui().cb_team4, ui().cb_team5}) {
     ASSERT_EQ(list->count(), 5);
     EXPECT_EQ(list->itemText(4), QStringLiteral("4"));
   }
 
-  EXPECT_EQ(w.scl1->value(), 10);
-  EXPECT_EQ(w.udn_player->value(), 1);
-  EXPECT_EQ(w.lbl_player->text(), QStringLiteral("1/32"));
-  EXPECT_EQ(w.ed_teamname->text().toStdString(), model().team(1).name);
-  EXPECT_EQ(w.ed_playername->text().toStdString(), PlayerData(1, 1).name);
-  EXPECT_EQ(w.ed_stats1->text(), QString::number(PlayerData(1, 1).stat(1)));
-  EXPECT_EQ(w.lbl_input->text(), SamplePath());
-  EXPECT_TRUE(w.lbl_output->text().isEmpty());
+  EXPECT_EQ(ui().scl1->value(), 10);
+  EXPECT_EQ(ui().udn_player->value(), 1);
+  EXPECT_EQ(ui().lbl_player->text(), QStringLiteral("1/32"));
+  EXPECT_EQ(ui().ed_teamname->text().toStdString(), model().team(1).name);
+  EXPECT_EQ(ui().ed_playername->text().toStdString(), PlayerData(1, 1).name);
+  EXPECT_EQ(ui().ed_stats1->text(), QString::number(PlayerData(1, 1).stat(1)));
+  EXPECT_EQ(ui().lbl_input->text(), SamplePath());
+  EXPECT_TRUE(ui().lbl_output->text().isEmpty());
 }
 
 TEST(RatingTextTest, MapsEntriesToTheNumbersShown) {
@@ -127,10 +142,15 @@ TEST(RatingTextTest, MapsEntriesToTheNumbersShown) {
   EXPECT_EQ(twice, 40);
 }
 
-TEST_F(StartUpTest, RefreshPagesBeforeTheListsAreFilledDoesNothing) {
-  window().RefreshPages();
-  EXPECT_EQ(window().cb1->count(), 0);
-  EXPECT_TRUE(window().ed_teamname->text().isEmpty());
+// The lists are filled from the first ROM accepted; a refused one fills nothing.
+TEST_F(StartUpTest, ThePagesStayEmptyUntilARomIsAccepted) {
+  platform().AnswerOpen(WriteFile(QStringLiteral("empty.rom"), {}));
+  platform().AnswerMessage(MessageAnswer::Cancel);
+  EXPECT_FALSE(window().StartUp());
+  EXPECT_EQ(ui().cb1->count(), 0);
+  EXPECT_EQ(ui().cb_BPEG->count(), 0);
+  EXPECT_TRUE(ui().ed_teamname->text().isEmpty());
+  EXPECT_TRUE(ui().ed_playername->text().isEmpty());
 }
 
 // The form's 111 controls, each found under its own name.
@@ -163,6 +183,156 @@ TEST_F(StartUpTest, EveryControlCarriesItsName) {
   for (const QString& name : names.mid(1)) {
     EXPECT_EQ(window().findChildren<QObject*>(name).size(), 1) << name.toStdString();
   }
+}
+
+class LoadRomTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    StartOnSample();
+    // An edit still only in the window's model.
+    Show(4, 3);
+    TypeInto(ui().ed_teamname, QStringLiteral("edited"));
+    TypeInto(ui().ed_stats2, QStringLiteral("123"));
+    PressTab(ui().ed_stats2);
+  }
+};
+
+TEST_F(LoadRomTest, NoInTheConfirmationChangesNothing) {
+  const EditorModel before = model();
+  platform().AnswerMessage(MessageAnswer::No);
+  Click(ui().cmd_input);
+
+  ASSERT_EQ(platform().messages().size(), 1u);
+  const MessageRequest& box = platform().messages()[0];
+  EXPECT_EQ(box.title, QStringLiteral("Open new file - please note!"));
+  EXPECT_EQ(box.prompt,
+            QStringLiteral("Please note that opening another rom\rwill invalidate all your current "
+                           "work!\rMake sure you save your work first!\rSo, are you sure you want "
+                           "to load a new ROM?"));
+  EXPECT_EQ(box.buttons, MessageButtons::YesNo);
+  EXPECT_EQ(box.icon, MessageIcon::Question);
+  EXPECT_EQ(model(), before);
+  EXPECT_TRUE(platform().open_requests().size() == 1u);  // the one at start-up
+}
+
+TEST_F(LoadRomTest, ARefusedRomLeavesEveryEditInPlaceAndSaysWhy) {
+  std::vector<std::uint8_t> bad = SampleBytes();
+  bad[Slot(12).start] = 'X';  // no picture where slot 12 begins
+  const QString bad_path = WriteFile(QStringLiteral("bad.rom"), bad);
+  window().editor().SetSlotFile(12, "/pictures/twelve.bpeg");
+  const EditorModel before = model();
+  const std::optional<RomImage> image_before = window().state().image;
+  platform().AnswerMessage(MessageAnswer::Yes);
+  platform().AnswerOpen(bad_path);
+  platform().AnswerMessage(MessageAnswer::Ok);
+  Click(ui().cmd_input);
+
+  EXPECT_EQ(model(), before);
+  EXPECT_EQ(window().state().image, image_before);
+  EXPECT_EQ(model().team(4).name, "EDITED");
+  EXPECT_EQ(PlayerData(4, 3).stat(2), 123);
+  EXPECT_EQ(ui().ed_teamname->text(), QStringLiteral("EDITED"));
+  EXPECT_EQ(ui().ed_stats2->text(), QStringLiteral("123"));
+  EXPECT_EQ(ui().lbl_input->text(), SamplePath());
+  ASSERT_EQ(platform().messages().size(), 2u);
+  const MessageRequest& why = platform().messages()[1];
+  EXPECT_EQ(why.icon, MessageIcon::Information);
+  EXPECT_EQ(why.buttons, MessageButtons::Ok);
+  EXPECT_THAT(why.prompt.toStdString(), HasSubstr(bad_path.toStdString()));
+  EXPECT_THAT(why.prompt.toStdString(), HasSubstr("slot 12"));
+}
+
+TEST_F(LoadRomTest, AnAcceptedRomReplacesTheModelButKeepsPicturesAndListTexts) {
+  std::vector<std::uint8_t> other = SampleBytes();
+  const char renamed[] = "OTHERTOWN   ";
+  std::copy(renamed, renamed + 12, other.begin() + static_cast<long>(layout::TeamNameOffset(4)));
+  const QString other_path = WriteFile(QStringLiteral("other.rom"), other);
+  window().editor().SetSlotFile(12, "/pictures/twelve.bpeg");
+  window().editor().SetSlotFile(0, "/pictures/none.bpeg");
+  const QString list_text = ui().cb1->itemText(3);
+
+  platform().AnswerMessage(MessageAnswer::Yes);
+  platform().AnswerOpen(other_path);
+  Click(ui().cmd_input);
+
+  EXPECT_EQ(ui().lbl_input->text(), other_path);
+  EXPECT_EQ(model().team(4).name, "OTHERTOWN");
+  EXPECT_NE(PlayerData(4, 3).stat(2), 123);
+  EXPECT_EQ(model().slot_file(12), "/pictures/twelve.bpeg");
+  EXPECT_EQ(model().slot_file(0), "/pictures/none.bpeg");
+  // The pages show the new model for the same team and player; the list keeps its texts.
+  EXPECT_EQ(CurrentTeam(), 4);
+  EXPECT_EQ(ui().udn_player->value(), 3);
+  EXPECT_EQ(ui().ed_teamname->text(), QStringLiteral("OTHERTOWN"));
+  EXPECT_EQ(ui().ed_stats2->text(), QString::number(PlayerData(4, 3).stat(2)));
+  EXPECT_EQ(ui().cb1->itemText(3), list_text);
+  EXPECT_EQ(platform().messages().size(), 1u);  // the confirmation only
+}
+
+// What ROM databases list, for the file as it was loaded: a save leaves it, a
+// load replaces it.
+TEST_F(LoadRomTest, TheTooltipAndAboutShowTheLoadedFilesSizeAndChecksums) {
+  const auto expect_shown = [this](const QString& path, const std::vector<std::uint8_t>& bytes) {
+    const QByteArray data(reinterpret_cast<const char*>(bytes.data()),
+                          static_cast<qsizetype>(bytes.size()));
+    const QStringList lines = {
+        QStringLiteral("4,194,304 bytes"),
+        QStringLiteral("CRC32: %1").arg(Crc32(bytes), 8, 16, QLatin1Char('0')),
+        QStringLiteral("SHA-1: ") +
+            QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex()),
+    };
+    EXPECT_EQ(ui().lbl_input->toolTip().toStdString(),
+              (path + '\n' + lines.join('\n')).toStdString());
+    platform().AnswerMessage(MessageAnswer::Ok);
+    ChooseFromMenuBar(QStringLiteral("&Help"), QStringLiteral("&About rinkedit"));
+    EXPECT_THAT(platform().messages().back().prompt.toStdString(),
+                StartsWith("rinkedit " + std::string(VersionText()) + "\r\r"));
+    EXPECT_THAT(
+        platform().messages().back().prompt.toStdString(),
+        HasSubstr(("\r\rLoaded ROM: " + QFileInfo(path).fileName() + '\r' + lines.join('\r'))
+                      .toStdString()));
+  };
+  expect_shown(SamplePath(), SampleBytes());
+
+  platform().AnswerSave(QFileInfo(SamplePath()).dir().filePath(QStringLiteral("saved.rom")));
+  platform().AnswerMessage(MessageAnswer::Ok);
+  Click(ui().cmd_save);
+  ASSERT_EQ(platform().messages().back().title, QStringLiteral("OSSOM!"));
+  expect_shown(SamplePath(), SampleBytes());
+
+  std::vector<std::uint8_t> other = SampleBytes();
+  other[layout::TeamNameOffset(4)] ^= 1;
+  const QString other_path = WriteFile(QStringLiteral("identity.rom"), other);
+  platform().AnswerMessage(MessageAnswer::Yes);
+  platform().AnswerOpen(other_path);
+  Click(ui().cmd_input);
+  expect_shown(other_path, other);
+}
+
+// A ROM whose goalkeepers do not end a roster in one block is loaded with the
+// block made whole: part of the load, so no step and no unsaved mark; the
+// status bar names the players it changed.
+TEST_F(LoadRomTest, ALoadMakesTheGoalkeeperBlockWholeAndSaysWhom) {
+  std::vector<std::uint8_t> rom = SampleBytes();
+  const Team& team = Sample().model.team(1);  // 32 named players
+  std::size_t record = team.pointer(layout::kFieldPlayerList);
+  for (int p = 1; p <= 32; ++p) {
+    const std::uint8_t codes[] = {kGoalkeeperCode, 0, 2};  // players 30, 31, 32
+    if (p >= 30) rom[record + kPositionStat - 1] = codes[p - 30];
+    record += layout::kStatCount + team.player(p).name.size() + 1;
+  }
+  platform().AnswerMessage(MessageAnswer::Yes);
+  platform().AnswerOpen(WriteFile(QStringLiteral("open-block.rom"), rom));
+  Click(ui().cmd_input);
+
+  for (int p : {30, 31, 32}) EXPECT_EQ(PlayerData(1, p).stat(kPositionStat), kGoalkeeperCode) << p;
+  EXPECT_FALSE(window().isWindowModified());
+  EXPECT_FALSE(window().act_undo->isEnabled());
+  EXPECT_EQ(window().statusBar()->currentMessage().toStdString(),
+            "team 1 (ALDERHOLM): players 31 " + team.player(31).name + " and 32 " +
+                team.player(32).name +
+                " made goalkeepers: the goalkeepers end the roster in one block with player 32");
 }
 
 }  // namespace

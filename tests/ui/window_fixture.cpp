@@ -1,17 +1,94 @@
 #include "tests/ui/window_fixture.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
-#include <QWheelEvent>
 
+#include "rom/league_rules.h"
 #include "sample/sample_rom.h"
+#include "ui/field_text.h"
+#include "ui/player_page.h"
+#include "ui/team_page.h"
 
 namespace rinkedit::testing {
+namespace {
+
+template <class T>
+T* Find(QObject& window, const char* name) {
+  T* found = window.findChild<T*>(QLatin1String(name));
+  if (found == nullptr) ADD_FAILURE() << "no control " << name;
+  return found;
+}
+
+}  // namespace
+
+WindowControls::WindowControls(QWidget& window)
+    : cb1(Find<QComboBox>(window, "cb1")),
+      cb_team1(Find<QComboBox>(window, "cb_team1")),
+      cb_team2(Find<QComboBox>(window, "cb_team2")),
+      cb_team3(Find<QComboBox>(window, "cb_team3")),
+      cb_team4(Find<QComboBox>(window, "cb_team4")),
+      cb_team5(Find<QComboBox>(window, "cb_team5")),
+      scl1(Find<UserScrollBar>(window, "scl1")),
+      ed_teamname(Find<QLineEdit>(window, "ed_teamname")),
+      ed_franchise(Find<QLineEdit>(window, "ed_franchise")),
+      ed_comment1(Find<QLineEdit>(window, "ed_comment1")),
+      ed_comment2(Find<QLineEdit>(window, "ed_comment2")),
+      ed_comment3(Find<QLineEdit>(window, "ed_comment3")),
+      ed_comment4(Find<QLineEdit>(window, "ed_comment4")),
+      udn_player(Find<PlayerSpinner>(window, "udn_player")),
+      lbl_player(Find<QLabel>(window, "lbl_player")),
+      lbl_stats6(Find<QLabel>(window, "lbl_stats6")),
+      ed_playername(Find<QLineEdit>(window, "ed_playername")),
+      ed_stats1(Find<QLineEdit>(window, "ed_stats1")),
+      ed_stats2(Find<QLineEdit>(window, "ed_stats2")),
+      ed_stats3(Find<QLineEdit>(window, "ed_stats3")),
+      ed_stats4(Find<QLineEdit>(window, "ed_stats4")),
+      ed_stats5(Find<QLineEdit>(window, "ed_stats5")),
+      ed_goal3(Find<QLineEdit>(window, "ed_goal3")),
+      ed_goal4(Find<QLineEdit>(window, "ed_goal4")),
+      ed_goal5(Find<QLineEdit>(window, "ed_goal5")),
+      ed_goal6(Find<QLineEdit>(window, "ed_goal6")),
+      cb_POS(Find<QComboBox>(window, "cb_POS")),
+      cb_hand(Find<QComboBox>(window, "cb_hand")),
+      cb_style(Find<QComboBox>(window, "cb_style")),
+      cb_stats6(Find<QComboBox>(window, "cb_stats6")),
+      cb_stats7(Find<QComboBox>(window, "cb_stats7")),
+      cb_stats8(Find<QComboBox>(window, "cb_stats8")),
+      cb_stats9(Find<QComboBox>(window, "cb_stats9")),
+      cb_stats10(Find<QComboBox>(window, "cb_stats10")),
+      chk_scr1(Find<QCheckBox>(window, "chk_scr1")),
+      chk_scr2(Find<QCheckBox>(window, "chk_scr2")),
+      chk_pk1(Find<QCheckBox>(window, "chk_pk1")),
+      chk_pk2(Find<QCheckBox>(window, "chk_pk2")),
+      chk_pp1(Find<QCheckBox>(window, "chk_pp1")),
+      chk_pp2(Find<QCheckBox>(window, "chk_pp2")),
+      chk_chk(Find<QCheckBox>(window, "chk_chk")),
+      opt_home(Find<QRadioButton>(window, "opt_home")),
+      opt_away(Find<QRadioButton>(window, "opt_away")),
+      lbl_c1g1(Find<Swatch>(window, "lbl_c1g1")),
+      lbl_c2g1(Find<Swatch>(window, "lbl_c2g1")),
+      lbl_c1g2(Find<Swatch>(window, "lbl_c1g2")),
+      lbl_c3g3(Find<Swatch>(window, "lbl_c3g3")),
+      lbl_c2g4(Find<Swatch>(window, "lbl_c2g4")),
+      lbl_c3g4(Find<Swatch>(window, "lbl_c3g4")),
+      tab_pages(Find<QTabWidget>(window, "tab_pages")),
+      tbl_roster(Find<RosterView>(window, "tbl_roster")),
+      cmd_rosterorder(Find<QPushButton>(window, "cmd_rosterorder")),
+      roster(window.findChild<RosterModel*>()),
+      roster_order(window.findChild<QSortFilterProxyModel*>()),
+      cb_BPEG(Find<QComboBox>(window, "cb_BPEG")),
+      lbl_bpegbytes(Find<QLabel>(window, "lbl_bpegbytes")),
+      lbl_BPEGfile(Find<QLabel>(window, "lbl_BPEGfile")),
+      cmd_selectBPEG(Find<QPushButton>(window, "cmd_selectBPEG")),
+      cmd_input(Find<QPushButton>(window, "cmd_input")),
+      cmd_output(Find<QPushButton>(window, "cmd_output")),
+      cmd_save(Find<QPushButton>(window, "cmd_save")),
+      cmd_savevalues(Find<QPushButton>(window, "cmd_savevalues")),
+      cmd_loadvalues(Find<QPushButton>(window, "cmd_loadvalues")),
+      lbl_input(Find<QLabel>(window, "lbl_input")),
+      lbl_output(Find<QLabel>(window, "lbl_output")) {}
 
 QTemporaryDir* WindowTest::folder_ = nullptr;
 
@@ -28,9 +105,11 @@ void WindowTest::TearDownTestSuite() {
 
 void WindowTest::SetUp() {
   window_ = std::make_unique<MainWindow>(platform_);
+  controls_ = std::make_unique<WindowControls>(*window_);
 }
 
 void WindowTest::TearDown() {
+  controls_.reset();
   window_.reset();
   EXPECT_TRUE(platform_.AllAnswered()) << "a scripted answer was never asked for";
 }
@@ -59,91 +138,34 @@ void WindowTest::StartOnSample() {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
 }
 
-void WindowTest::Show(int team, int player) {
-  window_->cb1->setCurrentIndex(team - 1);
-  window_->cb1_Click();
-  window_->udn_player->setValue(player);
-  window_->udn_player_Change();
+void WindowTest::LoadChanged(const std::function<void(EditorModel&)>& change) {
+  EditorModel changed = model();
+  change(changed);
+  window_->editor().Reset(std::move(changed));
 }
 
-void WindowTest::Click(QWidget* widget) {
-  QTest::mouseClick(widget, Qt::LeftButton);
-}
-
-void WindowTest::TypeInto(QLineEdit* field, const QString& text) {
-  Click(field);
-  ASSERT_TRUE(field->hasFocus()) << field->objectName().toStdString();
-  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(field, Qt::Key_Delete);
-  for (const QChar c : text) {
-    if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
-      QTest::keyClick(field, c.toLatin1());
-    } else {  // a key with no ASCII name, such as an accented letter
-      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+void WindowTest::LoadKnownPositions(int team) {
+  LoadChanged([team](EditorModel& changed) {
+    for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+      changed.team(team).player(p).stat(kPositionStat) =
+          static_cast<std::uint8_t>(p >= 30 ? kGoalkeeperCode : p % 5);
     }
-  }
-}
-
-void WindowTest::PressTab(QWidget* widget) {
-  ASSERT_TRUE(widget->hasFocus()) << widget->objectName().toStdString();
-  QTest::keyClick(widget, Qt::Key_Tab);
-  ASSERT_FALSE(widget->hasFocus()) << widget->objectName().toStdString();
-}
-
-void WindowTest::Choose(QComboBox* list, int entry) {
-  Click(list);
-  QAbstractItemView* popup = list->view();
-  ASSERT_TRUE(popup->isVisible()) << list->objectName().toStdString();
-  popup->setCurrentIndex(list->model()->index(entry, 0));
-  QTest::keyClick(popup, Qt::Key_Return);
-  ASSERT_FALSE(popup->isVisible());
-}
-
-void WindowTest::ClickSpinnerUp(QWidget* spinner) {
-  QTest::mouseClick(spinner, Qt::LeftButton, {}, QPoint(spinner->width() - 4, 3));
-}
-
-void WindowTest::ClickScrollRight(QWidget* scroll_bar) {
-  QTest::mouseClick(scroll_bar, Qt::LeftButton, {},
-                    QPoint(scroll_bar->width() - 3, scroll_bar->height() / 2));
-}
-
-void WindowTest::ChooseFromContextMenu(QWidget* widget, QPoint at, const QString& entry) {
-  // The menu runs its own event loop: it is answered from inside it.
-  bool chosen = false;
-  QTimer::singleShot(0, widget, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
-    for (QAction* action : menu->actions()) {
-      if (action->text() != entry) continue;
-      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-      chosen = true;
-      return;
-    }
-    menu->close();
   });
-  // Through the window, as the platform delivers a click: the window turns
-  // the right button into the widget's context menu event.
-  QWidget* top = widget->window();
-  QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, widget->mapTo(top, at));
-  // The offscreen platform does not give the activation back when a popup closes.
-  top->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(top));
-  ASSERT_TRUE(chosen) << "no context menu entry " << entry.toStdString();
 }
 
-void WindowTest::TurnWheel(QWidget* widget, bool down) {
-  const QPointF at = QRectF(widget->rect()).center();
-  QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120),
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(widget, &wheel);
+int WindowTest::CurrentTeam() const {
+  return RoundAndClamp(ui().scl1->value() / 10.0, 1, layout::kTeamCount);
 }
 
-void WindowTest::PressCtrl(Qt::Key key, bool shift) {
-  QWidget* focused = QApplication::focusWidget();
-  ASSERT_NE(focused, nullptr);
-  QTest::keyClick(focused, key,
-                  shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+int WindowTest::CurrentPlayer() const {
+  return ui().udn_player->value();
+}
+
+void WindowTest::Show(int team, int player) {
+  ui().cb1->setCurrentIndex(team - 1);
+  window_->findChild<TeamPage*>()->cb1_Click();
+  ui().udn_player->setValue(player);
+  window_->findChild<PlayerPage*>()->udn_player_Change();
 }
 
 void WindowTest::ChooseFromMenuBar(const QString& menu_title, const QString& text) {

@@ -20,7 +20,7 @@ using testing_values::FixtureModel;
 // True when the model comes back from its own values file exactly.
 bool RoundTrips(const EditorModel& model) {
   const auto accept_all = [](int, const EditorModel&, const std::filesystem::path&) {
-    return std::optional<UserMessage>();
+    return std::optional<CoreError>();
   };
   const ImportResult back = ImportValues(ExportValues(model), FixtureModel(), {}, accept_all);
   return back && back.value().model == model;

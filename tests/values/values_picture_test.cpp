@@ -29,15 +29,7 @@ void WritePicture(const std::filesystem::path& path, std::size_t length, int wid
                                                           .fill = 0x55}));
 }
 
-const UserMessage kNotBpeg{"Tricked me, you have not.", "File is not a valid BPEG!",
-                           UserMessage::Icon::kError};
-const UserMessage kWrongDimensions{"", "BPEG has wrong dimensions!", UserMessage::Icon::kNone};
-const UserMessage kTooBig{
-    "Close, but no cigar!",
-    "BPEG file is too big for this slot!\rConsider increasing the compression",
-    UserMessage::Icon::kError};
-
-TEST(CheckPicture, TestsInOrderWithTheSlotPagesMessages) {
+TEST(CheckPicture, TestsInOrderAndSaysWhatItFound) {
   testing::TempFolder folder;
   const EditorModel model = FixtureModel();
   const auto file = [&](const char* name) { return folder.path() / name; };
@@ -59,48 +51,45 @@ TEST(CheckPicture, TestsInOrderWithTheSlotPagesMessages) {
   struct Case {
     int slot;
     const char* name;
-    std::optional<PictureProblem> problem;
+    std::optional<CoreProblem> problem;
+    std::string reason;  // after the path; empty: only the problem is compared
   };
   const Case cases[] = {
-      {1, "slot1-exact", std::nullopt},
-      {1, "slot1-over", PictureProblem::kTooBig},
-      {1, "lower-magic", PictureProblem::kNotBpeg},
-      {1, "narrow-and-big", PictureProblem::kWrongDimensions},  // dimensions decide first
-      {2, "tall", PictureProblem::kWrongDimensions},
-      {20, "logo-huge", std::nullopt},  // team logos are repacked: no size limit
-      {43, "slot43-limit", std::nullopt},
-      {43, "slot43-over", PictureProblem::kTooBig},  // its last 4 bytes are slot 44's
-      {10, "slot43-over", std::nullopt},             // slot 10 holds 58,676 bytes
-      {1, "short", PictureProblem::kTooShort},
-      {1, "header-cut", PictureProblem::kTooShort},  // the quantiser is byte 96
-      {1, "quantiser-31", PictureProblem::kNoQuality},
-      {20, "quantiser-31", PictureProblem::kNoQuality},  // logos too: the writer needs it
-      {1, "missing", PictureProblem::kUnreadable},
-      {1, ".", PictureProblem::kUnreadable},  // a folder
+      {1, "slot1-exact", std::nullopt, ""},
+      {1, "slot1-over", CoreProblem::kPictureTooBig,
+       " is 24633 bytes, 1 byte more than the 24632 bytes slot 1 (menu arena background) can "
+       "take"},
+      {1, "lower-magic", CoreProblem::kPictureNoMagic, " does not begin with \"BPEG\""},
+      // Dimensions decide first; the file's and the slot's, in pixels.
+      {1, "narrow-and-big", CoreProblem::kWrongDimensions,
+       " is 304x240 pixels; the picture in slot 1 (menu arena background) is 320x240 pixels"},
+      {2, "tall", CoreProblem::kWrongDimensions, ""},
+      {20, "logo-huge", std::nullopt, ""},  // team logos are repacked: no size limit
+      {43, "slot43-limit", std::nullopt, ""},
+      {43, "slot43-over", CoreProblem::kPictureTooBig, ""},  // its last 4 bytes are slot 44's
+      {10, "slot43-over", std::nullopt, ""},                 // slot 10 holds 58,676 bytes
+      {1, "short", CoreProblem::kPictureHeaderShort,
+       " is 5 bytes, shorter than a picture header (97 bytes)"},
+      {1, "header-cut", CoreProblem::kPictureHeaderShort, ""},  // the quantiser is byte 96
+      {1, "quantiser-31", CoreProblem::kPictureNoQuality,
+       " has quantiser 31, which has no quality"},
+      {20, "quantiser-31", CoreProblem::kPictureNoQuality, ""},  // logos too: the writer needs it
+      {1, "missing", CoreProblem::kPictureUnreadable, ""},
+      {1, ".", CoreProblem::kPictureUnreadable, ""},  // a folder
 #ifndef _WIN32
-      {1, "fifo", PictureProblem::kUnreadable},  // never opened: no writer would ever come
+      {1, "fifo", CoreProblem::kPictureUnreadable, ""},  // never opened: no writer would ever come
 #endif
   };
   for (const Case& c : cases) {
-    const std::optional<PictureRefusal> refusal =
-        CheckPicture(c.slot, model.slot(c.slot), file(c.name));
+    const std::optional<CoreError> refusal = CheckPicture(c.slot, model.slot(c.slot), file(c.name));
     ASSERT_EQ(refusal.has_value(), c.problem.has_value()) << c.name;
     if (!refusal) continue;
     EXPECT_EQ(refusal->problem, *c.problem) << c.name;
-    switch (refusal->problem) {
-      case PictureProblem::kNotBpeg:
-        EXPECT_EQ(refusal->message, kNotBpeg);
-        break;
-      case PictureProblem::kWrongDimensions:
-        EXPECT_EQ(refusal->message, kWrongDimensions);
-        break;
-      case PictureProblem::kTooBig:
-        EXPECT_EQ(refusal->message, kTooBig);
-        break;
-      default:
-        EXPECT_EQ(refusal->message.icon, UserMessage::Icon::kError);
-        EXPECT_NE(refusal->message.prompt.find(c.name), std::string::npos)
-            << refusal->message.prompt;
+    const std::string reason = Describe(*refusal);
+    EXPECT_NE(reason.find(c.name), std::string::npos) << reason;
+    EXPECT_EQ(reason.find('\r'), std::string::npos) << reason;
+    if (!c.reason.empty()) {
+      EXPECT_EQ(reason, file(c.name).string() + c.reason);
     }
   }
 }
@@ -135,7 +124,7 @@ TEST(ImportValues, PicturePathsAreCheckedClearedAndReported) {
   EditorModel base = FixtureModel();
   base.slot_file(2) = "/earlier/choice.bpeg";
   const ImportResult result = ImportValuesFile(dir / "values.txt", base);
-  ASSERT_TRUE(result) << result.refusal().message;
+  ASSERT_TRUE(result) << Describe(result.error());
   const EditorModel& model = result.value().model;
 
   EXPECT_EQ(model.slot_file(0), paths[0]);
@@ -144,22 +133,18 @@ TEST(ImportValues, PicturePathsAreCheckedClearedAndReported) {
   for (const int slot : {2, 3, 4, 8, 43, 50}) EXPECT_EQ(model.slot_file(slot), "") << slot;
 
   const std::vector<ClearedPicture>& cleared = result.value().cleared_pictures;
-  ASSERT_EQ(cleared.size(), 6u);
-  EXPECT_EQ(cleared[0].slot, 2);
-  EXPECT_EQ(cleared[0].path, paths[2]);
-  EXPECT_EQ(cleared[0].message, kNotBpeg);
-  EXPECT_EQ(cleared[1].message, kWrongDimensions);
-  EXPECT_EQ(cleared[2].message,
-            (UserMessage{"Not a picture",
-                         "File " + paths[4] + "\rhas quantiser 31, which has no quality.",
-                         UserMessage::Icon::kError}));
-  EXPECT_EQ(cleared[3].message, kTooBig);
-  EXPECT_EQ(cleared[4].slot, 43);
-  EXPECT_EQ(cleared[4].message, kTooBig);
-  EXPECT_EQ(cleared[5].slot, 50);
-  EXPECT_EQ(cleared[5].message,
-            (UserMessage{"Oopsie!", "File " + missing + "\rdoes not exist - ignored!",
-                         UserMessage::Icon::kInformation}));
+  const std::pair<int, CoreProblem> expected[] = {
+      {2, CoreProblem::kPictureNoMagic},   {3, CoreProblem::kWrongDimensions},
+      {4, CoreProblem::kPictureNoQuality}, {8, CoreProblem::kPictureTooBig},
+      {43, CoreProblem::kPictureTooBig},   {50, CoreProblem::kPictureMissing},
+  };
+  ASSERT_EQ(cleared.size(), std::size(expected));
+  for (std::size_t i = 0; i < cleared.size(); ++i) {
+    EXPECT_EQ(cleared[i].slot, expected[i].first);
+    EXPECT_EQ(cleared[i].path, paths[static_cast<std::size_t>(expected[i].first)]);
+    EXPECT_EQ(cleared[i].problem.problem, expected[i].second) << cleared[i].slot;
+  }
+  EXPECT_EQ(Describe(cleared[5].problem), "File " + missing + " does not exist - ignored!");
 }
 
 }  // namespace

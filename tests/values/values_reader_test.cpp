@@ -18,7 +18,7 @@ using testing_values::Join;
 using testing_values::Lines;
 
 // Takes every picture path: these tests are about the text, not the files.
-std::optional<UserMessage> AcceptAll(int, const EditorModel&, const std::filesystem::path&) {
+std::optional<CoreError> AcceptAll(int, const EditorModel&, const std::filesystem::path&) {
   return std::nullopt;
 }
 
@@ -30,7 +30,7 @@ ImportResult Import(std::string_view text, const EditorModel& base) {
 EditorModel Imported(std::string_view text, const EditorModel& base) {
   ImportResult result = Import(text, base);
   if (!result) {
-    ADD_FAILURE() << result.refusal().message;
+    ADD_FAILURE() << Describe(result.error());
     return base;
   }
   return std::move(result).value().model;
@@ -169,6 +169,39 @@ TEST(ImportValues, ColourDigitsReadBlueGreenRed) {
   EXPECT_EQ(read.team(28).colour(kAwayKit, 8), 0u);
 }
 
+// Player lines that leave named players out of a roster are named: past 32
+// players (the import skips them), and after a player without a name (a save
+// ends the roster there). A file that leaves none out has no such warning.
+TEST(ImportValues, NamesThePlayersItsPlayerLinesLeaveOut) {
+  const EditorModel base = FixtureModel();
+  const std::string stats = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,";
+  std::vector<std::string> lines = Lines(ExportValues(base));
+  EXPECT_TRUE(Import(Join(lines), base).value().players_left_out.empty());
+
+  // Team 1 lists 35 players, the 34th without a name; team 2 (3 players) has no player 2.
+  const auto team2 = lines.begin() + IndexOf(lines, "Team 2");
+  lines.insert(team2, {stats + "EXTRA A", stats, stats + "EXTRA C"});
+  std::string& player2 = lines[static_cast<std::size_t>(IndexOf(lines, "Team 2") + 2)];
+  player2.erase(player2.rfind(',') + 1);
+  const ImportResult result = Import(Join(lines), base);
+  ASSERT_TRUE(result) << Describe(result.error());
+  std::vector<std::string> warnings;
+  for (const CoreError& problem : result.value().players_left_out) {
+    warnings.push_back(Describe(problem));
+  }
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{
+                "team 1 (TEAM1): the values file lists 35 players, and a roster holds at most 32; "
+                "the import leaves out 2 players: 33 EXTRA A, 35 EXTRA C",
+                "team 2 (TEAM2): the values file gives player 2 no name; a save ends the roster "
+                "there and leaves out 1 named player: 3 PLAYER 2-3"}));
+  // The rest of the file is read as it was.
+  const EditorModel& model = result.value().model;
+  EXPECT_EQ(model.team(1).player(32), base.team(1).player(32));
+  EXPECT_EQ(model.team(2).player(3), base.team(2).player(3));
+  EXPECT_EQ(model.team(4), base.team(4));
+}
+
 // A real values file is about 40 KB; a file up to the limit is read, one byte
 // more is refused by its size, naming the limit.
 TEST(ImportValuesFile, AFileLongerThanTheLimitIsRefused) {
@@ -181,24 +214,24 @@ TEST(ImportValuesFile, AFileLongerThanTheLimitIsRefused) {
   ASSERT_EQ(text.size(), kValuesFileLimit);
   std::ofstream(path, std::ios::binary) << text;
   const ImportResult at_limit = ImportValuesFile(path, FixtureModel(), AcceptAll);
-  ASSERT_TRUE(at_limit) << at_limit.refusal().message;
+  ASSERT_TRUE(at_limit) << Describe(at_limit.error());
   EXPECT_EQ(at_limit.value().model, renamed);
 
   std::ofstream(path, std::ios::binary | std::ios::app) << "\n";
   const ImportResult over = ImportValuesFile(path, FixtureModel(), AcceptAll);
   ASSERT_FALSE(over);
-  EXPECT_EQ(over.refusal().problem, ImportProblem::kTooLarge);
-  EXPECT_EQ(over.refusal().message,
+  EXPECT_EQ(over.error().problem, CoreProblem::kValuesFileTooLarge);
+  EXPECT_EQ(Describe(over.error()),
             path.string() +
                 " is larger than 1048576 bytes (1 MiB), the most a values file may hold; a full "
-                "league takes about 40,000");
+                "league takes about 40,000 bytes");
 }
 
 struct MalformedCase {
   const char* name;
   // Changes the lines of the fixture's export.
   void (*edit)(std::vector<std::string>& lines);
-  ImportProblem problem;
+  CoreProblem problem;
   const char* found;  // a piece of the message
 };
 
@@ -210,56 +243,65 @@ void TruncateAfter(std::vector<std::string>& lines, std::string_view line, int k
 }
 
 const MalformedCase kMalformed[] = {
-    {"BadHeader", [](auto& l) { l[0] = "Mardo Pekk editor v1.1"; }, ImportProblem::kInvalidFile,
-     "line 1:"},
-    {"NoHeader", [](auto& l) { l.clear(); }, ImportProblem::kInvalidFile, "line 1:"},
+    {"BadHeader", [](auto& l) { l[0] = "Mardo Pekk editor v1.1"; }, CoreProblem::kNotValuesFile,
+     "line 1: the first line is not the values file's header line \"Mardo Pekk editor v1.0 by "
+     "Quon of Zentra and Lumikavann of Tolvane\", found \"Mardo Pekk editor v1.1\""},
+    {"Utf8ByteOrderMark", [](auto& l) { l[0] = "\xEF\xBB\xBF" + l[0]; },
+     CoreProblem::kUtf8ByteOrderMark, "line 1: the file begins with a UTF-8 byte order mark"},
+    {"Utf16WithMark", [](auto& l) { l[0] = "\xFF\xFE" + l[0]; }, CoreProblem::kUtf16,
+     "line 1: the file is UTF-16 text (its first bytes are FF FE)"},
+    {"Utf16BigEndian", [](auto& l) { l[0] = std::string("\0M\0a", 4); }, CoreProblem::kUtf16,
+     "(its first bytes are 00 4D)"},
+    {"Utf16WithoutMark", [](auto& l) { l[0] = std::string("M\0a\0", 4); }, CoreProblem::kUtf16,
+     "(its first bytes are 4D 00)"},
+    {"NoHeader", [](auto& l) { l.clear(); }, CoreProblem::kNotValuesFile, "line 1:"},
     {"SectionCase", [](auto& l) { ReplaceLine(l, "[Team names]", "[team names]"); },
-     ImportProblem::kInvalidFile, "line 9: \"[team names]\" is not a section header"},
+     CoreProblem::kUnknownSection, "line 9: \"[team names]\" is not a section header"},
     {"BracketAfterComma", [](auto& l) { l[2] = ";General,[comments]"; },
-     ImportProblem::kInvalidFile, "line 3:"},
+     CoreProblem::kUnknownSection, "line 3:"},
     {"EndInsideNames", [](auto& l) { TruncateAfter(l, "[Team names]", 20); },
-     ImportProblem::kEndOfFile, "inside [Team names] (begun at line 9): the name of team 21"},
+     CoreProblem::kValueMissing, "inside [Team names] (begun at line 9): the name of team 21"},
     {"EndInsideComments", [](auto& l) { TruncateAfter(l, "[Team comments]", 111); },
-     ImportProblem::kEndOfFile, "comment 4 of team 28 is missing"},
-    {"EndInTeamSearch", [](auto& l) { TruncateAfter(l, "Team 4", 0); }, ImportProblem::kEndOfFile,
-     "the line \"Team 5\" was not found"},
+     CoreProblem::kValueMissing, "comment 4 of team 28 is missing"},
+    {"EndInTeamSearch", [](auto& l) { TruncateAfter(l, "Team 4", 0); },
+     CoreProblem::kTeamLineMissing, "the line \"Team 5\" was not found"},
     {"TeamLineMissing", [](auto& l) { ReplaceLine(l, "Team 9", "Team 09"); },
-     ImportProblem::kEndOfFile, "\"Team 9\""},
+     CoreProblem::kTeamLineMissing, "\"Team 9\""},
     {"EndInsidePlayerLine",
      [](auto& l) {
        TruncateAfter(l, "Team 2", 1);
        l.back() = "1,2,3";
      },
-     ImportProblem::kEndOfFile, "stat 4 of player 1 of team 2 is missing"},
+     CoreProblem::kValueMissing, "stat 4 of player 1 of team 2 is missing"},
     {"Number256", [](auto& l) { ReplaceLine(l, "3,4,5,6,7", "3,4,256,6,7"); },
-     ImportProblem::kBadValue,
+     CoreProblem::kNotANumber,
      "line 70: skill 4 of team 1 must be a whole number from 0 to 255, "
      "found \"256\""},
     {"NumberMinusOne", [](auto& l) { ReplaceLine(l, "3,4,5,6,7", "3,-1,5,6,7"); },
-     ImportProblem::kBadValue, "found \"-1\""},
+     CoreProblem::kNotANumber, "found \"-1\""},
     {"NumberAbc", [](auto& l) { ReplaceLine(l, "3,4,5,6,7", "3,4,5,6,abc"); },
-     ImportProblem::kBadValue, "found \"abc\""},
+     CoreProblem::kNotANumber, "found \"abc\""},
     {"NumberEmpty", [](auto& l) { ReplaceLine(l, "3,4,5,6,7", "3,4,,6,7"); },
-     ImportProblem::kBadValue, "found \"\""},
+     CoreProblem::kNotANumber, "found \"\""},
     {"NumberFraction", [](auto& l) { ReplaceLine(l, "3,4,5,6,7", "3,4,5.0,6,7"); },
-     ImportProblem::kBadValue, "found \"5.0\""},
+     CoreProblem::kNotANumber, "found \"5.0\""},
     {"ColourFiveDigits", [](auto& l) { ReplaceLine(l, "010314,010758", "12345,010758"); },
-     ImportProblem::kBadValue,
+     CoreProblem::kNotAColour,
      "line 100: the start colour of section 1 of the home kit of team 1 must be six"},
     {"ColourNotHex", [](auto& l) { ReplaceLine(l, "010314,010758", "010314,GGGGGG"); },
-     ImportProblem::kBadValue, "found \"GGGGGG\""},
+     CoreProblem::kNotAColour, "found \"GGGGGG\""},
     {"StatOneOf255",
      [](auto& l) {
        ReplaceLine(l, "11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,PLAYER 1-1",
                    "255,12,13,14,15,16,17,18,19,20,21,22,23,24,25,PLAYER 1-1");
      },
-     ImportProblem::kBadValue, "line 327: stat 1 of player 1 of team 1 may not be 255"},
+     CoreProblem::kStat1Is255, "line 327: stat 1 of player 1 of team 1 may not be 255"},
     {"NulInName",
      [](auto& l) {
        ReplaceLine(l, "11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,PLAYER 1-1",
                    std::string("11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,AB\0CD", 50));
      },
-     ImportProblem::kBadValue, "found \"AB\\x00CD\""},
+     CoreProblem::kNulInName, "found \"AB\\x00CD\""},
 };
 
 void PrintTo(const MalformedCase& c, std::ostream* os) {
@@ -275,9 +317,9 @@ TEST_P(MalformedFile, IsRefusedWithItsReasonAndTheModelStaysAsItWas) {
 
   const ImportResult result = Import(Join(lines), base);
   ASSERT_FALSE(result);
-  EXPECT_EQ(result.refusal().problem, GetParam().problem);
-  EXPECT_NE(result.refusal().message.find(GetParam().found), std::string::npos)
-      << result.refusal().message;
+  EXPECT_EQ(result.error().problem, GetParam().problem);
+  EXPECT_NE(Describe(result.error()).find(GetParam().found), std::string::npos)
+      << Describe(result.error());
   EXPECT_EQ(base, FixtureModel());
 }
 

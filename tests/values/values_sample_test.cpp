@@ -23,7 +23,7 @@ const EditorModel& SampleModel() {
   return model;
 }
 
-std::optional<UserMessage> AcceptAll(int, const EditorModel&, const std::filesystem::path&) {
+std::optional<CoreError> AcceptAll(int, const EditorModel&, const std::filesystem::path&) {
   return std::nullopt;
 }
 
@@ -59,7 +59,7 @@ TEST(SampleValues, RoundTripChangesOnlyFilteredCommentCharacters) {
   const EditorModel& sample = SampleModel();
   const std::string first = ExportValues(sample);
   const ImportResult imported = ImportValues(first, sample, {}, AcceptAll);
-  ASSERT_TRUE(imported) << imported.refusal().message;
+  ASSERT_TRUE(imported) << Describe(imported.error());
   const EditorModel& back = imported.value().model;
 
   std::vector<std::string> expected = Lines(first);

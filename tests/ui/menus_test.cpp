@@ -22,8 +22,8 @@ class CloseTest : public WindowTest {
     StartOnSample();
   }
   void Rename(const QString& name) {
-    TypeInto(window().ed_teamname, name);
-    PressTab(window().ed_teamname);
+    TypeInto(ui().ed_teamname, name);
+    PressTab(ui().ed_teamname);
   }
   QTemporaryDir out_;
 };
@@ -36,8 +36,8 @@ TEST_F(CloseTest, TheTitleNamesTheRomAndMarksUnsavedChanges) {
   // Storing a field again unchanged is no change.
   PressCtrl(Qt::Key_Z);
   EXPECT_FALSE(window().isWindowModified());
-  TypeInto(window().ed_teamname, window().ed_teamname->text());
-  PressTab(window().ed_teamname);
+  TypeInto(ui().ed_teamname, ui().ed_teamname->text());
+  PressTab(ui().ed_teamname);
   EXPECT_FALSE(window().isWindowModified());
 }
 
@@ -74,7 +74,7 @@ TEST_F(CloseTest, ClosingWithUnsavedChangesAsksAndEachAnswerDoesWhatItSays) {
     SCOPED_TRACE(c.what);
     if (!c.output.isEmpty()) {
       platform().AnswerSave(c.output);
-      Click(window().cmd_output);
+      Click(ui().cmd_output);
     }
     Rename(QStringLiteral("close %1").arg(++n));
     ASSERT_TRUE(window().isWindowModified());

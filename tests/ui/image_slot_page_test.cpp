@@ -32,18 +32,18 @@ class ImageSlotTest : public WindowTest {
                                                 .magic = magic}));
   }
 
-  void SelectSlot(int slot) { Choose(window().cb_BPEG, slot - 1); }
+  void SelectSlot(int slot) { Choose(ui().cb_BPEG, slot - 1); }
 
   // Chooses `path` for the selected slot through the dialog.
   void ChooseFile(const QString& path, bool refused = false) {
     platform().AnswerOpen(path);
     if (refused) platform().AnswerMessage(MessageAnswer::Ok);
-    Click(window().cmd_selectBPEG);
+    Click(ui().cmd_selectBPEG);
   }
 };
 
 TEST_F(ImageSlotTest, TheCaptionShowsTheSlotsLimitAndNothingForLogos) {
-  EXPECT_EQ(window().lbl_bpegbytes->text(), QStringLiteral("24632 bytes"));
+  EXPECT_EQ(ui().lbl_bpegbytes->text(), QStringLiteral("24632 bytes"));
   const std::pair<int, QString> cases[] = {
       {1, QStringLiteral("24632 bytes")},
       {14, QString::number(Slot(14).size()) + QStringLiteral(" bytes")},
@@ -55,7 +55,7 @@ TEST_F(ImageSlotTest, TheCaptionShowsTheSlotsLimitAndNothingForLogos) {
   };
   for (const auto& [slot, caption] : cases) {
     SelectSlot(slot);
-    EXPECT_EQ(window().lbl_bpegbytes->text(), caption) << slot;
+    EXPECT_EQ(ui().lbl_bpegbytes->text(), caption) << slot;
   }
 }
 
@@ -70,7 +70,7 @@ TEST_F(ImageSlotTest, TheDialogNamesTheSlotAndItsSizeAndCancelChangesNothing) {
   EXPECT_EQ(dialog.mask, QStringLiteral("*"));  // files without an extension too
   EXPECT_TRUE(platform().messages().empty());
   EXPECT_TRUE(model().slot_file(20).empty());
-  EXPECT_TRUE(window().lbl_BPEGfile->text().isEmpty());
+  EXPECT_TRUE(ui().lbl_BPEGfile->text().isEmpty());
 }
 
 // The tests run in order and the first that fails speaks; the earlier choice
@@ -84,29 +84,38 @@ TEST_F(ImageSlotTest, ARefusedFileKeepsTheEarlierChoice) {
     const char* what;
     QString path;
     QString title;
-    QString prompt;  // the whole prompt, or a part of it when `whole` is false
-    bool whole;
+    QString caption;  // the prompt's first line, the window's own; empty for none
+    QString reason;   // a part of the core's reason, which follows it
     MessageIcon icon;
   };
   const QString missing = WriteFile(QStringLiteral("gone.bpeg"), {}) + QStringLiteral(".not");
   const Case cases[] = {
-      {"no such file", missing, QStringLiteral("Cannot read picture"), missing, false,
+      {"no such file", missing, QStringLiteral("Cannot read picture"), QString(), missing,
        MessageIcon::Error},
       {"shorter than the header", Picture(QStringLiteral("short.bpeg"), 1, 7),
-       QStringLiteral("Not a picture"), QStringLiteral("holds 7 bytes"), false, MessageIcon::Error},
+       QStringLiteral("Not a picture"), QString(),
+       QStringLiteral("short.bpeg is 7 bytes, shorter than a picture header (97 bytes)"),
+       MessageIcon::Error},
       {"quantiser of no quality", Picture(QStringLiteral("q31.bpeg"), 1, 100, "BPEG", 0, 0, 31),
-       QStringLiteral("Not a picture"), QStringLiteral("has quantiser 31, which has no quality."),
-       false, MessageIcon::Error},
+       QStringLiteral("Not a picture"), QString(),
+       QStringLiteral("q31.bpeg has quantiser 31, which has no quality"), MessageIcon::Error},
       {"magic in lower case", Picture(QStringLiteral("lower.bpeg"), 1, 100, "bpeg"),
        QStringLiteral("Tricked me, you have not."), QStringLiteral("File is not a valid BPEG!"),
-       true, MessageIcon::Error},
+       QStringLiteral("lower.bpeg does not begin with \"BPEG\""), MessageIcon::Error},
       {"one unit narrower and too big",
        Picture(QStringLiteral("narrow.bpeg"), 1, 30000, "BPEG", -1, 0), QString(),
-       QStringLiteral("BPEG has wrong dimensions!"), true, MessageIcon::None},
+       QStringLiteral("BPEG has wrong dimensions!"),
+       QStringLiteral("narrow.bpeg is 304x240 pixels; the picture in slot 1 (menu arena "
+                      "background) is 320x240 pixels"),
+       MessageIcon::None},
       {"one unit taller", Picture(QStringLiteral("tall.bpeg"), 1, 100, "BPEG", 0, 1), QString(),
-       QStringLiteral("BPEG has wrong dimensions!"), true, MessageIcon::None},
+       QStringLiteral("BPEG has wrong dimensions!"), QStringLiteral("tall.bpeg is 320x256 pixels"),
+       MessageIcon::None},
       {"one byte too big", Picture(QStringLiteral("big.bpeg"), 1, 24633),
-       QStringLiteral("Close, but no cigar!"), kTooBig, true, MessageIcon::Error},
+       QStringLiteral("Close, but no cigar!"), kTooBig,
+       QStringLiteral("big.bpeg is 24633 bytes, 1 byte more than the 24632 bytes slot 1 (menu "
+                      "arena background) can take"),
+       MessageIcon::Error},
   };
   const EditorModel before = model();
   for (const Case& c : cases) {
@@ -115,16 +124,15 @@ TEST_F(ImageSlotTest, ARefusedFileKeepsTheEarlierChoice) {
     ASSERT_EQ(platform().messages().size(), shown + 1) << c.what;
     const MessageRequest& box = platform().messages().back();
     EXPECT_EQ(box.title, c.title) << c.what;
-    if (c.whole) {
-      EXPECT_EQ(box.prompt, c.prompt) << c.what;
-    } else {
-      EXPECT_THAT(box.prompt.toStdString(), HasSubstr(c.prompt.toStdString())) << c.what;
+    if (!c.caption.isEmpty()) {
+      EXPECT_TRUE(box.prompt.startsWith(c.caption + QStringLiteral("\r"))) << c.what;
     }
+    EXPECT_THAT(box.prompt.toStdString(), HasSubstr(c.reason.toStdString())) << c.what;
     EXPECT_EQ(box.buttons, MessageButtons::Ok) << c.what;
     EXPECT_EQ(box.icon, c.icon) << c.what;
     EXPECT_EQ(model(), before) << c.what;
-    EXPECT_EQ(window().lbl_BPEGfile->text(), earlier) << c.what;
-    EXPECT_EQ(window().lbl_bpegbytes->text(), QStringLiteral("24632 bytes")) << c.what;
+    EXPECT_EQ(ui().lbl_BPEGfile->text(), earlier) << c.what;
+    EXPECT_EQ(ui().lbl_bpegbytes->text(), QStringLiteral("24632 bytes")) << c.what;
   }
 }
 
@@ -149,10 +157,10 @@ TEST_F(ImageSlotTest, AFileOfExactlyTheLimitIsTakenAndSlot43StopsShortOfSlot44) 
     if (c.taken) {
       EXPECT_EQ(platform().messages().size(), shown) << c.slot << " " << c.length;
       EXPECT_EQ(model().slot_file(c.slot), path.toStdString());
-      EXPECT_EQ(window().lbl_BPEGfile->text(), path);
+      EXPECT_EQ(ui().lbl_BPEGfile->text(), path);
     } else {
       ASSERT_EQ(platform().messages().size(), shown + 1) << c.slot << " " << c.length;
-      EXPECT_EQ(platform().messages().back().prompt, kTooBig);
+      EXPECT_TRUE(platform().messages().back().prompt.startsWith(kTooBig));
       EXPECT_NE(model().slot_file(c.slot), path.toStdString());
     }
   }
@@ -163,12 +171,12 @@ TEST_F(ImageSlotTest, SelectingASlotShowsItsChoiceAndASecondChoiceReplacesTheFir
   const QString second = Picture(QStringLiteral("second.bpeg"), 1, 200);
   ChooseFile(first);
   SelectSlot(2);
-  EXPECT_TRUE(window().lbl_BPEGfile->text().isEmpty());
+  EXPECT_TRUE(ui().lbl_BPEGfile->text().isEmpty());
   SelectSlot(1);
-  EXPECT_EQ(window().lbl_BPEGfile->text(), first);
+  EXPECT_EQ(ui().lbl_BPEGfile->text(), first);
   ChooseFile(second);
   EXPECT_EQ(model().slot_file(1), second.toStdString());
-  EXPECT_EQ(window().lbl_BPEGfile->text(), second);
+  EXPECT_EQ(ui().lbl_BPEGfile->text(), second);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/rating_list.h"
+#include "ui/league_text.h"
 #include "ui/roster_model.h"
 #include "ui/roster_view.h"
 
@@ -32,22 +32,19 @@ class RosterTableTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     StartOnSample();
-    // Skaters up to player 29, goalkeepers 30 to 32.
-    for (int p = 1; p <= 32; ++p) {
-      PlayerData(kTeam, p).stat(12) = p >= 30 ? 5 : static_cast<std::uint8_t>(p % 5);
-    }
+    LoadKnownPositions(kTeam);
     Show(kTeam, 1);
     ShowRosterTab();
   }
 
-  RosterView* table() { return window().tbl_roster; }
+  RosterView* table() { return ui().tbl_roster; }
   void ShowRosterTab() {
-    QTabBar* tabs = window().tab_pages->tabBar();
+    QTabBar* tabs = ui().tab_pages->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     ASSERT_TRUE(table()->isVisible());
   }
   QModelIndex Cell(int player, int column) {
-    return window().roster_order->mapFromSource(window().roster->index(player - 1, column));
+    return ui().roster_order->mapFromSource(ui().roster->index(player - 1, column));
   }
   QPoint CellCentre(int player, int column) {
     const QModelIndex cell = Cell(player, column);
@@ -104,12 +101,15 @@ class RosterTableTest : public WindowTest {
   }
   QString Shown(int player, int column) { return Cell(player, column).data().toString(); }
   int Steps() { return window().editor().history().count(); }
+  // Player `player` of kTeam as `values`, loaded.
+  void LoadPlayer(int player, const Player& values) {
+    LoadChanged([&](EditorModel& model) { model.team(kTeam).player(player) = values; });
+  }
 };
 
 // Each edit is made once in a cell and once on the page, from the same player:
 // both store the same bytes.
 TEST_F(RosterTableTest, ACellEditStoresWhatTheSameEditOnThePlayerPageStores) {
-  MainWindow& w = window();
   struct Case {
     const char* what;
     int player;
@@ -123,33 +123,33 @@ TEST_F(RosterTableTest, ACellEditStoresWhatTheSameEditOnThePlayerPageStores) {
       {"name", 4, no_preparation,
        [&] { TypeInCell(4, kName, QStringLiteral("abcdefghijklmnopqrst")); },
        [&] {
-         TypeInto(w.ed_playername, QStringLiteral("abcdefghijklmnopqrst"));
-         PressTab(w.ed_playername);
+         TypeInto(ui().ed_playername, QStringLiteral("abcdefghijklmnopqrst"));
+         PressTab(ui().ed_playername);
        },
        [](const Player& p) { EXPECT_EQ(p.name, "ABCDEFGHIJKLMNO"); }},
       {"a rating list", 5, [](Player& p) { p.stat(7) = 3; }, [&] { PickInCell(5, kShot, 61); },
-       [&] { Choose(w.cb_stats7, 61); }, [](const Player& p) { EXPECT_EQ(p.stat(7), 61); }},
+       [&] { Choose(ui().cb_stats7, 61); }, [](const Player& p) { EXPECT_EQ(p.stat(7), 61); }},
       {"a clamped number", 6, no_preparation, [&] { TypeInCell(6, kStat2, QStringLiteral("300")); },
        [&] {
-         TypeInto(w.ed_stats2, QStringLiteral("300"));
-         PressTab(w.ed_stats2);
+         TypeInto(ui().ed_stats2, QStringLiteral("300"));
+         PressTab(ui().ed_stats2);
        },
        [](const Player& p) { EXPECT_EQ(p.stat(2), 255); }},
       {"stat 1 at 255", 7, no_preparation, [&] { TypeInCell(7, kStat1, QStringLiteral("255")); },
        [&] {
-         TypeInto(w.ed_stats1, QStringLiteral("255"));
-         PressTab(w.ed_stats1);
+         TypeInto(ui().ed_stats1, QStringLiteral("255"));
+         PressTab(ui().ed_stats1);
        },
        [](const Player& p) { EXPECT_EQ(p.stat(1), 254); }},
       {"a skater's stat 3 and the sum", 8, [](Player& p) { p.stat(4) = 100; },
        [&] { TypeInCell(8, kStat3, QStringLiteral("200.5")); },
        [&] {
-         TypeInto(w.ed_stats3, QStringLiteral("200.5"));
-         PressTab(w.ed_stats3);
+         TypeInto(ui().ed_stats3, QStringLiteral("200.5"));
+         PressTab(ui().ed_stats3);
        },
        [](const Player& p) { EXPECT_EQ(p.stat(5), 255); }},
       {"a flag", 9, [](Player& p) { p.stat(14) = 129; }, [&] { ClickCheck(9, kPk2); },
-       [&] { Click(w.chk_pk2); }, [](const Player& p) { EXPECT_EQ(p.stat(14), 9); }},
+       [&] { Click(ui().chk_pk2); }, [](const Player& p) { EXPECT_EQ(p.stat(14), 9); }},
       {"the goalkeeper entry", 29, no_preparation,
        [&] {
          QComboBox* list = ListEditor(29, kPosition);
@@ -158,35 +158,33 @@ TEST_F(RosterTableTest, ACellEditStoresWhatTheSameEditOnThePlayerPageStores) {
          Choose(list, 5);
          Reactivate();
        },
-       [&] { Choose(w.cb_POS, 5); }, [](const Player& p) { EXPECT_EQ(p.stat(12), 5); }},
+       [&] { Choose(ui().cb_POS, 5); }, [](const Player& p) { EXPECT_EQ(p.stat(12), 5); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Player& player = PlayerData(kTeam, c.player);
-    c.prepare(player);
-    const Player prepared = player;
-    w.RefreshPages();
+    Player prepared = PlayerData(kTeam, c.player);
+    c.prepare(prepared);
+    LoadPlayer(c.player, prepared);
     c.in_table();
-    const Player by_table = player;
+    const Player by_table = PlayerData(kTeam, c.player);
 
-    player = prepared;
-    w.RefreshPages();
+    LoadPlayer(c.player, prepared);
     Show(kTeam, c.player);
     c.on_page();
     Reactivate();  // after a list's popup
-    EXPECT_EQ(by_table, player);
+    EXPECT_EQ(by_table, PlayerData(kTeam, c.player));
     EXPECT_NE(by_table, prepared);
     c.check(by_table);
-    player = prepared;
-    w.RefreshPages();
+    LoadPlayer(c.player, prepared);
   }
   EXPECT_TRUE(platform().messages().empty());
 }
 
 TEST_F(RosterTableTest, AListCellKeepsAStoredValueItHasNoEntryForUntilAnEntryIsPicked) {
-  PlayerData(kTeam, 5).stat(7) = 150;
-  PlayerData(kTeam, 5).name = "A NAME LONGER THAN FIFTEEN";
-  window().RefreshPages();
+  LoadChanged([](EditorModel& model) {
+    model.team(kTeam).player(5).stat(7) = 150;
+    model.team(kTeam).player(5).name = "A NAME LONGER THAN FIFTEEN";
+  });
   EXPECT_EQ(Shown(5, kShot), QStringLiteral("[150]"));
 
   QComboBox* list = ListEditor(5, kShot);
@@ -203,11 +201,11 @@ TEST_F(RosterTableTest, AListCellKeepsAStoredValueItHasNoEntryForUntilAnEntryIsP
 }
 
 TEST_F(RosterTableTest, AGoalkeepersRowShowsWhatTheGoalkeeperLayoutShows) {
-  Player& keeper = PlayerData(kTeam, 31);
-  keeper.stat(4) = 7;
-  keeper.stat(6) = 1;
-  PlayerData(kTeam, 8).stat(6) = 61;
-  window().RefreshPages();
+  LoadChanged([](EditorModel& model) {
+    model.team(kTeam).player(31).stat(4) = 7;
+    model.team(kTeam).player(31).stat(6) = 1;
+    model.team(kTeam).player(8).stat(6) = 61;
+  });
   const int stat4 = kStat1 + 3, stat5 = kStat1 + 4, stat6 = kStat1 + 5;
   EXPECT_EQ(Shown(31, stat4), QStringLiteral("07"));
   EXPECT_EQ(Cell(31, stat4).data(Qt::ToolTipRole).toString(), QStringLiteral("Goalie 4"));
@@ -226,31 +224,30 @@ TEST_F(RosterTableTest, AGoalkeepersRowShowsWhatTheGoalkeeperLayoutShows) {
 }
 
 TEST_F(RosterTableTest, ThePlayerPageAndTheTableFollowEachOther) {
-  MainWindow& w = window();
   ClickCell(12, kStat1);
-  EXPECT_EQ(w.udn_player->value(), 12);
-  EXPECT_EQ(w.ed_playername->text().toStdString(), PlayerData(kTeam, 12).name);
+  EXPECT_EQ(ui().udn_player->value(), 12);
+  EXPECT_EQ(ui().ed_playername->text().toStdString(), PlayerData(kTeam, 12).name);
 
-  ClickSpinnerUp(w.udn_player);
+  ClickSpinnerUp(ui().udn_player);
   EXPECT_EQ(table()->currentIndex().row(), 12);  // player 13's row
   EXPECT_EQ(table()->currentIndex().column(), kStat1);
 
   // A page edit shows in the table, an edit in the table on the page.
-  TypeInto(w.ed_stats2, QStringLiteral("77"));
-  PressTab(w.ed_stats2);
+  TypeInto(ui().ed_stats2, QStringLiteral("77"));
+  PressTab(ui().ed_stats2);
   EXPECT_EQ(Shown(13, kStat2), QStringLiteral("77"));
   TypeInCell(13, kStat1, QStringLiteral("88"));
-  EXPECT_EQ(w.ed_stats1->text(), QStringLiteral("88"));
+  EXPECT_EQ(ui().ed_stats1->text(), QStringLiteral("88"));
 
   // The table follows the team, and undo, whichever team it belongs to.
-  Choose(w.cb1, 3);
-  EXPECT_EQ(w.roster->team(), 4);
+  Choose(ui().cb1, 3);
+  EXPECT_EQ(ui().roster->team(), 4);
   EXPECT_EQ(Shown(13, kName).toStdString(), PlayerData(4, 13).name);
   PressCtrl(Qt::Key_Z);
-  EXPECT_EQ(w.roster->team(), kTeam);
+  EXPECT_EQ(ui().roster->team(), kTeam);
   EXPECT_EQ(Shown(13, kStat1), QString::number(PlayerData(kTeam, 13).stat(1)));
   EXPECT_NE(Shown(13, kStat1), QStringLiteral("88"));
-  EXPECT_EQ(w.ed_stats1->text(), Shown(13, kStat1));
+  EXPECT_EQ(ui().ed_stats1->text(), Shown(13, kStat1));
 
   // An unnamed player ends the roster: its row shows nothing but that.
   TypeInCell(20, kName, QString());
@@ -311,6 +308,10 @@ TEST_F(RosterTableTest, APasteWithOneBadCellChangesNothingAndSaysWhichCell) {
       {"Skating / Style\n77\n", 30, kName,
        "player 30, column \"Skating / Style\", value \"77\": not a style"},
       {"A\nB\nC\n", 31, kName, "3 rows"},
+      // Two goalkeepers with a skater after them: the block would not end the roster.
+      {"5 - Goalkeeper\n5 - Goalkeeper\n", 27, kPosition,
+       "player 27, column \"Position\", value \"5 - Goalkeeper\": \"5 - Goalkeeper\" is "
+       "offered only where"},
   };
   const Team team = model().team(kTeam);
   for (const Case& c : cases) {
@@ -328,13 +329,24 @@ TEST_F(RosterTableTest, APasteWithOneBadCellChangesNothingAndSaysWhichCell) {
   }
 }
 
+// The goalkeepers may grow by several players at once, as long as they still
+// end the roster in one block.
+TEST_F(RosterTableTest, APasteMayGrowTheGoalkeepersByMoreThanOne) {
+  ClickCell(28, kPosition);
+  Paste(QStringLiteral("5 - Goalkeeper\n5 - Goalkeeper\n"));
+  EXPECT_TRUE(platform().messages().empty());
+  for (int p = 27; p <= 32; ++p) EXPECT_EQ(PlayerData(kTeam, p).stat(12), p >= 28 ? 5 : 2) << p;
+  EXPECT_EQ(Steps(), 1);
+}
+
 TEST_F(RosterTableTest, WholeRowsCopyWithTheirHeaderAndPasteIntoAnotherTeamByteForByte) {
   // Entries 1 and 2 of a rating list both show 41: the copy keeps which one.
   ASSERT_EQ(RatingText(1), RatingText(2));
-  PlayerData(kTeam, 2).stat(7) = 2;
-  // A name as a ROM may hold it, which typing could not store: kept as it is.
-  PlayerData(kTeam, 3).name = "Ann McLEOD-SMITHSONIAN";
-  window().RefreshPages();
+  LoadChanged([](EditorModel& model) {
+    model.team(kTeam).player(2).stat(7) = 2;
+    // A name as a ROM may hold it, which typing could not store: kept as it is.
+    model.team(kTeam).player(3).name = "Ann McLEOD-SMITHSONIAN";
+  });
   // Rows 2 to 3 chosen by their headers, as a user selects rows.
   QHeaderView* rows = table()->verticalHeader();
   const auto row_header = [&](int row) {
@@ -350,7 +362,7 @@ TEST_F(RosterTableTest, WholeRowsCopyWithTheirHeaderAndPasteIntoAnotherTeamByteF
   EXPECT_EQ(lines[1].split(QLatin1Char('\t')).size(), RosterModel::kColumnCount);
   EXPECT_TRUE(lines[1].startsWith(QString::fromStdString(PlayerData(kTeam, 2).name)));
 
-  Choose(window().cb1, 3);
+  Choose(ui().cb1, 3);
   ClickCell(10, kStat1);  // a header line sends each field to its column
   QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_TRUE(platform().messages().empty());
@@ -363,7 +375,7 @@ TEST_F(RosterTableTest, WholeRowsCopyWithTheirHeaderAndPasteIntoAnotherTeamByteF
     }
     EXPECT_EQ(to.stat(14) & 0x7F, from.stat(14) & 0x7F);
     for (int c = 0; c < RosterModel::kColumnCount; ++c) {
-      EXPECT_EQ(window().roster->CopyText(9 + copied, c),
+      EXPECT_EQ(ui().roster->CopyText(9 + copied, c),
                 lines[1 + copied].split(QLatin1Char('\t'))[c]);
     }
   }
@@ -375,26 +387,25 @@ TEST_F(RosterTableTest, SortingOrdersTheViewOnlyAndRosterOrderComesBack) {
   QHeaderView* header = table()->horizontalHeader();
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                     QPoint(header->sectionViewportPosition(kStat1) + 5, header->height() / 2));
-  ASSERT_TRUE(window().cmd_rosterorder->isEnabled());
+  ASSERT_TRUE(ui().cmd_rosterorder->isEnabled());
   int previous = -1;
   for (int row = 0; row < 32; ++row) {
-    const int stat1 =
-        window().roster_order->index(row, kStat1).data(RosterModel::kSortRole).toInt();
+    const int stat1 = ui().roster_order->index(row, kStat1).data(RosterModel::kSortRole).toInt();
     EXPECT_GE(stat1, previous);
     previous = stat1;
   }
   for (int p = 1; p <= 32; ++p) EXPECT_EQ(model().team(kTeam).player(p), team.player(p));
 
   // In sorted order, a row still stands for its player.
-  const int first = window().roster_order->mapToSource(window().roster_order->index(0, 0)).row();
+  const int first = ui().roster_order->mapToSource(ui().roster_order->index(0, 0)).row();
   QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
-                    table()->visualRect(window().roster_order->index(0, kName)).center());
-  EXPECT_EQ(window().udn_player->value(), first + 1);
+                    table()->visualRect(ui().roster_order->index(0, kName)).center());
+  EXPECT_EQ(ui().udn_player->value(), first + 1);
 
-  Click(window().cmd_rosterorder);
-  EXPECT_FALSE(window().cmd_rosterorder->isEnabled());
+  Click(ui().cmd_rosterorder);
+  EXPECT_FALSE(ui().cmd_rosterorder->isEnabled());
   for (int row = 0; row < 32; ++row) {
-    EXPECT_EQ(window().roster_order->mapToSource(window().roster_order->index(row, 0)).row(), row);
+    EXPECT_EQ(ui().roster_order->mapToSource(ui().roster_order->index(row, 0)).row(), row);
   }
   EXPECT_EQ(table()->currentIndex().row(), first);  // the same player stays current
 }

@@ -31,12 +31,12 @@ class SaveTest : public WindowTest {
   }
   void ChooseOutput(const QString& path) {
     platform().AnswerSave(path);
-    Click(window().cmd_output);
+    Click(ui().cmd_output);
   }
   // Presses Save, answering OK to the box that `boxes` says will come.
   void Save(int boxes = 1) {
     for (int i = 0; i < boxes; ++i) platform().AnswerMessage(MessageAnswer::Ok);
-    Click(window().cmd_save);
+    Click(ui().cmd_save);
   }
   static QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -84,7 +84,7 @@ TEST_F(SaveTest, TheOutputDialogOffersARomOrAPatchAndCancelKeepsTheOutput) {
   };
   EXPECT_EQ(dialog.filters(), filters);  // the ROM first: the dialog starts on it
   EXPECT_TRUE(dialog.confirm_overwrite);
-  EXPECT_EQ(window().lbl_output->text(), OutPath(QStringLiteral("first.rom")));
+  EXPECT_EQ(ui().lbl_output->text(), OutPath(QStringLiteral("first.rom")));
   EXPECT_FALSE(QFileInfo::exists(OutPath(QStringLiteral("first.rom"))));  // choosing writes nothing
 }
 
@@ -95,7 +95,7 @@ TEST_F(SaveTest, SavingWithoutAnOutputAsksOnceAndACancelEndsSilently) {
 
   EXPECT_EQ(platform().save_requests().size(), 1u);
   EXPECT_TRUE(platform().messages().empty());
-  EXPECT_TRUE(window().lbl_output->text().isEmpty());
+  EXPECT_TRUE(ui().lbl_output->text().isEmpty());
   EXPECT_EQ(model(), before);
   EXPECT_TRUE(QDir(folder_.filePath(QStringLiteral("out"))).isEmpty());
 }
@@ -116,7 +116,14 @@ TEST_F(SaveTest, TheLoadedRomIsNeverTheOutputWhicheverTextNamesIt) {
     ASSERT_FALSE(platform().messages().empty()) << text.toStdString();
     const MessageRequest& box = platform().messages().back();
     EXPECT_EQ(box.title, QStringLiteral("No can do, chief!"));
-    EXPECT_EQ(box.prompt, QStringLiteral("Output file can't be the input!"));
+    // The window's caption, then the reason the command line gives.
+    EXPECT_TRUE(box.prompt.startsWith(QStringLiteral("Output file can't be the input!\rthe output "
+                                                     "file ") +
+                                      text))
+        << box.prompt.toStdString();
+    EXPECT_TRUE(box.prompt.endsWith(QStringLiteral(" is the loaded ROM (") + SamplePath() +
+                                    QStringLiteral("); choose another output file")))
+        << box.prompt.toStdString();
     EXPECT_EQ(box.buttons, MessageButtons::Ok);
     EXPECT_EQ(box.icon, MessageIcon::Error);
     EXPECT_EQ(model(), before);  // not even the names filled out with blanks
@@ -130,9 +137,9 @@ TEST_F(SaveTest, TheLoadedRomIsNeverTheOutputWhicheverTextNamesIt) {
 // of their own), the status bar says it will not fit, and the save refuses it
 // saying by how much, leaving the model, the image and the old output whole.
 TEST_F(SaveTest, ASaveOverALimitWritesNothingAndSaysHowMuch) {
-  Choose(window().cb_BPEG, 14);  // slot 15, team 1's logo
+  Choose(ui().cb_BPEG, 14);  // slot 15, team 1's logo
   platform().AnswerOpen(Picture(15, 200'000));
-  Click(window().cmd_selectBPEG);
+  Click(ui().cmd_selectBPEG);
   ASSERT_FALSE(model().slot_file(15).empty());
   EXPECT_THAT(SpaceShown().toStdString(), HasSubstr("over"));
 
@@ -185,11 +192,11 @@ TEST_F(SaveTest, ARefusalShowsControlCharactersOfThePathEscaped) {
 
 TEST_F(SaveTest, ASaveWritesTheEditedLeagueThatTheLoaderReadsBack) {
   Show(7, 1);
-  TypeInto(window().ed_teamname, QStringLiteral("harbour"));
-  PressTab(window().ed_teamname);
+  TypeInto(ui().ed_teamname, QStringLiteral("harbour"));
+  PressTab(ui().ed_teamname);
   Show(3, 1);  // team 3 has no players: give it one
-  TypeInto(window().ed_playername, QStringLiteral("newcomer"));
-  PressTab(window().ed_playername);
+  TypeInto(ui().ed_playername, QStringLiteral("newcomer"));
+  PressTab(ui().ed_playername);
   const QString output = OutPath(QStringLiteral("league-edited.rom"));
   platform().AnswerSave(output);  // no output chosen yet: the save asks
   Save();
@@ -200,7 +207,7 @@ TEST_F(SaveTest, ASaveWritesTheEditedLeagueThatTheLoaderReadsBack) {
   EXPECT_EQ(box.prompt, QStringLiteral("File created successfully!"));
   EXPECT_EQ(box.buttons, MessageButtons::Ok);
   EXPECT_EQ(box.icon, MessageIcon::Information);
-  EXPECT_EQ(window().lbl_output->text(), output);
+  EXPECT_EQ(ui().lbl_output->text(), output);
   EXPECT_EQ(model().team(7).name, "HARBOUR     ");  // filled out with blanks, as written
 
   Result<LoadedRom> loaded = ParseRomFile(FilePath(output));
@@ -231,8 +238,8 @@ TEST_F(SaveTest, ASaveWritesTheEditedLeagueThatTheLoaderReadsBack) {
 // loaded, as it is on disk.
 TEST_F(SaveTest, APatchTurnsTheLoadedFileIntoTheRomASaveWrites) {
   Show(7, 1);
-  TypeInto(window().ed_teamname, QStringLiteral("harbour"));
-  PressTab(window().ed_teamname);
+  TypeInto(ui().ed_teamname, QStringLiteral("harbour"));
+  PressTab(ui().ed_teamname);
   const QString bps = OutPath(QStringLiteral("league.bps"));
   const QString rom = OutPath(QStringLiteral("league.rom"));
   const QString ips = OutPath(QStringLiteral("league.ips"));
@@ -277,11 +284,11 @@ TEST_F(SaveTest, APatchAgainstALoadedFileThatChangedOrWentIsRefused) {
     const QString loaded = WriteFile(c.name, SampleBytes());
     platform().AnswerMessage(MessageAnswer::Yes);
     platform().AnswerOpen(loaded);
-    Click(window().cmd_input);
-    ASSERT_EQ(window().lbl_input->text(), loaded);
+    Click(ui().cmd_input);
+    ASSERT_EQ(ui().lbl_input->text(), loaded);
     Show(5, 1);
-    TypeInto(window().ed_teamname, QStringLiteral("renamed"));
-    PressTab(window().ed_teamname);
+    TypeInto(ui().ed_teamname, QStringLiteral("renamed"));
+    PressTab(ui().ed_teamname);
     if (c.remove) {
       ASSERT_TRUE(QFile::remove(loaded));
     } else {
@@ -308,11 +315,11 @@ TEST_F(SaveTest, APatchAgainstALoadedFileThatChangedOrWentIsRefused) {
 // does: the field loses the focus first.
 TEST_F(SaveTest, CtrlSStoresTheFieldBeingEditedAndSaves) {
   Show(2, 1);
-  TypeInto(window().ed_teamname, QStringLiteral("typed"));
+  TypeInto(ui().ed_teamname, QStringLiteral("typed"));
   const QString output = OutPath(QStringLiteral("shortcut.rom"));
   platform().AnswerSave(output);
   platform().AnswerMessage(MessageAnswer::Ok);
-  QTest::keyClick(window().ed_teamname, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(ui().ed_teamname, Qt::Key_S, Qt::ControlModifier);
 
   ASSERT_EQ(platform().messages().size(), 1u);
   EXPECT_EQ(platform().messages()[0].title, QStringLiteral("OSSOM!"));
@@ -331,16 +338,16 @@ TEST_F(SaveTest, TheStatusBarShowsTheSpaceASaveWouldTake) {
   ASSERT_GT(free_at_start, 0);
 
   Show(3, 1);  // team 3 has no players
-  TypeInto(window().ed_playername, QStringLiteral("abc"));
-  PressTab(window().ed_playername);
+  TypeInto(ui().ed_playername, QStringLiteral("abc"));
+  PressTab(ui().ed_playername);
   // 15 stats, 3 letters and a NUL more in the free area.
   EXPECT_EQ(UsedShown(QStringLiteral("Free area")), free_at_start + 19);
 
   const long long logos_before = UsedShown(QStringLiteral("Logo area"));
   const std::size_t old_logo = model().team(2).logo.size;
-  Choose(window().cb_BPEG, 15);  // slot 16, team 2's logo
+  Choose(ui().cb_BPEG, 15);  // slot 16, team 2's logo
   platform().AnswerOpen(Picture(16, old_logo + 8));
-  Click(window().cmd_selectBPEG);
+  Click(ui().cmd_selectBPEG);
   const long long logos_after = UsedShown(QStringLiteral("Logo area"));
   const long long free_after = UsedShown(QStringLiteral("Free area"));
   // Eight bytes more of logos: in the logo area, or moved out to the free area
@@ -354,8 +361,8 @@ TEST_F(SaveTest, TheStatusBarShowsTheSpaceASaveWouldTake) {
 TEST_F(SaveTest, EmptyingANameMidRosterWarnsAtOnceAndTheSaveAsks) {
   Show(2, 3);  // team 2 has 20 players
   const std::string fourth = PlayerData(2, 4).name;
-  TypeInto(window().ed_playername, QString());
-  PressTab(window().ed_playername);
+  TypeInto(ui().ed_playername, QString());
+  PressTab(ui().ed_playername);
 
   auto* gap = window().findChild<QLabel*>(QStringLiteral("lbl_rostergap"));
   ASSERT_NE(gap, nullptr);
@@ -367,7 +374,7 @@ TEST_F(SaveTest, EmptyingANameMidRosterWarnsAtOnceAndTheSaveAsks) {
   const QString output = OutPath(QStringLiteral("gap.rom"));
   ChooseOutput(output);
   platform().AnswerMessage(MessageAnswer::Cancel);
-  Click(window().cmd_save);
+  Click(ui().cmd_save);
   ASSERT_EQ(platform().messages().size(), 1u);
   const MessageRequest& ask = platform().messages()[0];
   EXPECT_EQ(ask.title, QStringLiteral("Players left out"));
@@ -384,8 +391,8 @@ TEST_F(SaveTest, EmptyingANameMidRosterWarnsAtOnceAndTheSaveAsks) {
   EXPECT_TRUE(loaded->model.team(2).player(3).name.empty());
 
   // A name given back closes the gap.
-  TypeInto(window().ed_playername, QStringLiteral("back"));
-  PressTab(window().ed_playername);
+  TypeInto(ui().ed_playername, QStringLiteral("back"));
+  PressTab(ui().ed_playername);
   EXPECT_FALSE(gap->isVisible());
 }
 

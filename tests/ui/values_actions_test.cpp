@@ -4,8 +4,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <sstream>
 
+#include "rom/league_rules.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/file_paths.h"
 #include "values/comment_filter.h"
@@ -62,7 +64,7 @@ class ValuesTest : public WindowTest {
     platform().AnswerMessage(MessageAnswer::Ok);
     for (int i = 0; i < boxes; ++i) platform().AnswerMessage(MessageAnswer::Ok);
     platform().AnswerOpen(path);
-    Click(window().cmd_loadvalues);
+    Click(ui().cmd_loadvalues);
   }
   // Messages shown after the two boxes every import begins with.
   std::vector<MessageRequest> ImportMessages() {
@@ -76,17 +78,17 @@ class ValuesTest : public WindowTest {
   // An edit on the team page, so that an import has something to replace.
   void RenameTeam(int team, const QString& name) {
     Show(team, 1);
-    TypeInto(window().ed_teamname, name);
-    PressTab(window().ed_teamname);
+    TypeInto(ui().ed_teamname, name);
+    PressTab(ui().ed_teamname);
   }
 };
 
 TEST_F(ValuesTest, ExportWritesTheModelAndTheDialogAsksForATextFile) {
   const QString path = QFileInfo(SamplePath()).absolutePath() + QStringLiteral("/export.txt");
   platform().AnswerSave(path);
-  Click(window().cmd_savevalues);
+  Click(ui().cmd_savevalues);
   platform().AnswerSave(QString());  // cancelled: nothing
-  Click(window().cmd_savevalues);
+  Click(ui().cmd_savevalues);
 
   ASSERT_EQ(platform().save_requests().size(), 2u);
   const SaveFileRequest& dialog = platform().save_requests()[0];
@@ -110,7 +112,7 @@ TEST_F(ValuesTest, AnExportThatCannotBeWrittenSaysWhy) {
   for (const auto& c : cases) {
     platform().AnswerSave(c.output);
     platform().AnswerMessage(MessageAnswer::Ok);
-    Click(window().cmd_savevalues);
+    Click(ui().cmd_savevalues);
     ASSERT_FALSE(platform().messages().empty());
     EXPECT_EQ(platform().messages().back().icon, MessageIcon::Error);
     EXPECT_THAT(platform().messages().back().prompt.toStdString(), HasSubstr(c.reason));
@@ -121,12 +123,12 @@ TEST_F(ValuesTest, AnExportThatCannotBeWrittenSaysWhy) {
 
 TEST_F(ValuesTest, AnExportSaysWhatTheFileCannotCarry) {
   Show(3, 1);
-  TypeInto(window().ed_franchise, QStringLiteral("PORT, NORTH"));
-  PressTab(window().ed_franchise);
+  TypeInto(ui().ed_franchise, QStringLiteral("PORT, NORTH"));
+  PressTab(ui().ed_franchise);
   const QString path = QFileInfo(SamplePath()).absolutePath() + QStringLiteral("/comma.txt");
   platform().AnswerSave(path);
   platform().AnswerMessage(MessageAnswer::Ok);
-  Click(window().cmd_savevalues);
+  Click(ui().cmd_savevalues);
 
   EXPECT_EQ(Contents(path), ExportValues(model()));  // written all the same
   ASSERT_EQ(platform().messages().size(), 1u);
@@ -141,7 +143,7 @@ TEST_F(ValuesTest, AnExportSaysWhatTheFileCannotCarry) {
 
 TEST_F(ValuesTest, NoToTheQuestionEndsTheImportBeforeAnyDialog) {
   platform().AnswerMessage(MessageAnswer::No);
-  Click(window().cmd_loadvalues);
+  Click(ui().cmd_loadvalues);
 
   ASSERT_EQ(platform().messages().size(), 1u);
   const MessageRequest& ask = platform().messages()[0];
@@ -183,9 +185,9 @@ TEST_F(ValuesTest, ExportThenImportGivesBackTheModelAndShowsIt) {
   }
   EXPECT_EQ(model(), expected);
   // RefreshPages: the pages show the imported team and player.
-  EXPECT_EQ(window().ed_teamname->text().toStdString(), exported.team(4).name);
-  EXPECT_EQ(window().ed_playername->text().toStdString(),
-            exported.team(4).player(window().CurrentPlayer()).name);
+  EXPECT_EQ(ui().ed_teamname->text().toStdString(), exported.team(4).name);
+  EXPECT_EQ(ui().ed_playername->text().toStdString(),
+            exported.team(4).player(CurrentPlayer()).name);
   EXPECT_EQ(window().findChild<Swatch*>(QStringLiteral("lbl_c2g1"))->colour(),
             exported.team(4).colour(kHomeKit, 2));
 }
@@ -199,7 +201,7 @@ TEST_F(ValuesTest, AnImportReportsEachPictureItCannotTakeAndGoesOn) {
   lines[LineAfter(lines, "[BPEG]", 6)] = missing.toStdString();    // slot 5
   lines[LineAfter(lines, "[BPEG]", 10)] = not_bpeg.toStdString();  // slot 9
   lines[LineAfter(lines, "[Team names]", 2)] = "IMPORTED";         // team 2
-  model().slot_file(5) = "chosen-before.bpeg";
+  window().editor().SetSlotFile(5, "chosen-before.bpeg");
   Import(Write(QStringLiteral("pictures.txt"), Joined(lines)), 2);
 
   const std::vector<MessageRequest> shown = ImportMessages();
@@ -210,11 +212,31 @@ TEST_F(ValuesTest, AnImportReportsEachPictureItCannotTakeAndGoesOn) {
   EXPECT_EQ(shown[0].buttons, MessageButtons::Ok);
   EXPECT_EQ(shown[0].icon, MessageIcon::Information);
   EXPECT_EQ(shown[1].title, QStringLiteral("Tricked me, you have not."));
-  EXPECT_EQ(shown[1].prompt, QStringLiteral("File is not a valid BPEG!"));
+  EXPECT_EQ(shown[1].prompt, QStringLiteral("File is not a valid BPEG!\r") + not_bpeg +
+                                 QStringLiteral(" does not begin with \"BPEG\""));
   EXPECT_THAT(shown[1].detail.toStdString(), HasSubstr(not_bpeg.toStdString()));
   EXPECT_TRUE(model().slot_file(5).empty());
   EXPECT_TRUE(model().slot_file(9).empty());
   EXPECT_EQ(model().team(2).name, "IMPORTED");
+}
+
+// Player lines that leave named players out of a roster are named in one box
+// before the import goes on.
+TEST_F(ValuesTest, AnImportNamesThePlayersItsPlayerLinesLeaveOut) {
+  std::vector<std::string> lines = Lines(ExportValues(model()));
+  std::string& second = lines[LineAfter(lines, "Team 1", 2)];
+  second.erase(second.rfind(',') + 1);  // team 1's player 2 has no name
+  Import(Write(QStringLiteral("gap.txt"), Joined(lines)), 1);
+
+  const std::vector<MessageRequest> shown = ImportMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, QStringLiteral("Players left out"));
+  EXPECT_THAT(shown[0].prompt.toStdString(),
+              HasSubstr("team 1 (ALDERHOLM): the values file gives player 2 no name; a save ends "
+                        "the roster there and leaves out 30 named players: 3 "));
+  EXPECT_EQ(shown[0].icon, MessageIcon::Information);
+  EXPECT_TRUE(model().team(1).player(2).name.empty());  // imported all the same
+  EXPECT_FALSE(model().team(1).player(3).name.empty());
 }
 
 // Nothing of a refused file reaches the model, not even the sections before
@@ -234,14 +256,15 @@ TEST_F(ValuesTest, ARefusedImportLeavesTheModelAsItWas) {
     const char* what;
     std::string text;
     QString title;
-    QString prompt;  // the whole prompt, or for "" a part of it in `part`
-    std::string part;
+    QString prompt;    // the prompt's first line, for a title
+    std::string part;  // a part of the prompt
   };
   const Case cases[] = {
       {"header line", "Mardo Pekk editor v2.0\n" + good.substr(good.find('\n') + 1),
-       QStringLiteral("*bzzzzzt*!"), QStringLiteral("Invalid file!"), ""},
+       QStringLiteral("*bzzzzzt*!"), QStringLiteral("Invalid file!"),
+       "line 1: the first line is not the values file's header line"},
       {"unknown section", Joined(unknown_section), QStringLiteral("*bzzzzzt*!"),
-       QStringLiteral("Invalid file!"), ""},
+       QStringLiteral("Invalid file!"), "\"[Bogus]\" is not a section header"},
       {"number over 255", Joined(bad_number), QString(), QString(), "256"},
       {"ends inside a section", good.substr(0, good.find("[Team skills]") + 40), QString(),
        QString(), "line"},
@@ -257,13 +280,31 @@ TEST_F(ValuesTest, ARefusedImportLeavesTheModelAsItWas) {
     EXPECT_EQ(box.buttons, MessageButtons::Ok) << c.what;
     if (!c.title.isEmpty()) {
       EXPECT_EQ(box.title, c.title) << c.what;
-      EXPECT_EQ(box.prompt, c.prompt) << c.what;
-    } else {
-      EXPECT_THAT(box.prompt.toStdString(), HasSubstr(c.part)) << c.what;
+      EXPECT_TRUE(box.prompt.startsWith(c.prompt + QStringLiteral("\r"))) << c.what;
     }
+    EXPECT_THAT(box.prompt.toStdString(), HasSubstr(c.part)) << c.what;
     EXPECT_EQ(model(), before) << c.what;
-    EXPECT_EQ(window().ed_teamname->text(), QStringLiteral("MINE")) << c.what;
+    EXPECT_EQ(ui().ed_teamname->text(), QStringLiteral("MINE")) << c.what;
   }
+}
+
+// The goalkeeper rule is part of an import: one step with it, and the status
+// bar names the players it made goalkeepers.
+TEST_F(ValuesTest, AnImportMakesTheGoalkeeperBlockWholeInTheSameStep) {
+  EditorModel edited = model();
+  edited.team(1).player(30).stat(kPositionStat) = kGoalkeeperCode;
+  edited.team(1).player(32).stat(kPositionStat) = 2;
+  const EditorModel before = model();
+  Import(Write(QStringLiteral("keepers.txt"), ExportValues(edited)));
+
+  EXPECT_EQ(PlayerData(1, 32).stat(kPositionStat), kGoalkeeperCode);
+  EXPECT_TRUE(GoalkeeperBlockIsWhole(model().team(1)));
+  EXPECT_EQ(window().statusBar()->currentMessage().toStdString(),
+            "team 1 (ALDERHOLM): player 32 " + PlayerData(1, 32).name +
+                " made a goalkeeper: the goalkeepers end the roster in one block with player 32");
+  EXPECT_EQ(window().editor().history().count(), 1);
+  window().editor().history().undo();
+  EXPECT_EQ(model(), before);
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+# rinkedit_metainfo_text(FILE SUMMARY_VAR DESCRIPTION_VAR): the summary and the
+# description of the AppStream metadata FILE as plain text, for the Debian
+# package. The description's paragraphs are wrapped at 72 columns and
+# separated by an empty line. Only plain <p> paragraphs are read: markup inside
+# one stops the configuration with the paragraph named.
+function(rinkedit_metainfo_text file summary_var description_var)
+  file(READ "${file}" xml)
+  # A semicolon would split CMake's lists (of paragraphs, of words): it waits
+  # as a control character that XML text cannot hold.
+  string(ASCII 31 semicolon)
+  string(REPLACE ";" "${semicolon}" xml "${xml}")
+  if(NOT xml MATCHES "<summary>([^<]*)</summary>")
+    message(FATAL_ERROR "${file}: no <summary>")
+  endif()
+  set(summary "${CMAKE_MATCH_1}")
+
+  # The component's own description: the first one; the releases' come later.
+  string(FIND "${xml}" "<description>" start)
+  string(FIND "${xml}" "</description>" end)
+  if(start EQUAL -1 OR end LESS start)
+    message(FATAL_ERROR "${file}: no <description>")
+  endif()
+  math(EXPR length "${end} - ${start}")
+  string(SUBSTRING "${xml}" ${start} ${length} description_xml)
+  string(REGEX REPLACE "^<description>[ \t\r\n]*" "" description_xml "${description_xml}")
+  string(REGEX MATCHALL "<p>[^<]*</p>" paragraphs "${description_xml}")
+  string(REGEX REPLACE "<p>[^<]*</p>|[ \t\r\n]" "" rest "${description_xml}")
+  if(NOT rest STREQUAL "")
+    message(FATAL_ERROR "${file}: the description holds more than plain paragraphs: ${rest}")
+  endif()
+
+  set(description "")
+  foreach(paragraph IN LISTS paragraphs)
+    string(REGEX REPLACE "</?p>" "" paragraph "${paragraph}")
+    string(REGEX REPLACE "[ \t\r\n]+" " " paragraph "${paragraph}")
+    string(STRIP "${paragraph}" paragraph)
+    # Word-wrapped at 72 columns.
+    string(REPLACE " " ";" words "${paragraph}")
+    set(line "")
+    set(wrapped "")
+    foreach(word IN LISTS words)
+      string(LENGTH "${line} ${word}" width)
+      if(line STREQUAL "")
+        set(line "${word}")
+      elseif(width GREATER 72)
+        string(APPEND wrapped "${line}\n")
+        set(line "${word}")
+      else()
+        string(APPEND line " ${word}")
+      endif()
+    endforeach()
+    if(NOT description STREQUAL "")
+      string(APPEND description "\n")
+    endif()
+    string(APPEND wrapped "${line}\n")
+    string(REPLACE "${semicolon}" ";" wrapped "${wrapped}")
+    string(REPLACE "&lt;" "<" wrapped "${wrapped}")
+    string(REPLACE "&gt;" ">" wrapped "${wrapped}")
+    string(REPLACE "&quot;" "\"" wrapped "${wrapped}")
+    string(REPLACE "&apos;" "'" wrapped "${wrapped}")
+    string(REPLACE "&amp;" "&" wrapped "${wrapped}")
+    string(APPEND description "${wrapped}")
+  endforeach()
+  string(REPLACE "${semicolon}" ";" summary "${summary}")
+  set(${summary_var} "${summary}" PARENT_SCOPE)
+  set(${description_var} "${description}" PARENT_SCOPE)
+endfunction()
+
+# rinkedit_metainfo_release(FILE VERSION_VAR): the version of the first, the
+# newest, <release> of the AppStream metadata FILE.
+function(rinkedit_metainfo_release file version_var)
+  file(READ "${file}" xml)
+  if(NOT xml MATCHES "<release version=\"([^\"]*)\"")
+    message(FATAL_ERROR "${file}: no <release>")
+  endif()
+  set(${version_var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()

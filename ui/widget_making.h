@@ -1,0 +1,56 @@
+// Small makers of the pages' controls: each control gets its name as its Qt
+// object name, the name the window's handlers and tests know it by.
+#pragma once
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+namespace rinkedit {
+
+template <class T>
+T* Make(QWidget* parent, const char* name) {
+  auto* control = new T(parent);
+  control->setObjectName(QLatin1String(name));
+  return control;
+}
+
+inline QLabel* Caption(QWidget* parent, const char* name, const QString& text) {
+  QLabel* label = Make<QLabel>(parent, name);
+  label->setText(text);
+  return label;
+}
+
+// A label that shows a path: plain text, cut off rather than widening the window.
+inline QLabel* PathLabel(QWidget* parent, const char* name) {
+  QLabel* label = Make<QLabel>(parent, name);
+  label->setTextFormat(Qt::PlainText);
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  label->setMinimumWidth(120);
+  label->setFrameShape(QFrame::StyledPanel);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+inline QLineEdit* NumberField(QWidget* parent, const char* name) {
+  QLineEdit* field = Make<QLineEdit>(parent, name);
+  field->setMaximumWidth(64);
+  return field;
+}
+
+// A list sized by a number of characters, not by measuring every entry.
+inline void FixWidth(QComboBox* list, int characters) {
+  list->setMinimumContentsLength(characters);
+  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+}
+
+// A page's frame: a group box named `name` with the title `title`.
+inline void NameFrame(QGroupBox* frame, const char* name, const QString& title) {
+  frame->setObjectName(QLatin1String(name));
+  frame->setTitle(title);
+}
+
+}  // namespace rinkedit

@@ -1,6 +1,7 @@
 // The file layer: every file the core and the command line read or write goes
-// through here. This header and file_io.cpp are the same on every system; the
-// system calls live in one file per system (file_io_posix.cpp).
+// through here. This header, file_io.cpp and output_file.cpp are the same on
+// every system; the system calls they stand on (base/file_system.h) live in
+// one file per system (file_io_posix.cpp, file_io_windows.cpp).
 //
 // Reading: only regular files are read. A folder, device, FIFO or socket, also
 // behind symbolic links, is refused at once with its kind named, and is never
@@ -10,7 +11,7 @@
 //
 // Writing: all or nothing, through a temporary file in the target's folder that
 // is renamed into place. Outputs chosen by a user go through output_file.h,
-// which adds the rules about inputs, links and devices.
+// which adds the rules about inputs, links, devices and standard streams.
 //
 // Failures come back with the path and the reason ("cannot write /x/out.rom:
 // No space left on device", "cannot open /x/p: it is a FIFO, not a file").
@@ -68,14 +69,15 @@ Result<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path);
 // size limit + 1 and no bytes, and nothing more is read.
 Result<FileContent> ReadStandardInput(std::size_t limit);
 
-// Writes `bytes` to standard output as they are (no line-end translation).
-Status WriteStandardOutput(std::span<const std::uint8_t> bytes);
-
 // Writes `bytes` to a temporary file in the target's folder, flushes it to
 // disk and renames it over `path`. An existing file at `path` stays whole until
-// the new one is complete and keeps its permission bits; on any failure no
-// partial or temporary file is left. `path` itself is replaced: a symbolic link
-// there becomes a regular file (output_file.h writes through links).
+// the new one is complete; the new one keeps its permission bits and, where
+// the system lets this user, its owner and group. On any failure, and on an
+// interruption once base/temporary_files.h's handler is installed, no partial
+// or temporary file is left. The temporary file's name is made to fit the
+// folder's longest name, so any name `path` may have works. `path` itself is
+// replaced: a symbolic link there becomes a regular file (output_file.h writes
+// through links).
 Status WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // The path that `path` finally names: each symbolic link replaced by its target

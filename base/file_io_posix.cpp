@@ -1,4 +1,4 @@
-// The file layer on POSIX systems (Linux, the BSDs, macOS).
+// The file layer's system calls on POSIX systems (Linux, the BSDs, macOS).
 //
 // Assumptions, each with what failing it would lead to:
 //  - stat() before open() tells a regular file from a FIFO or device; should
@@ -7,6 +7,10 @@
 //  - rename() within one folder replaces the target atomically; on a file
 //    system where it does not, a crash could leave the old or the new file,
 //    never a mix.
+//  - The descriptors of this process are the entries of /proc/self/fd (Linux)
+//    or /dev/fd (the BSDs, macOS); a path leads to one when its folder is that
+//    folder and its name a number. Where neither exists, /dev/stdout is
+//    followed as a link like any other.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -14,22 +18,39 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
-#include <utility>
-#include <variant>
 
 #include "base/file_io.h"
+#include "base/file_system.h"
+#include "base/temporary_files.h"
 
 namespace rinkedit {
+namespace file_system {
+
+std::string Reason(ErrorCode code) {
+  return std::strerror(static_cast<int>(code));
+}
+
+Error Failure(std::string_view what, const std::filesystem::path& path, ErrorCode code) {
+  return Error{"cannot " + std::string(what) + " " + path.string() + ": " + Reason(code)};
+}
+
+}  // namespace file_system
+
 namespace {
+
+using file_system::ErrorCode;
+using file_system::Failure;
+using file_system::FileNode;
 
 constexpr int kMaxLinks = 40;  // as the kernel's own limit for one path
 
-Error IoError(const char* what, const std::filesystem::path& path, int error_number) {
-  return Error{std::string("cannot ") + what + " " + path.string() + ": " +
-               std::strerror(error_number)};
+ErrorCode LastError() {
+  return static_cast<ErrorCode>(errno);
 }
 
 FileKind KindOfMode(mode_t mode) {
@@ -46,20 +67,10 @@ Error NotAFile(const std::filesystem::path& path, mode_t mode) {
                std::string(DescribeFileKind(KindOfMode(mode))) + ", not a file"};
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
+FileNode NodeOf(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          S_ISCHR(info.st_mode)};
+}
 
 // After a read or write of `fd` failed: whether to try again. An interruption
 // is tried again at once; a descriptor that whoever handed it over set
@@ -85,19 +96,116 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
-struct Filled {
-  std::size_t bytes = 0;  // how many bytes were read
-  int error = 0;          // the errno of a failed read, or 0
-};
+// The folders whose entries are this process's descriptors, as far as the
+// system has them.
+bool IsDescriptorFolder(const std::filesystem::path& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+  for (const char* known : {"/proc/self/fd", "/proc/thread-self/fd", "/dev/fd"}) {
+    struct stat other {};
+    if (::stat(known, &other) == 0 && other.st_dev == info.st_dev && other.st_ino == info.st_ino) {
+      return true;
+    }
+  }
+  return false;
+}
 
-// Reads into `into` until it is full or the input ends.
-Filled Fill(int fd, std::span<std::uint8_t> into) {
+// The descriptor `path` names as an entry of a descriptor folder, if it does.
+std::optional<int> DescriptorNamedBy(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  if (name.empty() || name.size() > 9 ||
+      !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  if (!IsDescriptorFolder(path.has_parent_path() ? path.parent_path() : ".")) return std::nullopt;
+  return std::stoi(name);
+}
+
+// Follows the links of `path`; when `stop_at_descriptors`, stops at a path
+// that names a descriptor of this process.
+Result<file_system::Located> Follow(const std::filesystem::path& path, bool stop_at_descriptors) {
+  std::filesystem::path current = path;
+  for (int hops = 0; hops <= kMaxLinks; ++hops) {
+    if (stop_at_descriptors) {
+      if (const std::optional<int> descriptor = DescriptorNamedBy(current)) {
+        return file_system::Located{current, descriptor};
+      }
+    }
+    struct stat info {};
+    if (::lstat(current.c_str(), &info) != 0) {
+      // A new file.
+      if (errno == ENOENT || errno == ENOTDIR) return file_system::Located{current, {}};
+      return Failure("look at", current, LastError());
+    }
+    if (!S_ISLNK(info.st_mode)) return file_system::Located{current, {}};
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::read_symlink(current, ec);
+    if (ec) return Error{"cannot read the link " + current.string() + ": " + ec.message()};
+    current = target.is_absolute() ? target : current.parent_path() / target;
+  }
+  return Failure("follow the links of", path, ELOOP);
+}
+
+// The longest name a file in `folder` may have.
+std::size_t LongestName(const std::filesystem::path& folder) {
+  const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
+}
+
+// Gives the temporary file `fd` the owner, group and mode that `existing` has
+// (or, for a new file, the mode a new file gets). The owner and group stay
+// where the system lets this user keep them; where it does not, the set-user-
+// and set-group-ID bits are dropped, as cp does, rather than passed to a file
+// of another owner.
+bool TakeOwnerAndMode(int fd, const std::filesystem::path& existing) {
+  struct stat info {};
+  if (::stat(existing.c_str(), &info) != 0) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return ::fchmod(fd, 0666 & ~mask) == 0;
+  }
+  mode_t mode = info.st_mode & 07777;
+  const bool owner_kept = info.st_uid == ::geteuid() || ::fchown(fd, info.st_uid, info.st_gid) == 0;
+  struct stat made {};
+  const bool group_kept = (::fstat(fd, &made) == 0 && made.st_gid == info.st_gid) ||
+                          ::fchown(fd, static_cast<uid_t>(-1), info.st_gid) == 0;
+  if (!owner_kept) mode &= ~S_ISUID;
+  if (!group_kept) mode &= ~S_ISGID;
+  return ::fchmod(fd, mode) == 0;
+}
+
+}  // namespace
+
+namespace file_system {
+
+OpenFile::~OpenFile() {
+  if (owned_) ::close(native_);
+}
+
+Result<OpenFile> OpenRegular(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return Failure("open", path, LastError());
+  if (!S_ISREG(info.st_mode)) return NotAFile(path, info.st_mode);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return Failure("open", path, LastError());
+  OpenFile opened(fd, 0, true);  // closed on a refusal
+  if (::fstat(fd, &info) != 0) return Failure("read", path, LastError());
+  if (!S_ISREG(info.st_mode)) return NotAFile(path, info.st_mode);
+  const std::uint64_t size = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+  return OpenFile(opened.release(), size, true);
+}
+
+OpenFile StandardInput() {
+  return OpenFile(STDIN_FILENO, 0, false);
+}
+
+Filled Fill(const OpenFile& file, std::span<std::uint8_t> into) {
   Filled filled;
   while (filled.bytes < into.size()) {
-    const ssize_t n = ::read(fd, into.data() + filled.bytes, into.size() - filled.bytes);
+    const ssize_t n = ::read(file.native(), into.data() + filled.bytes, into.size() - filled.bytes);
     if (n < 0) {
-      if (ShouldRetry(fd, POLLIN)) continue;
-      filled.error = errno;
+      if (ShouldRetry(file.native(), POLLIN)) continue;
+      filled.error = LastError();
       break;
     }
     if (n == 0) break;
@@ -106,160 +214,88 @@ Filled Fill(int fd, std::span<std::uint8_t> into) {
   return filled;
 }
 
-// Reads until the end or until `bound` bytes. One allocation of `expected`
-// bytes, then reads straight into it; only a file longer than expected is
-// read on through a small buffer, so a file of the expected size is never
-// copied into a grown one. Answers the errno of a failed read.
-std::variant<std::vector<std::uint8_t>, int> ReadUpTo(int fd, std::size_t bound,
-                                                      std::size_t expected) {
-  std::vector<std::uint8_t> bytes(std::min(expected, bound));
-  const Filled filled = Fill(fd, bytes);
-  if (filled.error != 0) return filled.error;
-  if (filled.bytes < bytes.size()) {  // the end came first
-    bytes.resize(filled.bytes);
-    return bytes;
-  }
-  std::uint8_t more[1 << 16];
-  while (bytes.size() < bound) {
-    const std::size_t room = std::min(sizeof more, bound - bytes.size());
-    const Filled extra = Fill(fd, std::span(more, room));
-    if (extra.error != 0) return extra.error;
-    bytes.insert(bytes.end(), more, more + extra.bytes);
-    if (extra.bytes < room) break;  // the end
-  }
-  return bytes;
-}
-
-std::size_t OnePast(std::size_t limit) {
-  return limit < SIZE_MAX ? limit + 1 : limit;
-}
-
-enum class Want { kWhole, kHead };
-
-struct OpenFile {
-  Descriptor fd;
-  std::uint64_t size = 0;  // as fstat() saw it when opened
-};
-
-// Opens a regular file for reading; anything else is refused unopened.
-Result<OpenFile> OpenRegular(const std::filesystem::path& path) {
+std::optional<FileNode> NodeOfPath(const std::filesystem::path& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return IoError("open", path, errno);
-  if (!S_ISREG(info.st_mode)) return NotAFile(path, info.st_mode);
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (fd.get() < 0) return IoError("open", path, errno);
-  if (::fstat(fd.get(), &info) != 0) return IoError("read", path, errno);
-  if (!S_ISREG(info.st_mode)) return NotAFile(path, info.st_mode);
-  return OpenFile{std::move(fd), info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return NodeOf(info);
 }
 
-Result<FileContent> ReadRegular(const std::filesystem::path& path, std::size_t limit, Want want) {
-  Result<OpenFile> file = OpenRegular(path);
-  if (!file) return file.error();
-  const std::uint64_t size = file->size;
-  if (want == Want::kWhole && size > limit) return FileContent{size, {}};
-  // A whole read goes one byte past the limit, to see a file that grew meanwhile.
-  const std::size_t bound = want == Want::kHead ? limit : OnePast(limit);
-  const std::size_t expected = size < bound ? static_cast<std::size_t>(size) : bound;
-  auto read = ReadUpTo(file->fd.get(), bound, expected);
-  if (const int* error_number = std::get_if<int>(&read)) {
-    return IoError("read", path, *error_number);
+std::optional<FileNode> NodeOfStream(int descriptor) {
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0) return std::nullopt;
+  return NodeOf(info);
+}
+
+Result<Located> LocateOutput(const std::filesystem::path& path) {
+  return Follow(path, true);
+}
+
+bool IsTerminal(int descriptor) {
+  return ::isatty(descriptor) == 1;
+}
+
+Status MayReplace(const std::filesystem::path& path, std::string_view shown) {
+  // The effective IDs decide, as for the open that cp would make.
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) {
+    return Status::Ok();
   }
-  auto& bytes = std::get<std::vector<std::uint8_t>>(read);
-  if (want == Want::kHead)
-    return FileContent{std::max<std::uint64_t>(size, bytes.size()), std::move(bytes)};
-  if (bytes.size() > limit) return FileContent{bytes.size(), {}};
-  return FileContent{bytes.size(), std::move(bytes)};
+  return Error{"cannot write " + std::string(shown) + ": " + Reason(LastError())};
 }
 
-}  // namespace
+Status WriteStream(int descriptor, std::span<const std::uint8_t> bytes, std::string_view shown) {
+  if (!WriteAll(descriptor, bytes)) {
+    return Error{"cannot write " + std::string(shown) + ": " + Reason(LastError())};
+  }
+  return Status::Ok();
+}
+
+}  // namespace file_system
 
 Result<FileKind> KindOfFile(const std::filesystem::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return FileKind::kMissing;
-    return IoError("look at", path, errno);
+    return Failure("look at", path, LastError());
   }
   return KindOfMode(info.st_mode);
-}
-
-Result<FileContent> ReadFileUpTo(const std::filesystem::path& path, std::size_t limit) {
-  return ReadRegular(path, limit, Want::kWhole);
-}
-
-Result<FileContent> ReadFileHead(const std::filesystem::path& path, std::size_t limit) {
-  return ReadRegular(path, limit, Want::kHead);
-}
-
-Result<std::uint64_t> ReadFileInto(const std::filesystem::path& path,
-                                   std::span<std::uint8_t> buffer) {
-  Result<OpenFile> file = OpenRegular(path);
-  if (!file) return file.error();
-  if (file->size > buffer.size()) return file->size;
-  const Filled filled = Fill(file->fd.get(), buffer);
-  if (filled.error != 0) return IoError("read", path, filled.error);
-  if (filled.bytes < buffer.size()) return std::uint64_t{filled.bytes};
-  std::uint8_t probe = 0;  // one byte past the buffer: a file that grew meanwhile
-  const Filled past = Fill(file->fd.get(), std::span(&probe, 1));
-  if (past.error != 0) return IoError("read", path, past.error);
-  return std::uint64_t{filled.bytes} + past.bytes;
-}
-
-Result<FileContent> ReadStandardInput(std::size_t limit) {
-  auto read = ReadUpTo(STDIN_FILENO, OnePast(limit), 0);
-  if (const int* error_number = std::get_if<int>(&read)) {
-    return Error{std::string("cannot read standard input: ") + std::strerror(*error_number)};
-  }
-  auto& bytes = std::get<std::vector<std::uint8_t>>(read);
-  if (bytes.size() > limit) return FileContent{bytes.size(), {}};
-  return FileContent{bytes.size(), std::move(bytes)};
-}
-
-Status WriteStandardOutput(std::span<const std::uint8_t> bytes) {
-  if (!WriteAll(STDOUT_FILENO, bytes)) {
-    return Error{std::string("cannot write standard output: ") + std::strerror(errno)};
-  }
-  return Status::Ok();
 }
 
 Status WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-  std::string name = path.filename().string();
-  name.insert(0, 1, '.');
-  name.append(".XXXXXX");
-  std::string pattern = (folder / name).string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return IoError("write", path, errno);
-  const std::filesystem::path temporary = pattern;
+  std::string pattern = (folder / file_system::TemporaryName(path.filename().string(), ".XXXXXX",
+                                                             LongestName(folder)))
+                            .string();
+  std::filesystem::path temporary;
+  int fd;
+  std::optional<RegisteredTemporaryFile> registered;
+  {
+    const InterruptionsHeld held;  // the file never exists unregistered
+    fd = ::mkstemp(pattern.data());
+    if (fd < 0) return Failure("write", path, LastError());
+    temporary = pattern;
+    registered.emplace(temporary);
+  }
 
-  const auto fail = [&](int error_number) {
-    ::close(fd);
+  const auto fail = [&](ErrorCode error) {
+    if (fd >= 0) ::close(fd);
+    const InterruptionsHeld held;
     ::unlink(temporary.c_str());
-    return Status(IoError("write", path, error_number));
+    registered.reset();
+    return Status(Failure("write", path, error));
   };
-  // mkstemp makes the file 0600: give it the mode the target has, or a new file would get.
-  struct stat existing {};
-  mode_t mode;
-  if (::stat(path.c_str(), &existing) == 0) {
-    mode = existing.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (::fchmod(fd, mode) != 0) return fail(errno);
-  if (!WriteAll(fd, bytes)) return fail(errno);
-  if (::fsync(fd) != 0) return fail(errno);
-  if (::close(fd) != 0) {
-    const int error_number = errno;
-    ::unlink(temporary.c_str());
-    return IoError("write", path, error_number);
-  }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error_number = errno;
-    ::unlink(temporary.c_str());
-    return IoError("write", path, error_number);
+  // mkstemp makes the file 0600 and ours: give it what the file it replaces has.
+  if (!TakeOwnerAndMode(fd, path)) return fail(LastError());
+  if (!WriteAll(fd, bytes)) return fail(LastError());
+  file_system::PauseBeforeFlushForTests();
+  if (::fsync(fd) != 0) return fail(LastError());
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return fail(LastError());
+  {
+    const InterruptionsHeld held;
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return fail(LastError());
+    registered.reset();
   }
   // Make the rename itself durable; a folder that cannot be synced is no failure.
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -271,28 +307,16 @@ Status WriteFileAtomic(const std::filesystem::path& path, std::span<const std::u
 }
 
 Result<std::filesystem::path> FollowLinks(const std::filesystem::path& path) {
-  std::filesystem::path current = path;
-  for (int hops = 0; hops <= kMaxLinks; ++hops) {
-    struct stat info {};
-    if (::lstat(current.c_str(), &info) != 0) {
-      if (errno == ENOENT || errno == ENOTDIR) return current;  // a new file
-      return IoError("look at", current, errno);
-    }
-    if (!S_ISLNK(info.st_mode)) return current;
-    std::error_code ec;
-    const std::filesystem::path target = std::filesystem::read_symlink(current, ec);
-    if (ec) return Error{"cannot read the link " + current.string() + ": " + ec.message()};
-    current = target.is_absolute() ? target : current.parent_path() / target;
-  }
-  return IoError("follow the links of", path, ELOOP);
+  Result<file_system::Located> located = Follow(path, false);
+  if (!located) return located.error();
+  return std::move(located->file);
 }
 
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   if (a == b) return true;
-  struct stat first {};
-  struct stat second {};
-  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
-  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  const std::optional<FileNode> first = file_system::NodeOfPath(a);
+  const std::optional<FileNode> second = file_system::NodeOfPath(b);
+  return first && second && *first == *second;
 }
 
 }  // namespace rinkedit

@@ -19,19 +19,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
 
 #include "base/file_io.h"
+#include "base/file_system.h"
+#include "base/temporary_files.h"
 
 namespace rinkedit {
-namespace {
-
-constexpr int kMaxLinks = 40;
+namespace file_system {
 
 // The system's reason for `code`, in UTF-8, without the trailing line end.
-std::string SystemReason(DWORD code) {
+std::string Reason(ErrorCode code) {
   wchar_t* text = nullptr;
   const DWORD length = ::FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -53,9 +54,20 @@ std::string SystemReason(DWORD code) {
   return reason;
 }
 
-Error IoError(const char* what, const std::filesystem::path& path, DWORD code) {
-  return Error{std::string("cannot ") + what + " " + PathToUtf8(path) + ": " + SystemReason(code)};
+Error Failure(std::string_view what, const std::filesystem::path& path, ErrorCode code) {
+  return Error{"cannot " + std::string(what) + " " + PathToUtf8(path) + ": " + Reason(code)};
 }
+
+}  // namespace file_system
+
+namespace {
+
+using file_system::ErrorCode;
+using file_system::Failure;
+using file_system::FileNode;
+
+constexpr int kMaxLinks = 40;
+constexpr std::size_t kLongestName = 255;  // UTF-16 units, on NTFS, FAT and exFAT alike
 
 bool IsMissing(DWORD code) {
   return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ||
@@ -107,93 +119,33 @@ Error NotAFile(const std::filesystem::path& path, FileKind kind) {
                std::string(DescribeFileKind(kind)) + ", not a file"};
 }
 
-struct Filled {
-  std::size_t bytes = 0;  // how many bytes were read
-  DWORD error = 0;        // the system's code for a failed read, or 0
-};
-
-// Reads into `into` until it is full or the input ends (also a pipe whose
-// writer is done).
-Filled Fill(HANDLE handle, std::span<std::uint8_t> into) {
-  Filled filled;
-  while (filled.bytes < into.size()) {
-    const DWORD room =
-        static_cast<DWORD>(std::min<std::size_t>(into.size() - filled.bytes, std::size_t{1} << 30));
-    DWORD n = 0;
-    if (!::ReadFile(handle, into.data() + filled.bytes, room, &n, nullptr)) {
-      const DWORD error = ::GetLastError();
-      if (error != ERROR_BROKEN_PIPE && error != ERROR_HANDLE_EOF) filled.error = error;
-      break;
-    }
-    if (n == 0) break;
-    filled.bytes += n;
-  }
-  return filled;
+std::optional<FileNode> NodeOfHandle(HANDLE handle) {
+  if (::GetFileType(handle) != FILE_TYPE_DISK) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(handle, &info)) return std::nullopt;
+  return FileNode{info.dwVolumeSerialNumber,
+                  (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow, false};
 }
 
-// Reads until the end or until `bound` bytes; one allocation of `expected`
-// bytes, grown only for a file longer than that.
-bool ReadUpTo(HANDLE handle, std::size_t bound, std::size_t expected,
-              std::vector<std::uint8_t>& bytes, DWORD& error) {
-  bytes.resize(std::min(expected, bound));
-  std::size_t got = 0;
-  while (true) {
-    const Filled filled = Fill(handle, std::span(bytes).subspan(got));
-    if (filled.error != 0) {
-      error = filled.error;
-      return false;
-    }
-    got += filled.bytes;
-    if (got < bytes.size() || got == bound) break;  // the end, or as far as asked
-    bytes.resize(std::min(bound, bytes.size() + (1u << 16)));
+// Standard output and error for descriptors 1 and 2; nothing else is a stream here.
+HANDLE StreamHandle(int descriptor) {
+  switch (descriptor) {
+    case 0:
+      return ::GetStdHandle(STD_INPUT_HANDLE);
+    case 1:
+      return ::GetStdHandle(STD_OUTPUT_HANDLE);
+    case 2:
+      return ::GetStdHandle(STD_ERROR_HANDLE);
+    default:
+      return INVALID_HANDLE_VALUE;
   }
-  bytes.resize(got);
-  return true;
-}
-
-std::size_t OnePast(std::size_t limit) {
-  return limit < SIZE_MAX ? limit + 1 : limit;
-}
-
-enum class Want { kWhole, kHead };
-
-struct OpenFile {
-  Handle file;
-  std::uint64_t size = 0;  // as the system gave it when opened
-};
-
-// Opens a regular file for reading; anything else is refused.
-Result<OpenFile> OpenRegular(const std::filesystem::path& path) {
-  Handle file(OpenExisting(path, GENERIC_READ));
-  if (!file.valid()) return IoError("open", path, ::GetLastError());
-  if (const FileKind kind = KindOfHandle(file.get()); kind != FileKind::kRegular) {
-    return NotAFile(path, kind);
-  }
-  LARGE_INTEGER length{};
-  if (!::GetFileSizeEx(file.get(), &length)) return IoError("read", path, ::GetLastError());
-  return OpenFile{std::move(file),
-                  length.QuadPart > 0 ? static_cast<std::uint64_t>(length.QuadPart) : 0};
-}
-
-Result<FileContent> ReadRegular(const std::filesystem::path& path, std::size_t limit, Want want) {
-  Result<OpenFile> opened = OpenRegular(path);
-  if (!opened) return opened.error();
-  const HANDLE file = opened->file.get();
-  const std::uint64_t size = opened->size;
-  if (want == Want::kWhole && size > limit) return FileContent{size, {}};
-  const std::size_t bound = want == Want::kHead ? limit : OnePast(limit);
-  const std::size_t expected = size < bound ? static_cast<std::size_t>(size) : bound;
-  std::vector<std::uint8_t> bytes;
-  DWORD error = 0;
-  if (!ReadUpTo(file, bound, expected, bytes, error)) return IoError("read", path, error);
-  if (want == Want::kHead) {
-    return FileContent{std::max<std::uint64_t>(size, bytes.size()), std::move(bytes)};
-  }
-  if (bytes.size() > limit) return FileContent{bytes.size(), {}};
-  return FileContent{bytes.size(), std::move(bytes)};
 }
 
 bool WriteAll(HANDLE handle, std::span<const std::uint8_t> bytes) {
+  if (handle == INVALID_HANDLE_VALUE || handle == nullptr) {
+    ::SetLastError(ERROR_INVALID_HANDLE);
+    return false;
+  }
   while (!bytes.empty()) {
     const DWORD chunk =
         static_cast<DWORD>(std::min<std::size_t>(bytes.size(), std::size_t{1} << 30));
@@ -204,97 +156,145 @@ bool WriteAll(HANDLE handle, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
-// A name for the temporary file beside `path` that no other writer picks.
+// A name for the temporary file beside `path` that no other writer picks,
+// short enough for the folder.
 std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
   static thread_local std::mt19937_64 random(std::random_device{}() ^
                                              static_cast<std::uint64_t>(::GetTickCount64()));
   wchar_t suffix[24];
   std::swprintf(suffix, 24, L".%08llx.tmp", static_cast<unsigned long long>(random() & 0xFFFFFFFF));
-  std::filesystem::path name = L"." + path.filename().native() + suffix;
+  const std::filesystem::path name =
+      file_system::TemporaryName(path.filename().native(), suffix, kLongestName);
   return path.has_parent_path() ? path.parent_path() / name : name;
 }
 
 }  // namespace
+
+namespace file_system {
+
+OpenFile::~OpenFile() {
+  if (owned_) ::CloseHandle(native_);
+}
+
+Result<OpenFile> OpenRegular(const std::filesystem::path& path) {
+  Handle file(OpenExisting(path, GENERIC_READ));
+  if (!file.valid()) return Failure("open", path, ::GetLastError());
+  if (const FileKind kind = KindOfHandle(file.get()); kind != FileKind::kRegular) {
+    return NotAFile(path, kind);
+  }
+  LARGE_INTEGER length{};
+  if (!::GetFileSizeEx(file.get(), &length)) return Failure("read", path, ::GetLastError());
+  const std::uint64_t size = length.QuadPart > 0 ? static_cast<std::uint64_t>(length.QuadPart) : 0;
+  return OpenFile(file.release(), size, true);
+}
+
+OpenFile StandardInput() {
+  return OpenFile(::GetStdHandle(STD_INPUT_HANDLE), 0, false);
+}
+
+// Reads until full or the end (also of a pipe whose writer is done).
+Filled Fill(const OpenFile& file, std::span<std::uint8_t> into) {
+  Filled filled;
+  while (filled.bytes < into.size()) {
+    const DWORD room =
+        static_cast<DWORD>(std::min<std::size_t>(into.size() - filled.bytes, std::size_t{1} << 30));
+    DWORD n = 0;
+    if (!::ReadFile(file.native(), into.data() + filled.bytes, room, &n, nullptr)) {
+      const DWORD error = ::GetLastError();
+      if (error != ERROR_BROKEN_PIPE && error != ERROR_HANDLE_EOF) filled.error = error;
+      break;
+    }
+    if (n == 0) break;
+    filled.bytes += n;
+  }
+  return filled;
+}
+
+std::optional<FileNode> NodeOfPath(const std::filesystem::path& path) {
+  Handle file(OpenExisting(path, 0));
+  if (!file.valid()) return std::nullopt;
+  return NodeOfHandle(file.get());
+}
+
+std::optional<FileNode> NodeOfStream(int descriptor) {
+  const HANDLE handle = StreamHandle(descriptor);
+  if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return std::nullopt;
+  return NodeOfHandle(handle);
+}
+
+// Windows has no paths that name a descriptor (CONOUT$ is a device, refused as
+// one): an output path is a file, through its links.
+Result<Located> LocateOutput(const std::filesystem::path& path) {
+  Result<std::filesystem::path> target = FollowLinks(path);
+  if (!target) return target.error();
+  return Located{std::move(*target), std::nullopt};
+}
+
+bool IsTerminal(int descriptor) {
+  DWORD mode = 0;
+  return ::GetConsoleMode(StreamHandle(descriptor), &mode) != 0;
+}
+
+Status MayReplace(const std::filesystem::path& path, std::string_view shown) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) == 0) {
+    return Status::Ok();
+  }
+  return Error{"cannot write " + std::string(shown) + ": it is marked read-only"};
+}
+
+Status WriteStream(int descriptor, std::span<const std::uint8_t> bytes, std::string_view shown) {
+  if (!WriteAll(StreamHandle(descriptor), bytes)) {
+    return Error{"cannot write " + std::string(shown) + ": " + Reason(::GetLastError())};
+  }
+  return Status::Ok();
+}
+
+}  // namespace file_system
 
 Result<FileKind> KindOfFile(const std::filesystem::path& path) {
   Handle file(OpenExisting(path, 0));
   if (!file.valid()) {
     const DWORD code = ::GetLastError();
     if (IsMissing(code)) return FileKind::kMissing;
-    return IoError("look at", path, code);
+    return Failure("look at", path, code);
   }
   return KindOfHandle(file.get());
-}
-
-Result<FileContent> ReadFileUpTo(const std::filesystem::path& path, std::size_t limit) {
-  return ReadRegular(path, limit, Want::kWhole);
-}
-
-Result<FileContent> ReadFileHead(const std::filesystem::path& path, std::size_t limit) {
-  return ReadRegular(path, limit, Want::kHead);
-}
-
-Result<std::uint64_t> ReadFileInto(const std::filesystem::path& path,
-                                   std::span<std::uint8_t> buffer) {
-  Result<OpenFile> opened = OpenRegular(path);
-  if (!opened) return opened.error();
-  const HANDLE file = opened->file.get();
-  const std::uint64_t size = opened->size;
-  if (size > buffer.size()) return size;
-  const Filled filled = Fill(file, buffer);
-  if (filled.error != 0) return IoError("read", path, filled.error);
-  if (filled.bytes < buffer.size()) return std::uint64_t{filled.bytes};
-  std::uint8_t probe = 0;  // one byte past the buffer: a file that grew meanwhile
-  const Filled past = Fill(file, std::span(&probe, 1));
-  if (past.error != 0) return IoError("read", path, past.error);
-  return std::uint64_t{filled.bytes} + past.bytes;
-}
-
-Result<FileContent> ReadStandardInput(std::size_t limit) {
-  std::vector<std::uint8_t> bytes;
-  DWORD error = 0;
-  if (!ReadUpTo(::GetStdHandle(STD_INPUT_HANDLE), OnePast(limit), 0, bytes, error)) {
-    return Error{"cannot read standard input: " + SystemReason(error)};
-  }
-  if (bytes.size() > limit) return FileContent{bytes.size(), {}};
-  return FileContent{bytes.size(), std::move(bytes)};
-}
-
-Status WriteStandardOutput(std::span<const std::uint8_t> bytes) {
-  std::fflush(stdout);  // what the C library holds goes first
-  if (!WriteAll(::GetStdHandle(STD_OUTPUT_HANDLE), bytes)) {
-    return Error{"cannot write standard output: " + SystemReason(::GetLastError())};
-  }
-  return Status::Ok();
 }
 
 Status WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   std::filesystem::path temporary;
   HANDLE created = INVALID_HANDLE_VALUE;
+  std::optional<RegisteredTemporaryFile> registered;
   for (int attempt = 0; attempt < 16 && created == INVALID_HANDLE_VALUE; ++attempt) {
     temporary = TemporaryBeside(path);
-    created = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (created == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) {
-      return IoError("write", path, ::GetLastError());
+    registered.emplace(temporary);
+    // Shared for deletion, so that the interruption handler may remove it while open.
+    created = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (created == INVALID_HANDLE_VALUE) {
+      const DWORD code = ::GetLastError();
+      registered.reset();
+      if (code != ERROR_FILE_EXISTS) return Failure("write", path, code);
     }
   }
-  if (created == INVALID_HANDLE_VALUE) return IoError("write", path, ERROR_FILE_EXISTS);
+  if (created == INVALID_HANDLE_VALUE) return Failure("write", path, ERROR_FILE_EXISTS);
   Handle file(created);
 
   const auto fail = [&](DWORD code) {
     ::CloseHandle(file.release());
     ::DeleteFileW(temporary.c_str());
-    return Status(IoError("write", path, code));
+    return Status(Failure("write", path, code));
   };
   if (!WriteAll(file.get(), bytes)) return fail(::GetLastError());
+  file_system::PauseBeforeFlushForTests();
   if (!::FlushFileBuffers(file.get())) return fail(::GetLastError());
   ::CloseHandle(file.release());
   if (!::MoveFileExW(temporary.c_str(), path.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     const DWORD code = ::GetLastError();
     ::DeleteFileW(temporary.c_str());
-    return IoError("write", path, code);
+    return Failure("write", path, code);
   }
   return Status::Ok();
 }
@@ -306,7 +306,7 @@ Result<std::filesystem::path> FollowLinks(const std::filesystem::path& path) {
     if (attributes == INVALID_FILE_ATTRIBUTES) {
       const DWORD code = ::GetLastError();
       if (IsMissing(code)) return current;  // a new file
-      return IoError("look at", current, code);
+      return Failure("look at", current, code);
     }
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return current;
     std::error_code ec;
@@ -314,21 +314,14 @@ Result<std::filesystem::path> FollowLinks(const std::filesystem::path& path) {
     if (ec) return current;  // a reparse point that is no link (a mount point): the file itself
     current = target.is_absolute() ? target : current.parent_path() / target;
   }
-  return IoError("follow the links of", path, ERROR_CANT_RESOLVE_FILENAME);
+  return Failure("follow the links of", path, ERROR_CANT_RESOLVE_FILENAME);
 }
 
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   if (a == b) return true;
-  const auto identity = [](const std::filesystem::path& path, BY_HANDLE_FILE_INFORMATION& info) {
-    Handle file(OpenExisting(path, 0));
-    return file.valid() && ::GetFileInformationByHandle(file.get(), &info);
-  };
-  BY_HANDLE_FILE_INFORMATION first{};
-  BY_HANDLE_FILE_INFORMATION second{};
-  if (!identity(a, first) || !identity(b, second)) return false;
-  return first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
-         first.nFileIndexHigh == second.nFileIndexHigh &&
-         first.nFileIndexLow == second.nFileIndexLow;
+  const std::optional<FileNode> first = file_system::NodeOfPath(a);
+  const std::optional<FileNode> second = file_system::NodeOfPath(b);
+  return first && second && *first == *second;
 }
 
 }  // namespace rinkedit

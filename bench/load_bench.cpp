@@ -7,7 +7,7 @@
 
 #include "base/file_io.h"
 #include "rom/rom_loader.h"
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 
 namespace rinkedit {
 namespace {

@@ -16,6 +16,7 @@ enum class Measure {
   kTimeRatio,      // its time over that of `floor`
   kSizeRatio,      // its counter "bytes" over its counter "xdelta3"
   kByteTimeRatio,  // its time per byte (counter "bytes") over that of `floor`
+  kCounter,        // its counter named by `floor`
 };
 
 struct Target {
@@ -23,7 +24,7 @@ struct Target {
   std::string benchmark;
   Measure measure;
   double limit;
-  std::string floor = "";
+  std::string floor = "";  // the benchmark of the floor, or for kCounter the counter
 };
 
 // Every speed and size target of the project, in one place.
@@ -39,6 +40,14 @@ const std::vector<Target> kTargets = {
     {"ApplyBps, unedited save", "BM_ApplyBps", Measure::kTime, 20'000},
     {"BPS / xdelta3 -9, unedited save", "BM_CreateBps/unedited_save", Measure::kSizeRatio, 1.0},
     {"BPS / xdelta3 -9, renamed team", "BM_CreateBps/renamed_team", Measure::kSizeRatio, 1.0},
+    {"BPS / xdelta3 -9, edited league", "BM_CreateBps/edited_league", Measure::kSizeRatio, 1.0},
+    {"BPS / xdelta3 -9, unedited save of seed 2", "BM_CreateBps/unedited_save_seed_2",
+     Measure::kSizeRatio, 1.0},
+    {"CreateBps, unrelated 8 MiB files", "BM_CreateBpsUnrelated/8MiB", Measure::kTime, 3'000'000},
+    {"CreateBps per byte, unrelated 8 MiB / 2 MiB", "BM_CreateBpsUnrelated/8MiB",
+     Measure::kByteTimeRatio, 1.5, "BM_CreateBpsUnrelated/2MiB"},
+    {"CreateBps patch over target, unrelated 8 MiB", "BM_CreateBpsUnrelated/8MiB",
+     Measure::kCounter, 32, "patch over target"},
 };
 
 struct Measured {
@@ -84,6 +93,11 @@ std::optional<double> Evaluate(const Target& target,
   const auto work = results.find(target.benchmark);
   if (work == results.end()) return std::nullopt;
   switch (target.measure) {
+    case Measure::kCounter: {
+      const auto counter = work->second.counters.find(target.floor);
+      if (counter == work->second.counters.end()) return std::nullopt;
+      return counter->second;
+    }
     case Measure::kTime:
       return work->second.time_ns / 1000.0;
     case Measure::kTimeRatio: {

@@ -1,7 +1,9 @@
-// Patches of the sample ROM against what the writer makes of it, unedited and
-// with a renamed team: the time to make and apply BPS and IPS patches, and the
-// BPS patch's size beside that of `xdelta3 -e -9` for the same pair of files
-// (counters "bytes" and "xdelta3").
+// Patches of the sample ROM against what the writer makes of it, unedited,
+// with a renamed team and with an edited league: the time to make and apply
+// BPS and IPS patches, and the BPS patch's size beside that of `xdelta3 -e -9`
+// for the same pair of files (counters "bytes" and "xdelta3"). And a BPS patch
+// between two unrelated files of 2 and 8 MiB, whose time per byte shows that
+// making a patch takes time in step with the files' size.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,7 +18,7 @@
 #include "rom/picture_source.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 
 namespace rinkedit {
 namespace {
@@ -32,14 +34,62 @@ std::vector<std::uint8_t> Saved(const LoadedRom& rom, const EditorModel& model) 
   return {built->image.bytes().begin(), built->image.bytes().end()};
 }
 
-// 0: the sample saved without edits; 1: with team 6 renamed.
+// A league edited as a modder would in an evening: teams renamed, franchises,
+// skills, kits and comments changed, players renamed, re-rated and added.
+EditorModel EditedLeague(EditorModel model) {
+  for (int t = 1; t <= layout::kTeamCount; t += 3) {
+    Team& team = model.team(t);
+    team.name = "EDITED " + std::to_string(t);
+    team.franchise += " CLUB";
+    team.skill(2) = static_cast<std::uint8_t>((team.skill(2) + 10) % 40);
+    team.colour(kHomeKit, 1) ^= 0x203040;
+    team.colour(kAwayKit, 6) = 0x10E0A0;
+    team.comment(1) = "A NEW SEASON FOR TEAM " + std::to_string(t);
+    for (int p = 1; p <= 6; ++p) {
+      Player& player = team.player(p);
+      if (player.name.empty()) {
+        player.name = "ROOKIE " + std::to_string(t * 100 + p);
+        player.set_stats(model.team(1).player(p).stats());
+      } else {
+        player.name = "P. " + player.name;
+        player.stat(4) = static_cast<std::uint8_t>((player.stat(4) + 7) % 100);
+      }
+    }
+  }
+  return model;
+}
+
+// Unrelated bytes, the same for every run: nothing of one file is in the other.
+std::vector<std::uint8_t> Noise(std::size_t size, std::uint64_t seed) {
+  std::vector<std::uint8_t> bytes(size);
+  for (std::uint8_t& byte : bytes) {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    byte = static_cast<std::uint8_t>(seed >> 56);
+  }
+  return bytes;
+}
+
+enum PairKind { kUnedited, kRenamedTeam, kEditedLeague, kUneditedSeed2, kUnrelated2, kUnrelated8 };
+
+// The sample saved without edits, with team 6 renamed, and edited as a league;
+// the sample of another seed saved without edits; unrelated files of 2 and 8 MiB.
 const Pair& SamplePair(int which) {
   static const std::vector<Pair> pairs = [] {
     const std::vector<std::uint8_t> sample = MakeSampleRom();
     const LoadedRom rom = ParseRom(sample).value();
     EditorModel renamed = rom.model;
     renamed.team(6).name = "ZEBRAHAVEN";
-    return std::vector<Pair>{{sample, Saved(rom, rom.model)}, {sample, Saved(rom, renamed)}};
+    const std::vector<std::uint8_t> other = MakeSampleRom(2);
+    const LoadedRom other_rom = ParseRom(other).value();
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    return std::vector<Pair>{
+        {sample, Saved(rom, rom.model)},
+        {sample, Saved(rom, renamed)},
+        {sample, Saved(rom, EditedLeague(rom.model))},
+        {other, Saved(other_rom, other_rom.model)},
+        {Noise(2 * kMiB, 1), Noise(2 * kMiB, 2)},
+        {Noise(8 * kMiB, 3), Noise(8 * kMiB, 4)},
+    };
   }();
   return pairs[static_cast<std::size_t>(which)];
 }
@@ -82,11 +132,37 @@ void BM_CreateBps(benchmark::State& state, int which) {
   }
   state.counters["xdelta3"] = static_cast<double>(*xdelta3);
 }
-BENCHMARK_CAPTURE(BM_CreateBps, unedited_save, 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CreateBps, renamed_team, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateBps, unedited_save, kUnedited)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateBps, renamed_team, kRenamedTeam)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateBps, edited_league, kEditedLeague)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateBps, unedited_save_seed_2, kUneditedSeed2)
+    ->Unit(benchmark::kMillisecond);
+
+// `patch` between unrelated files: no copy anywhere, so the whole target goes
+// into the patch as new bytes, never more. Counter "bytes": the target's size.
+void BM_CreateBpsUnrelated(benchmark::State& state, int which) {
+  const Pair& pair = SamplePair(which);
+  for (auto _ : state) {
+    PatchResult<std::vector<std::uint8_t>> patch = CreateBps(pair.original, pair.modified);
+    if (!patch) {
+      state.SkipWithError(Describe(patch.error()).c_str());
+      return;
+    }
+    state.counters["patch over target"] =
+        static_cast<double>(patch->size()) - static_cast<double>(pair.modified.size());
+    benchmark::DoNotOptimize(patch);
+  }
+  state.counters["bytes"] = static_cast<double>(pair.modified.size());
+}
+BENCHMARK_CAPTURE(BM_CreateBpsUnrelated, 2MiB, kUnrelated2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(BM_CreateBpsUnrelated, 8MiB, kUnrelated8)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 void BM_ApplyBps(benchmark::State& state) {
-  const Pair& pair = SamplePair(0);
+  const Pair& pair = SamplePair(kUnedited);
   const std::vector<std::uint8_t> patch = CreateBps(pair.original, pair.modified).value();
   for (auto _ : state) {
     PatchResult<std::vector<std::uint8_t>> applied = ApplyBps(patch, pair.original);
@@ -100,7 +176,7 @@ void BM_ApplyBps(benchmark::State& state) {
 BENCHMARK(BM_ApplyBps)->Unit(benchmark::kMillisecond);
 
 void BM_CreateIps(benchmark::State& state) {
-  const Pair& pair = SamplePair(0);
+  const Pair& pair = SamplePair(kUnedited);
   for (auto _ : state) {
     PatchResult<std::vector<std::uint8_t>> patch = CreateIps(pair.original, pair.modified);
     benchmark::DoNotOptimize(patch);
@@ -110,7 +186,7 @@ void BM_CreateIps(benchmark::State& state) {
 BENCHMARK(BM_CreateIps)->Unit(benchmark::kMillisecond);
 
 void BM_ApplyIps(benchmark::State& state) {
-  const Pair& pair = SamplePair(0);
+  const Pair& pair = SamplePair(kUnedited);
   const std::vector<std::uint8_t> patch = CreateIps(pair.original, pair.modified).value();
   for (auto _ : state) {
     PatchResult<std::vector<std::uint8_t>> applied = ApplyIps(patch, pair.original);

@@ -9,7 +9,8 @@
 #include "base/file_io.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
+#include "save/rom_save.h"
 
 namespace rinkedit {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "rom/rom_loader.h"
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 #include "values/values_format.h"
 #include "values/values_reader.h"
 #include "values/values_writer.h"

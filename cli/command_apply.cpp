@@ -1,15 +1,19 @@
 // rinkedit-cli apply PATCH ROM -o OUT: applies a BPS or IPS patch (told apart
-// by its first bytes) to ROM and writes the result to OUT. A patch that is
-// damaged or, for BPS, made for another file writes nothing. A result the
-// editor would not load is still written, with the loader's reason as a warning.
-#include <iostream>
+// by its first bytes) to ROM and writes the result to OUT ("-": standard
+// output). A patch that is damaged or, for BPS, made for another file writes
+// nothing. A result the editor would not load is still written, with the
+// loader's reason as a warning. Both files' sizes are checked before they are
+// read, and a BPS patch's declared result before it is made.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/file_io.h"
 #include "base/output_file.h"
 #include "cli/commands.h"
-#include "cli/load_rom.h"
+#include "cli/files.h"
+#include "cli/report.h"
+#include "cli/warnings.h"
 #include "patch/patch.h"
 #include "rom/rom_loader.h"
 
@@ -24,32 +28,35 @@ struct Options {
 
 void Apply(const Options& options, int& exit_status) {
   exit_status = kExitRefused;
-  const Result<std::vector<std::uint8_t>> patch = ReadFileOrReport(options.patch);
+  const std::vector<InputFile> inputs = {{PathFromUtf8(options.patch), "the patch"},
+                                         {PathFromUtf8(options.rom), "the ROM"}};
+  if (!StandardOutputIsNoInputOrReport(inputs)) return;
+  const Result<std::vector<std::uint8_t>> patch = ReadInputOrReport(
+      options.patch, kMaxPatchFileSize, "a patch file is at most " + SizeText(kMaxPatchFileSize));
   if (!patch) return;
-  const Result<std::vector<std::uint8_t>> rom = ReadFileOrReport(options.rom);
+  const std::uint64_t limit = MaxPatchedFileSize(PatchKind::kBps);
+  const Result<std::vector<std::uint8_t>> rom = ReadInputOrReport(
+      options.rom, limit, "a patch is applied to files of at most " + SizeText(limit));
   if (!rom) return;
   const PatchResult<std::vector<std::uint8_t>> result = ApplyPatch(*patch, *rom);
   if (!result) {
-    std::cerr << "rinkedit-cli: " << options.patch << ": " << Describe(result.error()) << "\n";
+    Refuse(options.patch + ": " + Describe(result.error()));
     return;
   }
-  const Status written = WriteOutputAtomic(
-      PathFromUtf8(options.output), *result,
-      {{PathFromUtf8(options.patch), "the patch"}, {PathFromUtf8(options.rom), "the ROM"}});
-  if (!written) {
-    std::cerr << "rinkedit-cli: " << written.error().message << "\n";
+  const OutputName output = OutputOfArgument(options.output);
+  if (const Status written = WriteOutput(output, *result, inputs); !written) {
+    Refuse(written.error().message);
     return;
   }
-  std::cout << "wrote " << options.output << "\n";
+  Say("wrote " + output.Shown(), output.standard_output);
   exit_status = kExitDone;
 
   const Result<LoadedRom> loaded = ParseRom(*result);
   if (!loaded) {
-    std::cerr << "warning: " << options.output
-              << " is not a ROM the editor loads: " << loaded.error().message << "\n";
+    Warn(output.Shown() + " is not a ROM the editor loads: " + loaded.error().message);
     return;
   }
-  for (const std::string& warning : loaded->warnings) std::cerr << "warning: " << warning << "\n";
+  ReportWarnings(WarningsOf(WarningKind::kResult, loaded->warnings), false);
 }
 
 }  // namespace
@@ -58,10 +65,17 @@ void AddApplyCommand(CLI::App& app, int& exit_status) {
   auto options = std::make_shared<Options>();
   CLI::App* command =
       app.add_subcommand("apply", "Apply a BPS or IPS patch to ROM and write the result to OUT");
-  command->add_option("PATCH", options->patch, "the patch, BPS or IPS")->required();
-  command->add_option("ROM", options->rom, "the file to apply it to")->required();
-  command->add_option("-o,--output", options->output, "the file to write; neither PATCH nor ROM")
-      ->required();
+  command->add_option("PATCH", options->patch, "the patch, BPS or IPS")
+      ->required()
+      ->check(NamesAFile());
+  command->add_option("ROM", options->rom, "the file to apply it to")
+      ->required()
+      ->check(NamesAFile());
+  command
+      ->add_option("-o,--output", options->output,
+                   "the file to write, - for standard output; neither PATCH nor ROM")
+      ->required()
+      ->check(NamesAFile());
   command->callback([options, &exit_status] { Apply(*options, exit_status); });
 }
 

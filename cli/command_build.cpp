@@ -1,13 +1,13 @@
 // rinkedit-cli build ROM [VALUES.txt] -o OUT: loads ROM, imports the values
 // file if one is given ("-" for standard input), and builds the ROM the
 // editor's writer would write, every value rewritten as a save in the window
-// does. OUT receives that ROM, or, when its name ends in .bps or .ips, a patch
-// from ROM as it was read to that ROM. As in the window, players the
-// goalkeeper rule makes goalkeepers are changed (rom/league_rules.h). Loader
-// warnings, picture paths the import clears and players the goalkeeper rule
-// changed are warnings (refusals under --strict); any refusal, of the import,
-// the writer or the patch, leaves OUT untouched.
-#include <iostream>
+// does. OUT receives that ROM ("-": on standard output), or, when its name
+// ends in .bps or .ips, a patch from ROM as it was read to that ROM. As in
+// the window, players the goalkeeper rule makes goalkeepers are changed
+// (rom/league_rules.h). Loader warnings, picture paths the import clears,
+// players the values file leaves out and players the goalkeeper rule changed
+// are warnings (refusals under --strict); any refusal, of the import, the
+// writer or the patch, leaves OUT untouched.
 #include <memory>
 #include <optional>
 #include <span>
@@ -17,14 +17,16 @@
 #include "base/file_io.h"
 #include "base/output_file.h"
 #include "cli/commands.h"
-#include "cli/load_rom.h"
+#include "cli/files.h"
+#include "cli/report.h"
 #include "cli/warnings.h"
 #include "patch/patch.h"
-#include "patch/patch_save.h"
 #include "rom/league_rules.h"
 #include "rom/picture_source.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
+#include "save/patch_save.h"
+#include "save/rom_save.h"
 #include "values/values_reader.h"
 
 namespace rinkedit::cli {
@@ -36,8 +38,6 @@ struct Options {
   std::string output;
   bool strict = false;
 };
-
-constexpr const char* kStandardStream = "-";
 
 // The import's reason, naming the values file.
 std::string ImportReason(const std::string& values, const CoreError& refusal) {
@@ -52,63 +52,66 @@ std::string ImportReason(const std::string& values, const CoreError& refusal) {
 }
 
 void Build(const Options& options, int& exit_status) {
-  Result<LoadedRom> loaded = LoadRomOrReport(options.rom);
-  if (!loaded) {
-    exit_status = kExitRefused;
-    return;
+  exit_status = kExitRefused;
+  const bool values_from_stdin = options.values == kStandardStream;
+  std::vector<InputFile> inputs = {{PathFromUtf8(options.rom), "the loaded ROM"}};
+  if (values_from_stdin) {
+    inputs.push_back({{}, "the values file on standard input", true});
+  } else if (!options.values.empty()) {
+    inputs.push_back({PathFromUtf8(options.values), "the values file"});
   }
-  std::vector<std::string> warnings = loaded->warnings;
+  if (!StandardOutputIsNoInputOrReport(inputs)) return;
 
-  std::vector<InputFile> inputs;
+  Result<LoadedRom> loaded = LoadRomOrReport(options.rom);
+  if (!loaded) return;
+  std::vector<Warning> warnings = WarningsOf(WarningKind::kRom, loaded->warnings);
   if (!options.values.empty()) {
-    const bool from_stdin = options.values == kStandardStream;
-    const std::string shown = from_stdin ? "standard input" : options.values;
-    ImportResult imported = from_stdin
+    const std::string shown = values_from_stdin ? "standard input" : options.values;
+    ImportResult imported = values_from_stdin
                                 ? ImportValuesStandardInput(loaded->model)
                                 : ImportValuesFile(PathFromUtf8(options.values), loaded->model);
     if (!imported) {
-      std::cerr << "rinkedit-cli: " << ImportReason(shown, imported.error()) << "\n";
-      exit_status = kExitRefused;
+      Refuse(ImportReason(shown, imported.error()));
       return;
     }
     for (const CoreError& left_out : imported.value().players_left_out) {
-      warnings.push_back(shown + ": " + Describe(left_out));
+      warnings.push_back({WarningKind::kPlayersLeftOut, shown + ": " + Describe(left_out)});
     }
     for (const ClearedPicture& cleared : imported.value().cleared_pictures) {
-      warnings.push_back(shown + ": slot " + std::to_string(cleared.slot) + ": " + cleared.path +
-                         ": " + Describe(cleared.problem));
+      warnings.push_back({WarningKind::kPicture, shown + ": slot " + std::to_string(cleared.slot) +
+                                                     ": " + cleared.path + ": " +
+                                                     Describe(cleared.problem)});
     }
     loaded->model = std::move(imported).value().model;
-    if (!from_stdin) inputs.push_back({PathFromUtf8(options.values), "the values file"});
   }
   // The model is written as the window would write it: with every team's
   // goalkeepers in one block at the end of the roster.
   const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(loaded->model);
   for (std::string& line : DescribeMadeGoalkeepers(loaded->model, made)) {
-    warnings.push_back(std::move(line));
+    warnings.push_back({WarningKind::kGoalkeepers, std::move(line)});
   }
-  if (!ReportWarnings(warnings, options.strict)) {
-    exit_status = kExitRefused;
-    return;
-  }
+  if (!ReportWarnings(warnings, options.strict)) return;
 
   const FilePictureSource pictures;
-  const std::filesystem::path output = PathFromUtf8(options.output);
-  const std::optional<PatchKind> kind = PatchKindOfName(output);
+  const OutputName output = OutputOfArgument(options.output);
+  // Standard output carries the ROM itself; a patch is asked for by its name.
+  const std::optional<PatchKind> kind =
+      output.standard_output ? std::nullopt : PatchKindOfName(output.path);
+  // The other inputs of the save: the values file; the save adds the pictures.
+  const std::vector<InputFile> other_inputs(inputs.begin() + 1, inputs.end());
   std::vector<std::string> details;
   if (!kind) {
-    const Status saved =
-        SaveRom(output, PathFromUtf8(options.rom), loaded->image, loaded->model, pictures, inputs);
+    const Status saved = SaveRom(output, PathFromUtf8(options.rom), loaded->image, loaded->model,
+                                 pictures, other_inputs);
     if (!saved) {
-      std::cerr << "rinkedit-cli: " << saved.error().message << "\n";
-      exit_status = kExitRefused;
+      Refuse(saved.error().message);
       return;
     }
   } else {
     // A patch goes from the ROM as it was read to the ROM that would be written.
     const std::span<const std::uint8_t> original = loaded->image.bytes();
     Result<SavedPatch> saved = SavePatch(
-        output, SaveInputs(PathFromUtf8(options.rom), loaded->model, inputs), loaded->image,
+        output, SaveInputs(PathFromUtf8(options.rom), loaded->model, other_inputs), loaded->image,
         loaded->model, pictures,
         [&](std::span<const std::uint8_t> target) -> Result<std::vector<std::uint8_t>> {
           PatchResult<std::vector<std::uint8_t>> made = CreatePatch(*kind, original, target);
@@ -116,25 +119,23 @@ void Build(const Options& options, int& exit_status) {
           return std::move(made).value();
         });
     if (!saved) {
-      std::cerr << "rinkedit-cli: " << saved.error().message << "\n";
-      exit_status = kExitRefused;
+      Refuse(saved.error().message);
       return;
     }
     details.push_back(std::string(PatchKindName(*kind)) + " patch, " +
                       std::to_string(saved->patch_bytes) + " bytes");
     loaded->model = std::move(saved->rom.model);
   }
+  exit_status = kExitDone;
   if (const Result<SpaceUse> space = MeasureSpace(loaded->model, pictures)) {
     details.push_back("FreeArea " + std::to_string(space->free_area.used) + " of " +
                       std::to_string(space->free_area.available) + " bytes, LogoArea " +
                       std::to_string(space->logo_area.used) + " of " +
                       std::to_string(space->logo_area.available) + " bytes");
   }
-  std::cout << "wrote " << options.output;
-  for (std::size_t i = 0; i < details.size(); ++i) {
-    std::cout << (i == 0 ? " (" : "; ") << details[i];
-  }
-  std::cout << (details.empty() ? "\n" : ")\n");
+  std::string line = "wrote " + output.Shown();
+  for (std::size_t i = 0; i < details.size(); ++i) line += (i == 0 ? " (" : "; ") + details[i];
+  Say(details.empty() ? line : line + ")", output.standard_output);
 }
 
 }  // namespace
@@ -146,15 +147,19 @@ void AddBuildCommand(CLI::App& app, int& exit_status) {
       "Load ROM, import VALUES.txt if given, and write OUT through the editor's writer "
       "(names, rosters, colours, logos and comments rewritten): a ROM, or a BPS or IPS patch "
       "from ROM when OUT ends in .bps or .ips");
-  command->add_option("ROM", options->rom, "the ROM file to read")->required();
-  command->add_option("VALUES.txt", options->values,
-                      "a values file to import first, - for standard input; relative picture "
-                      "paths in it are taken relative to its folder (to the current folder for "
-                      "standard input)");
+  command->add_option("ROM", options->rom, "the ROM file to read")->required()->check(NamesAFile());
+  command
+      ->add_option("VALUES.txt", options->values,
+                   "a values file to import first, - for standard input; relative picture "
+                   "paths in it are taken relative to its folder (to the current folder for "
+                   "standard input)")
+      ->check(NamesAFile());
   command
       ->add_option("-o,--output", options->output,
-                   "the ROM or patch (.bps, .ips) to write; never an input file")
-      ->required();
+                   "the ROM or patch (.bps, .ips) to write, - for the ROM on standard output; "
+                   "never an input file")
+      ->required()
+      ->check(NamesAFile());
   AddStrictFlag(*command, options->strict);
   command->callback([options, &exit_status] { Build(*options, exit_status); });
 }

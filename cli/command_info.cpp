@@ -6,8 +6,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/file_io.h"
+#include "base/printable.h"
 #include "cli/commands.h"
-#include "cli/load_rom.h"
+#include "cli/files.h"
+#include "cli/report.h"
+#include "cli/warnings.h"
 #include "data/slot_table.h"
 #include "patch/checksums.h"
 #include "rom/picture_source.h"
@@ -41,20 +45,25 @@ std::string BytesAsCodePoints(const std::string& bytes) {
   return utf8;
 }
 
-// For the terminal: printable ASCII as it is, any other byte as \xNN.
-std::string Printable(const std::string& bytes) {
-  std::string text;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F) {
-      text.push_back(c);
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      text += escaped;
-    }
-  }
-  return text;
+// printf's formatting, printed through std::cout like every other line.
+template <class... Args>
+void Print(const char* format, Args... args) {
+  const int length = std::snprintf(nullptr, 0, format, args...);
+  if (length <= 0) return;
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(text.data(), text.size(), format, args...);
+  text.pop_back();
+  std::cout << text;
+}
+
+// `text` escaped for the terminal and padded with blanks to `width` characters
+// as they show (a UTF-8 letter is one, an escaped byte four).
+std::string Column(const std::string& text, std::size_t width) {
+  std::string shown = Printable(text);
+  std::size_t characters = 0;
+  for (const char c : shown) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  if (characters < width) shown.append(width - characters, ' ');
+  return shown;
 }
 
 nlohmann::json ToJson(const FileIdentity& file, const EditorModel& model, const SpaceUse& space) {
@@ -114,28 +123,31 @@ nlohmann::json ToJson(const FileIdentity& file, const EditorModel& model, const 
 void PrintSummary(const std::string& path, const FileIdentity& file, const LoadedRom& rom,
                   const SpaceUse& space) {
   const EditorModel& model = rom.model;
-  std::printf("%s: a league ROM of %d teams and %d image slots\n\n", path.c_str(),
-              layout::kTeamCount, layout::kSlotCount);
-  std::printf("File\n  size    %llu bytes\n  CRC32   %s\n  SHA-1   %s\n\n",
-              static_cast<unsigned long long>(file.size), Crc32Hex(file.crc32).c_str(),
-              Sha1Hex(file.sha1).c_str());
-  std::printf("Teams\n%4s  %-12s  %-16s  %s\n", "#", "name", "franchise", "players");
+  Print("%s: a league ROM of %d teams and %d image slots\n\n", Printable(path).c_str(),
+        layout::kTeamCount, layout::kSlotCount);
+  Print("File\n  size    %llu bytes\n  CRC32   %s\n  SHA-1   %s\n\n",
+        static_cast<unsigned long long>(file.size), Crc32Hex(file.crc32).c_str(),
+        Sha1Hex(file.sha1).c_str());
+  Print("Teams\n%4s  %-12s  %-16s  %s\n", "#", "name", "franchise", "players");
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     const Team& team = model.team(t);
-    std::printf("%4d  %-12s  %-16s  %7d\n", t, Printable(team.name).c_str(),
-                Printable(team.franchise).c_str(), NamedPlayers(team));
+    Print("%4d  %s  %s  %7d\n", t, Column(team.name, 12).c_str(),
+          Column(team.franchise, 16).c_str(), NamedPlayers(team));
   }
-  std::printf("\nImage slots\n%4s  %8s  %6s  %s\n", "#", "start", "size", "picture");
+  Print("\nImage slots\n%4s  %8s  %6s  %s\n", "#", "start", "size", "picture");
   for (const SlotEntry& entry : SlotTable()) {
-    std::printf("%4d  %8zu  %6zu  %s\n", entry.slot, entry.start, entry.size(),
-                Printable(model.slot(entry.slot).label).c_str());
+    Print("%4d  %8zu  %6zu  %s\n", entry.slot, entry.start, entry.size(),
+          Printable(model.slot(entry.slot).label).c_str());
   }
-  std::printf("\nSpace a save takes\n");
-  std::printf("  FreeArea  %6zu of %6zu bytes\n", space.free_area.used, space.free_area.available);
-  std::printf("  LogoArea  %6zu of %6zu bytes\n", space.logo_area.used, space.logo_area.available);
+  Print("\nSpace a save takes\n");
+  Print("  FreeArea  %6zu of %6zu bytes\n", space.free_area.used, space.free_area.available);
+  Print("  LogoArea  %6zu of %6zu bytes\n", space.logo_area.used, space.logo_area.available);
   if (!rom.warnings.empty()) {
-    std::printf("\nWarnings\n");
-    for (const std::string& warning : rom.warnings) std::printf("  %s\n", warning.c_str());
+    Print("\nWarnings\n");
+    for (const std::string& line :
+         BoundedWarningLines(WarningsOf(WarningKind::kRom, rom.warnings))) {
+      Print("  %s\n", Printable(line).c_str());
+    }
   }
 }
 
@@ -151,31 +163,31 @@ void AddInfoCommand(CLI::App& app, int& exit_status) {
       "info",
       "Check a ROM as the editor does and show its size, CRC32 and SHA-1, teams, image slots, "
       "the space a save takes and warnings");
-  command->add_option("ROM", options->rom, "the ROM file to read")->required();
+  command->add_option("ROM", options->rom, "the ROM file to read")->required()->check(NamesAFile());
   command->add_flag("--json", options->json, "print every loaded value as JSON");
   command->callback([options, &exit_status] {
+    exit_status = kExitRefused;
+    if (!StandardOutputIsNoInputOrReport({{PathFromUtf8(options->rom), "the ROM"}})) return;
     const Result<LoadedRom> loaded = LoadRomOrReport(options->rom);
-    if (!loaded) {
-      exit_status = kExitRefused;
-      return;
-    }
+    if (!loaded) return;
     // What a save of this ROM would take; a loaded ROM has no chosen pictures.
     const Result<SpaceUse> space = MeasureSpace(loaded->model, FilePictureSource());
     if (!space) {
-      std::cerr << "rinkedit-cli: " << space.error().message << "\n";
-      exit_status = kExitRefused;
+      Refuse(space.error().message);
       return;
     }
     // The ROM as it was read is the file's every byte.
     const FileIdentity file = Identify(loaded->image.bytes());
     if (options->json) {
-      std::cout << ToJson(file, loaded->model, *space).dump(2) << "\n";
+      // ASCII only: every other code point as \uXXXX, so no byte of the ROM
+      // reaches the terminal as a control, C1 controls included.
+      std::cout << ToJson(file, loaded->model, *space).dump(2, ' ', true) << "\n";
       // stdout keeps to the JSON shape; what the user should know goes to stderr.
-      for (const std::string& warning : loaded->warnings)
-        std::cerr << "warning: " << warning << "\n";
+      ReportWarnings(WarningsOf(WarningKind::kRom, loaded->warnings), false);
     } else {
       PrintSummary(options->rom, file, *loaded, *space);
     }
+    exit_status = kExitDone;
   });
 }
 

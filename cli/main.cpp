@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/temporary_files.h"
 #include "base/version.h"
-#include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/report.h"
+#include "cli/system.h"
 
 namespace {
 
@@ -18,10 +20,27 @@ constexpr AddCommand kCommands[] = {
     AddExportCommand, AddPatchCommand, AddApplyCommand,
 };
 
-}  // namespace
+// The first argument when it is meant as a command but names none: CLI11
+// would only say that a subcommand is required.
+const std::string* UnknownCommand(const CLI::App& app, const std::vector<std::string>& arguments) {
+  if (arguments.empty() || arguments.front().empty() || arguments.front().front() == '-') {
+    return nullptr;
+  }
+  for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+    if (command->check_name(arguments.front())) return nullptr;
+  }
+  return &arguments.front();
+}
 
-int main(int argc, char** argv) {
-  UseBinaryStandardStreams();
+std::string CommandNames(const CLI::App& app) {
+  std::string names;
+  for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+    names += (names.empty() ? "" : ", ") + command->get_name();
+  }
+  return names;
+}
+
+int Run(int argc, char** argv) {
   CLI::App app{"rinkedit-cli: inspect and make league ROMs of the ice-hockey cartridge",
                "rinkedit-cli"};
   app.require_subcommand(1);
@@ -40,9 +59,14 @@ int main(int argc, char** argv) {
     std::cerr << app.help();
     return kExitUsage;
   }
+  std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+  if (const std::string* unknown = UnknownCommand(app, arguments)) {
+    Refuse("unknown command \"" + *unknown + "\"; the commands are " + CommandNames(app));
+    std::cerr << "\n" << app.help();
+    return kExitUsage;
+  }
   try {
     // CLI11 takes the arguments last first.
-    std::vector<std::string> arguments = Utf8Arguments(argc, argv);
     std::reverse(arguments.begin(), arguments.end());
     app.parse(arguments);
   } catch (const CLI::CallForVersion& version) {
@@ -55,11 +79,25 @@ int main(int argc, char** argv) {
     std::cout << app.help("", CLI::AppFormatMode::All);
     return kExitDone;
   } catch (const CLI::ParseError& error) {
-    std::cerr << "rinkedit-cli: " << error.what() << "\n\n";
+    Refuse(error.what());
     // The usage of the subcommand that was named, else of the whole program.
     const auto named = app.get_subcommands();
-    std::cerr << (named.empty() ? app.help() : named.front()->help(app.get_name()));
+    std::cerr << "\n" << (named.empty() ? app.help() : named.front()->help(app.get_name()));
     return kExitUsage;
   }
+  return exit_status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  GuardClosedStandardStreams();
+  UseBinaryStandardStreams();
+  rinkedit::RemoveTemporaryFilesOnInterrupt();
+  StandardOutputCapture standard_output;
+  int exit_status = Run(argc, argv);
+  // What was printed must have been written: a full disk or a closed stream
+  // on standard output is a failure of the command.
+  if (!standard_output.AllWritten() && exit_status == kExitDone) exit_status = kExitRefused;
   return exit_status;
 }

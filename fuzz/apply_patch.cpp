@@ -10,15 +10,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "patch/bps.h"
+#include "patch/bps_format.h"
 #include "patch/checksums.h"
 #include "patch/ips.h"
 #include "rom/picture_source.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 
 namespace {
 
@@ -51,8 +53,32 @@ std::vector<std::uint8_t> Saved(const LoadedRom& loaded) {
   return {image.bytes().begin(), image.bytes().end()};
 }
 
-// Seeds an empty corpus folder with real patches of the sample: to its
-// unedited save, and to a save with a renamed team and a player added.
+// A BPS patch of the sample that declares a result of `size` bytes and makes
+// it from one new byte repeated: 32 bytes asking for up to 64 MiB and more.
+std::vector<std::uint8_t> DeclaringBps(std::uint64_t size) {
+  using namespace bps;
+  std::vector<std::uint8_t> patch(std::begin(kMagic), std::end(kMagic));
+  AppendNumber(patch, TheSample().rom.size());
+  AppendNumber(patch, size);
+  AppendNumber(patch, 0);
+  AppendNumber(patch, CommandWord(kTargetRead, 1));
+  patch.push_back('z');
+  AppendNumber(patch, CommandWord(kTargetCopy, size - 1));
+  AppendNumber(patch, 0);
+  AppendLe32(patch, TheSample().crc32);
+  AppendLe32(patch, 0);
+  AppendLe32(patch, Crc32(patch));
+  return patch;
+}
+
+// An IPS patch whose one run record ends at the largest offset it can reach.
+std::vector<std::uint8_t> FarIps() {
+  return {'P', 'A', 'T', 'C', 'H', 0xFF, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 'z', 'E', 'O', 'F'};
+}
+
+// Seeds an empty corpus folder with real patches of the sample (to its
+// unedited save, and to a save with a renamed team and a player added), and
+// with patches that declare results at and past the size limits.
 void WriteSeeds(const std::filesystem::path& corpus) {
   std::error_code ec;
   if (!std::filesystem::is_directory(corpus, ec) || !std::filesystem::is_empty(corpus, ec)) return;
@@ -66,6 +92,11 @@ void WriteSeeds(const std::filesystem::path& corpus) {
   WriteSeed(corpus / "bps_renamed", 0, CreateBps(rom, renamed).value());
   WriteSeed(corpus / "ips_unedited", 0, CreateIps(rom, unedited).value());
   WriteSeed(corpus / "ips_renamed", 0, CreateIps(rom, renamed).value());
+  for (const std::int64_t off_the_limit : {-1, 0, 1}) {
+    WriteSeed(corpus / ("bps_declares_limit_" + std::to_string(off_the_limit + 1)), 1,
+              DeclaringBps(kBpsMaxFileSize + off_the_limit));
+  }
+  WriteSeed(corpus / "ips_far", 0, FarIps());
 }
 
 }  // namespace

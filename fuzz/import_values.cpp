@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "rom/rom_loader.h"
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 #include "values/values_reader.h"
 #include "values/values_writer.h"
 

@@ -34,7 +34,7 @@
 #include "rom/ramp_encoder.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 
 namespace {
 

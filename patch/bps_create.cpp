@@ -4,12 +4,18 @@
 // being the bytes of the patch it writes. From each position a path may go on
 // with new bytes (TargetRead), with bytes of the source in place (SourceRead)
 // or with a copy from anywhere in the source (SourceCopy) or from the target
-// already made (TargetCopy); copies are found through hash chains of 4-byte
-// seeds and priced with the exact size of their cursor move.
+// already made (TargetCopy); copies are found through tables of 4-byte seeds
+// with a fixed number of places per hash, and priced with the exact size of
+// their cursor move.
+//
+// Every step has a fixed bound (positions per lookup, lengths per copy, the
+// stretch), so the time grows in step with the files' size; a long run of
+// lookups that find nothing thins them out, so unrelated files cost little.
+// A patch that would be larger than the whole target as new bytes is that.
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
+#include "base/bulk_bytes.h"
 #include "patch/bps.h"
 #include "patch/bps_format.h"
 #include "patch/checksums.h"
@@ -23,10 +29,24 @@ constexpr std::size_t kSeed = 4;  // bytes hashed to find a copy
 // Every 4th source position is indexed: a copy of 7 bytes or more holds one of
 // them, and is found from there by looking back up to 3 bytes.
 constexpr std::size_t kSourceStep = 4;
+// A table has a bucket of 8 places for every 8 indexed source positions (so
+// nearly all of them stay) and for every 64 target positions (the newest
+// stay): small tables stay in the caches, which on a ROM save matters far more
+// than an old target position now and then.
+constexpr std::size_t kSourcePositionsPerBucket = 8;
+constexpr std::size_t kTargetPositionsPerBucket = 64;
 constexpr std::size_t kAnchor = 32;           // an in-place match this long ends a stretch
 constexpr std::size_t kMaxStretch = 1 << 16;  // positions planned at once
 constexpr std::size_t kLongCopy = 64;         // taken whole, without weighing shorter ones
-constexpr int kChainSteps = 24;               // positions tried per seed
+// After n times kFruitlessBeforeSkipping lookups in a row that found no copy
+// worth having (n of 2 or more), only every n-th position is looked up, up to
+// every kLongestSkip-th.
+constexpr std::size_t kFruitlessBeforeSkipping = 1024;
+constexpr std::size_t kLongestSkip = 16;
+// A copy this long ends a fruitless run; shorter ones turn up by chance in
+// unrelated bytes, the more often the larger the files.
+constexpr std::size_t kFruitfulLength = 8;
+constexpr std::size_t kPrefetchAhead = 8;  // positions between a prefetch and its lookup
 constexpr std::uint32_t kNone = UINT32_MAX;
 constexpr std::uint32_t kUnreached = UINT32_MAX;
 
@@ -50,40 +70,76 @@ std::size_t MatchLength(const std::uint8_t* a, const std::uint8_t* b, std::size_
   return n;
 }
 
-// Positions of a buffer by the hash of the 4 bytes there, newest first, every
-// `step`th position at most. Inside a run of one byte only the run's first
-// position is kept, so that the chain of such a seed leads to whole runs rather
-// than to their last bytes.
-class SeedIndex {
+// Positions of a buffer by the 4 bytes there, every `step`th position at most.
+// A bucket holds the kWays newest positions whose seed hashes to it, each with
+// its seed: a lookup reads one cache line and touches the buffer only for
+// positions whose seed is the one looked for, and the work per lookup has a
+// fixed bound whatever the data. Inside a run of one byte only the run's first
+// position is kept, so that a run's bucket leads to whole runs rather than to
+// their last bytes.
+class SeedTable {
  public:
-  SeedIndex(std::span<const std::uint8_t> bytes, int bits, std::size_t step)
+  static constexpr int kWays = 8;
+
+  // Positions by the seed, newest first, up to kWays of them.
+  struct Found {
+    std::uint32_t positions[kWays];
+    int count = 0;
+  };
+
+  SeedTable(std::span<const std::uint8_t> bytes, std::size_t step, std::size_t per_bucket)
       : bytes_(bytes),
         step_(step),
-        shift_(32 - bits),
-        heads_(std::size_t{1} << bits, kNone),
-        next_(std::make_unique_for_overwrite<std::uint32_t[]>(bytes.size() / step + 1)) {}
+        mask_(BucketCount(bytes.size() / step / per_bucket) - 1),
+        buckets_(mask_ + 1) {}
 
   // Requires position + kSeed <= size.
   void Insert(std::size_t position) {
     const std::uint8_t* at = bytes_.data() + position;
     const std::uint32_t seed = SeedAt(at);
     if (position >= step_ && seed == at[0] * 0x01010101u && SeedAt(at - step_) == seed) return;
-    std::uint32_t& head = heads_[Hash(seed)];
-    next_[position / step_] = head;
-    head = static_cast<std::uint32_t>(position);
+    Bucket& bucket = buckets_[Hash(seed)];
+    std::memmove(&bucket.entries[1], &bucket.entries[0], sizeof(Entry) * (kWays - 1));
+    bucket.entries[0] = {seed, static_cast<std::uint32_t>(position)};
   }
 
-  std::uint32_t First(std::uint32_t seed) const { return heads_[Hash(seed)]; }
-  std::uint32_t Next(std::uint32_t position) const { return next_[position / step_]; }
+  Found Find(std::uint32_t seed) const {
+    Found found;
+    for (const Entry& entry : buckets_[Hash(seed)].entries) {
+      if (entry.position != kNone && entry.seed == seed)
+        found.positions[found.count++] = entry.position;
+    }
+    return found;
+  }
+
+  // Asks the memory for the bucket of `seed` ahead of its lookup.
+  void Prefetch(std::uint32_t seed) const { __builtin_prefetch(&buckets_[Hash(seed)]); }
 
  private:
-  std::uint32_t Hash(std::uint32_t seed) const { return (seed * 2654435761u) >> shift_; }
+  struct Entry {
+    std::uint32_t seed = 0;
+    std::uint32_t position = kNone;
+  };
+  struct Bucket {  // 64 bytes: one cache line in a table of large pages
+    Entry entries[kWays];
+  };
+
+  // A power of two of at least `wanted`, from 2^10 to 2^20 (64 MiB).
+  static std::size_t BucketCount(std::size_t wanted) {
+    std::size_t count = 1024;
+    while (count < (std::size_t{1} << 20) && count < wanted) count <<= 1;
+    return count;
+  }
+  std::size_t Hash(std::uint32_t seed) const {
+    return static_cast<std::size_t>((seed * 2654435761u) >> 8) & mask_;
+  }
 
   std::span<const std::uint8_t> bytes_;
   std::size_t step_;
-  int shift_;
-  std::vector<std::uint32_t> heads_;
-  std::unique_ptr<std::uint32_t[]> next_;
+  std::size_t mask_;
+  // On large pages where the system has them: a lookup anywhere in a table of
+  // many MiB then costs no walk of the page tables.
+  std::vector<Bucket, BulkAllocator<Bucket>> buckets_;
 };
 
 // Where the copy cursors stand after a command, and where in the target the
@@ -124,21 +180,19 @@ struct Step {
   std::uint32_t length;
 };
 
-// Bits of a hash table for about `entries` chains.
-int HashBits(std::size_t entries) {
-  int bits = 10;
-  while (bits < 24 && (std::size_t{1} << bits) < entries) ++bits;
-  return bits;
-}
-
 class Encoder {
  public:
   Encoder(std::span<const std::uint8_t> source, std::span<const std::uint8_t> target)
       : source_(source),
         target_(target),
-        source_index_(source, HashBits(source.size() / kSourceStep), kSourceStep),
-        target_index_(target, HashBits(target.size() / 64), 1) {
-    for (std::size_t p = 0; p + kSeed <= source.size(); p += kSourceStep) source_index_.Insert(p);
+        source_index_(source, kSourceStep, kSourcePositionsPerBucket),
+        target_index_(target, 1, kTargetPositionsPerBucket) {
+    for (std::size_t p = 0; p + kSeed <= source.size(); p += kSourceStep) {
+      if (p + kPrefetchAhead * kSourceStep + kSeed <= source.size()) {
+        source_index_.Prefetch(SeedAt(source.data() + p + kPrefetchAhead * kSourceStep));
+      }
+      source_index_.Insert(p);
+    }
   }
 
   std::vector<std::uint8_t> Encode() {
@@ -226,16 +280,11 @@ class Encoder {
                                static_cast<std::uint32_t>(length)});
       }
     };
-    int steps = 0;
-    for (std::uint32_t q = source_index_.First(seed); q != kNone && steps < kChainSteps;
-         q = source_index_.Next(q), ++steps) {
-      if (SeedAt(source_.data() + q) == seed) add(kSourceCopy, q, kSourceStep - 1);
-    }
-    steps = 0;
-    for (std::uint32_t q = target_index_.First(seed); q != kNone && steps < kChainSteps;
-         q = target_index_.Next(q), ++steps) {
-      if (SeedAt(target_.data() + q) == seed) add(kTargetCopy, q, 0);
-    }
+    const SeedTable::Found in_source = source_index_.Find(seed);
+    for (int k = 0; k < in_source.count; ++k)
+      add(kSourceCopy, in_source.positions[k], kSourceStep - 1);
+    const SeedTable::Found in_target = target_index_.Find(seed);
+    for (int k = 0; k < in_target.count; ++k) add(kTargetCopy, in_target.positions[k], 0);
     // Going on at the distance of a path's last copy, as after a changed byte
     // inside a moved block.
     for (int s = 0; s < kStates; ++s) {
@@ -245,6 +294,14 @@ class Encoder {
       if (c.source_end > 0) add(kSourceCopy, c.source + (p - c.source_end), 0);
       if (c.target_end > 0) add(kTargetCopy, c.target + (p - c.target_end), 0);
     }
+  }
+
+  // Asks the memory for the buckets a lookup at `p` will read.
+  void Prefetch(std::size_t p) const {
+    if (p + kSeed > target_.size()) return;
+    const std::uint32_t seed = SeedAt(target_.data() + p);
+    source_index_.Prefetch(seed);
+    target_index_.Prefetch(seed);
   }
 
   static std::uint32_t MoveCost(const Candidate& c, const Cursors& cursors) {
@@ -329,7 +386,23 @@ class Encoder {
       }
 
       // Copies, from every state, each length priced with its cheapest start.
-      FindCandidates(lo, i, hi, &at(i, 0));
+      // After a long stretch without any, only every few positions are
+      // looked up: bytes that match nothing (a compressed picture, an
+      // unrelated file) cost little, and a copy that begins at a skipped
+      // position is still found a few bytes in.
+      const std::size_t stride =
+          std::clamp<std::size_t>(fruitless_ / kFruitlessBeforeSkipping, 1, kLongestSkip);
+      const bool searched = p % stride == 0;
+      if (searched) {
+        Prefetch(p + kPrefetchAhead * stride);
+        FindCandidates(lo, i, hi, &at(i, 0));
+        const bool fruitful =
+            std::any_of(candidates_.begin(), candidates_.end(),
+                        [](const Candidate& c) { return c.length >= kFruitfulLength; });
+        fruitless_ = fruitful ? 0 : fruitless_ + 1;
+      } else {
+        candidates_.clear();
+      }
       std::sort(candidates_.begin(), candidates_.end(),
                 [](const Candidate& a, const Candidate& b) { return a.start < b.start; });
       std::size_t longest = 0;
@@ -353,7 +426,7 @@ class Encoder {
       // A long copy is taken as it is: the positions it covers are not planned.
       const std::size_t step = longest >= kLongCopy ? longest : 1;
       for (std::size_t k = 0; k < step; ++k) {
-        if (p + k + kSeed <= target_.size()) target_index_.Insert(p + k);
+        if ((searched || step > 1) && p + k + kSeed <= target_.size()) target_index_.Insert(p + k);
       }
       i += step;
     }
@@ -415,8 +488,8 @@ class Encoder {
 
   std::span<const std::uint8_t> source_;
   std::span<const std::uint8_t> target_;
-  SeedIndex source_index_;
-  SeedIndex target_index_;
+  SeedTable source_index_;
+  SeedTable target_index_;
   std::vector<std::uint8_t> out_;
   std::vector<Node> nodes_;
   std::vector<Candidate> candidates_;
@@ -425,8 +498,27 @@ class Encoder {
   Action pending_action_ = kSourceRead;
   std::size_t pending_start_ = 0;
   std::size_t pending_length_ = 0;
-  std::size_t position_ = 0;  // target bytes the commands so far make
+  std::size_t position_ = 0;   // target bytes the commands so far make
+  std::size_t fruitless_ = 0;  // lookups in a row that found no copy
 };
+
+// The patch that holds the whole target as one TargetRead: the largest patch
+// CreateBps makes.
+std::vector<std::uint8_t> WholeTargetPatch(std::span<const std::uint8_t> source,
+                                           std::span<const std::uint8_t> target) {
+  std::vector<std::uint8_t> out(std::begin(kMagic), std::end(kMagic));
+  AppendNumber(out, source.size());
+  AppendNumber(out, target.size());
+  AppendNumber(out, 0);  // no metadata
+  if (!target.empty()) {
+    AppendNumber(out, CommandWord(kTargetRead, target.size()));
+    out.insert(out.end(), target.begin(), target.end());
+  }
+  AppendLe32(out, Crc32(source));
+  AppendLe32(out, Crc32(target));
+  AppendLe32(out, Crc32(out));
+  return out;
+}
 
 }  // namespace
 
@@ -438,7 +530,11 @@ PatchResult<std::vector<std::uint8_t>> CreateBps(std::span<const std::uint8_t> s
   if (target.size() > kMaxFileSize) {
     return PatchError{PatchProblem::kModifiedTooLarge, kMaxFileSize, target.size()};
   }
-  return Encoder(source, target).Encode();
+  std::vector<std::uint8_t> patch = Encoder(source, target).Encode();
+  // Where the target shares too little with the source to pay for the
+  // commands that copy it, the patch holds the whole target as new bytes.
+  std::vector<std::uint8_t> whole = WholeTargetPatch(source, target);
+  return whole.size() < patch.size() ? std::move(whole) : std::move(patch);
 }
 
 }  // namespace rinkedit

@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "patch/bps.h"
+
 namespace rinkedit::bps {
 
 inline constexpr std::uint8_t kMagic[] = {'B', 'P', 'S', '1'};
@@ -29,7 +31,7 @@ inline constexpr std::size_t kFooterSize = 12;
 enum Action : std::uint8_t { kSourceRead = 0, kTargetRead = 1, kSourceCopy = 2, kTargetCopy = 3 };
 
 // Source and target are held and indexed in memory; larger files are refused.
-inline constexpr std::uint64_t kMaxFileSize = std::uint64_t{256} << 20;
+inline constexpr std::uint64_t kMaxFileSize = kBpsMaxFileSize;
 
 inline void AppendNumber(std::vector<std::uint8_t>& out, std::uint64_t value) {
   for (;;) {

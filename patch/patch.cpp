@@ -23,6 +23,10 @@ const char* PatchKindName(PatchKind kind) {
   return kind == PatchKind::kBps ? "BPS" : "IPS";
 }
 
+std::uint64_t MaxPatchedFileSize(PatchKind kind) {
+  return kind == PatchKind::kBps ? kBpsMaxFileSize : kIpsMaxFileSize;
+}
+
 std::optional<PatchKind> PatchKindOfName(const std::filesystem::path& path) {
   std::string extension = path.extension().string();
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -18,6 +18,16 @@ enum class PatchKind { kBps, kIps };
 // "BPS" or "IPS".
 const char* PatchKindName(PatchKind kind);
 
+// The largest file a patch of `kind` is made from or applied to (64 MiB for
+// BPS, 16 MiB for IPS): a command checks a file's size against it before
+// reading the file.
+std::uint64_t MaxPatchedFileSize(PatchKind kind);
+
+// The largest patch file of either kind that is read: one that holds the
+// largest target whole as new bytes, with room to spare for its commands and
+// metadata.
+inline constexpr std::uint64_t kMaxPatchFileSize = (std::uint64_t{64} + 1) << 20;
+
 // The kind a file named `path` holds by its extension, ".bps" or ".ips" in any
 // letter case; nullopt for any other name.
 std::optional<PatchKind> PatchKindOfName(const std::filesystem::path& path);

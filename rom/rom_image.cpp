@@ -8,15 +8,22 @@ namespace rinkedit {
 
 RomImage::RomImage() : bytes_(layout::kRomSize, 0) {}
 
+namespace {
+
+Error WrongSize(std::size_t size) {
+  return ToError({.problem = CoreProblem::kRomSize, .expected = layout::kRomSize, .found = size});
+}
+
+}  // namespace
+
 Result<RomImage> RomImage::FromBytes(std::span<const std::uint8_t> bytes) {
+  // The size first: bytes of another size are refused without a copy of them.
+  if (bytes.size() != layout::kRomSize) return WrongSize(bytes.size());
   return FromBytes(BulkBytes(bytes.begin(), bytes.end()));
 }
 
 Result<RomImage> RomImage::FromBytes(BulkBytes&& bytes) {
-  if (bytes.size() != layout::kRomSize) {
-    return ToError(
-        {.problem = CoreProblem::kRomSize, .expected = layout::kRomSize, .found = bytes.size()});
-  }
+  if (bytes.size() != layout::kRomSize) return WrongSize(bytes.size());
   return RomImage(std::move(bytes));
 }
 

@@ -8,9 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/file_io.h"
 #include "base/layout.h"
-#include "base/output_file.h"
 #include "data/slot_table.h"
 #include "rom/bpeg_header.h"
 #include "rom/in_place_fields.h"
@@ -430,36 +428,6 @@ Result<BuiltRom> BuildRom(const RomImage& image, const EditorModel& model,
     return applied.error();
   }
   return built;
-}
-
-bool OutputIsInput(const std::filesystem::path& output, const std::filesystem::path& input) {
-  return SameFile(output, input);
-}
-
-std::vector<InputFile> SaveInputs(const std::filesystem::path& input, const EditorModel& model,
-                                  const std::vector<InputFile>& other_inputs) {
-  std::vector<InputFile> inputs = {{input, "the loaded ROM"}};
-  inputs.insert(inputs.end(), other_inputs.begin(), other_inputs.end());
-  for (int slot = 1; slot <= layout::kSlotCount; ++slot) {
-    if (const std::string& path = model.slot_file(slot); !path.empty()) {
-      inputs.push_back({PathFromUtf8(path), "the picture chosen for slot " + std::to_string(slot)});
-    }
-  }
-  return inputs;
-}
-
-Status SaveRom(const std::filesystem::path& output, const std::filesystem::path& input,
-               RomImage& image, EditorModel& model, const PictureSource& pictures,
-               const std::vector<InputFile>& other_inputs) {
-  Result<std::filesystem::path> target =
-      CheckOutput(output, SaveInputs(input, model, other_inputs));
-  if (!target) return target.error();
-  Result<BuiltRom> built = BuildRom(image, model, pictures);
-  if (!built) return built.error();
-  if (Status written = WriteFileAtomic(*target, built->image.bytes()); !written) return written;
-  image = std::move(built->image);
-  model = std::move(built->model);
-  return Status::Ok();
 }
 
 Result<SpaceUse> MeasureSpace(const EditorModel& model, const PictureSource& pictures) {

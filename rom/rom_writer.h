@@ -1,5 +1,5 @@
-// The ROM writer: applies the editor model to the ROM image and writes all
-// 4,194,304 bytes to a new file.
+// The ROM writer: applies the editor model to the ROM image, building the new
+// 4,194,304-byte image in memory (save/rom_save.h writes it to a file).
 //
 // Every save rewrites, for all 28 teams: the name (blank-filled to 12 at its
 // fixed place), franchise name and roster (relocated into the FreeArea, with
@@ -13,17 +13,15 @@
 // changes.
 //
 // All or nothing: every limit is checked before anything is written, and a
-// refusal leaves the caller's image, model and any existing output file as they
-// were. Its reason names the item and, for a limit, how many bytes are over.
+// refusal leaves the caller's image and model as they were. Its reason names
+// the item and, for a limit, how many bytes are over.
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "base/output_file.h"
 #include "base/result.h"
 #include "rom/editor_model.h"
 #include "rom/picture_source.h"
@@ -72,26 +70,6 @@ class SavePlan {
 Result<SavePlan> PlanSave(const RomImage& image, const EditorModel& model,
                           const PictureSource& pictures);
 Status ApplySave(const SavePlan& plan, RomImage& image, EditorModel& model);
-
-// True when writing `output` would replace the loaded ROM `input`: the same
-// text, or the same file through another text (relative path, symbolic or
-// hard link).
-bool OutputIsInput(const std::filesystem::path& output, const std::filesystem::path& input);
-
-// The files a save reads, none of which its output may replace: the loaded ROM
-// `input`, `other_inputs` and every chosen picture.
-std::vector<InputFile> SaveInputs(const std::filesystem::path& input, const EditorModel& model,
-                                  const std::vector<InputFile>& other_inputs = {});
-
-// Checks the output with CheckOutput (base/output_file.h): never the loaded ROM
-// `input`, a chosen picture or one of `other_inputs` (such as the values file
-// just imported), written through a symbolic link, never a folder or device.
-// Then builds, writes the new image atomically and only then replaces `image`
-// and `model` with the built ones. On any refusal or write failure nothing is
-// changed or left behind.
-Status SaveRom(const std::filesystem::path& output, const std::filesystem::path& input,
-               RomImage& image, EditorModel& model, const PictureSource& pictures,
-               const std::vector<InputFile>& other_inputs = {});
 
 struct AreaUse {
   std::size_t used = 0;

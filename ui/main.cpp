@@ -4,10 +4,14 @@
 #include <QDir>
 #include <QIcon>
 
+#include "base/temporary_files.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 
 int main(int argc, char** argv) {
+  // A save interrupted by Ctrl+C, a kill or a closed terminal leaves no
+  // temporary file beside its output.
+  rinkedit::RemoveTemporaryFilesOnInterrupt();
   QApplication app(argc, argv);
   // The desktop entry's name: Wayland compositors and docks find the window's
   // icon and name through it.

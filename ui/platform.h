@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace rinkedit {
@@ -90,12 +91,22 @@ class Platform {
   virtual QString SaveFile(const SaveFileRequest& request) = 0;
 
   // The button that closed the box; closing it otherwise answers No for Yes/No,
-  // Cancel for Retry/Cancel and Ok for Ok.
-  virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;
+  // Cancel for Retry/Cancel and Ok for Ok. Every text of the box is shown with
+  // its control characters escaped (base/printable.h), "\r" and "\n" aside:
+  // names and paths from a ROM or a values file may hold any byte.
+  MessageAnswer ShowMessage(const MessageRequest& request);
 
   // The colour chosen, or nothing when the user cancelled. The dialog opens on
   // `initial` with the custom colours shown.
   virtual std::optional<QColor> PickColour(const QColor& initial, const CustomColours& custom) = 0;
+
+ protected:
+  // Shows the box ShowMessage has made safe to show.
+  virtual MessageAnswer ShowMessageBox(const MessageRequest& request) = 0;
 };
+
+// A text of the core (a name, a path, a reason) as the window shows it: UTF-8,
+// control characters escaped.
+QString MessageText(const std::string& text);
 
 }  // namespace rinkedit

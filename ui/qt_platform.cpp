@@ -74,7 +74,7 @@ QString QtPlatform::SaveFile(const SaveFileRequest& request) {
   return dialog.selectedFiles().constFirst();
 }
 
-MessageAnswer QtPlatform::ShowMessage(const MessageRequest& request) {
+MessageAnswer QtPlatform::ShowMessageBox(const MessageRequest& request) {
   QMessageBox box(IconOf(request.icon), request.title, WithNewLines(request.prompt),
                   QMessageBox::NoButton, parent_);
   box.setTextFormat(Qt::PlainText);

@@ -22,11 +22,13 @@ class QtPlatform : public Platform {
 
   QString OpenFile(const OpenFileRequest& request) override;
   QString SaveFile(const SaveFileRequest& request) override;
-  MessageAnswer ShowMessage(const MessageRequest& request) override;
   std::optional<QColor> PickColour(const QColor& initial, const CustomColours& custom) override;
 
   // "*.ROM;*.jag" as a Qt name filter: "*.ROM *.jag".
   static QString NameFilter(const QString& description, const QString& mask);
+
+ protected:
+  MessageAnswer ShowMessageBox(const MessageRequest& request) override;
 
  private:
   QPointer<QWidget> parent_;

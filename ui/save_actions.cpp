@@ -9,10 +9,10 @@
 #include "base/output_file.h"
 #include "patch/patch.h"
 #include "patch/patch_file.h"
-#include "patch/patch_save.h"
 #include "rom/picture_source.h"
-#include "rom/rom_writer.h"
 #include "rom/roster_gaps.h"
+#include "save/patch_save.h"
+#include "save/rom_save.h"
 #include "ui/file_paths.h"
 #include "ui/main_window.h"
 
@@ -81,7 +81,7 @@ bool MainWindow::SaveToOutput() {
     box.title = QStringLiteral("No can do, chief!");
     box.prompt = QStringLiteral("Output file can't be the input!");
     // The reason the command line gives, naming both files.
-    if (const Result<std::filesystem::path> checked =
+    if (const Result<OutputPlace> checked =
             CheckOutput(FilePath(output), {{FilePath(input), "the loaded ROM"}});
         !checked) {
       box.prompt += QStringLiteral("\r") + QString::fromStdString(checked.error().message);

@@ -42,8 +42,7 @@ void MainWindow::ModelEdited() {
                           Use(tr("Logo area"), space->logo_area));
   } else {
     over = true;
-    space_label_->setText(
-        tr("Space unknown: %1").arg(QString::fromStdString(space.error().message)));
+    space_label_->setText(tr("Space unknown: %1").arg(MessageText(space.error().message)));
   }
   space_label_->setStyleSheet(over ? QStringLiteral("color: #b00000; font-weight: bold;")
                                    : QString());
@@ -68,8 +67,7 @@ void MainWindow::ShowRosterGaps() {
     return;
   }
   QStringList all;
-  for (const RosterGap& gap : gaps)
-    all << QString::fromStdString(DescribeRosterGap(state_.model, gap));
+  for (const RosterGap& gap : gaps) all << MessageText(DescribeRosterGap(state_.model, gap));
   QString text = all.front();
   if (gaps.size() > 1)
     text += tr(" (and %n more team(s))", nullptr, static_cast<int>(gaps.size() - 1));
@@ -83,7 +81,7 @@ void MainWindow::ShowRosterGaps() {
 void MainWindow::ShowWarnings(const std::vector<std::string>& warnings) {
   if (warnings.empty()) return;
   QStringList lines;
-  for (const std::string& warning : warnings) lines << QString::fromStdString(warning);
+  for (const std::string& warning : warnings) lines << MessageText(warning);
   statusBar()->showMessage(lines.join(QStringLiteral("; ")));
 }
 

@@ -142,11 +142,12 @@ std::string ExportValues(const EditorModel& model) {
   return out;
 }
 
-Status SaveValues(const std::filesystem::path& path, const EditorModel& model,
+Status SaveValues(const OutputName& output, const EditorModel& model,
                   const std::vector<InputFile>& inputs) {
   const std::string text = ExportValues(model);
-  return WriteOutputAtomic(
-      path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), inputs);
+  return WriteOutput(output,
+                     std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                     inputs, OutputContent::kText);
 }
 
 }  // namespace rinkedit

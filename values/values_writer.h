@@ -14,7 +14,6 @@
 // written as a blank. Every line ends with values_format::kLineEnd.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,11 +25,12 @@ namespace rinkedit {
 
 std::string ExportValues(const EditorModel& model);
 
-// Writes ExportValues(model) to `path` with WriteOutputAtomic: never over one of
-// `inputs` (the ROM the model came from), through a symbolic link, never to a
-// folder or device. On failure no partial file is left, an earlier file at
-// `path` stays whole, and the error names the path and the reason.
-Status SaveValues(const std::filesystem::path& path, const EditorModel& model,
+// Writes ExportValues(model) to `output` with WriteOutput, as text: never over
+// one of `inputs` (the ROM the model came from), through a symbolic link, never
+// to a folder or device; standard output or a descriptor as a stream. On
+// failure no partial file is left, an earlier file stays whole, and the error
+// names the output and the reason.
+Status SaveValues(const OutputName& output, const EditorModel& model,
                   const std::vector<InputFile>& inputs = {});
 
 }  // namespace rinkedit

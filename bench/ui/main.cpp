@@ -22,7 +22,7 @@
 #include <memory>
 #include <string>
 
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 #include "ui/main_window.h"
 #include "ui/team_page.h"
 
@@ -36,11 +36,13 @@ class SampleRomPlatform : public rinkedit::Platform {
   explicit SampleRomPlatform(QString path) : path_(std::move(path)) {}
   QString OpenFile(const rinkedit::OpenFileRequest&) override { return path_; }
   QString SaveFile(const rinkedit::SaveFileRequest&) override { return {}; }
-  rinkedit::MessageAnswer ShowMessage(const rinkedit::MessageRequest&) override {
-    return rinkedit::MessageAnswer::Cancel;
-  }
   std::optional<QColor> PickColour(const QColor&, const rinkedit::CustomColours&) override {
     return std::nullopt;
+  }
+
+ protected:
+  rinkedit::MessageAnswer ShowMessageBox(const rinkedit::MessageRequest&) override {
+    return rinkedit::MessageAnswer::Cancel;
   }
 
  private:

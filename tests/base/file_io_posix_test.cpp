@@ -6,13 +6,19 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <tuple>
 
+#include "base/temporary_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace rinkedit {
@@ -163,6 +169,59 @@ TEST(SameFile, KnowsAFileByAnyNameButNotByItsContent) {
   EXPECT_TRUE(SameFile(dir / "new", dir / "new"));  // the same text, before it exists
   EXPECT_FALSE(SameFile(file, dir / "copy"));
   EXPECT_FALSE(SameFile(file, dir / "new"));
+}
+
+TEST(WriteFileAtomic, TakesTheLongestNameTheFolderAllows) {
+  testing::TempFolder folder;
+  const std::string e = "\xC3\xA9";  // é
+  std::string accented;
+  while (accented.size() + e.size() <= 255) accented += e;
+  for (const std::string& name : {std::string(255, 'a'), accented}) {
+    const std::filesystem::path path = folder / name;
+    std::ofstream(path) << "old";
+    ASSERT_TRUE(WriteFileAtomic(path, std::vector<std::uint8_t>{'n', 'e', 'w'})) << name.size();
+    EXPECT_EQ(ReadFile(path).value(), (std::vector<std::uint8_t>{'n', 'e', 'w'}));
+  }
+  EXPECT_EQ(folder.Files().size(), 2u);  // no temporary file left
+}
+
+// A save is interrupted while its temporary file is written: the file goes,
+// the old output stays whole, and the process ends by the signal it got. A
+// signal the process was started with ignored (nohup) is still ignored.
+TEST(RemoveTemporaryFilesOnInterrupt, AnInterruptedSaveLeavesOnlyTheOldFile) {
+  const struct {
+    int signal;
+    bool ignored;
+  } cases[] = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGHUP, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::strsignal(c.signal) + std::string(c.ignored ? ", ignored" : ""));
+    testing::TempFolder folder;
+    const std::filesystem::path output = folder / "out.rom";
+    WriteText(output, "old");
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (c.ignored) std::signal(c.signal, SIG_IGN);
+      ::setenv("RINKEDIT_TEST_FLUSH_DELAY_MS", c.ignored ? "500" : "30000", 1);
+      RemoveTemporaryFilesOnInterrupt();
+      ::_exit(WriteFileAtomic(output, std::vector<std::uint8_t>(1 << 20, 'n')) ? 0 : 1);
+    }
+    // The signal comes once the temporary file is there.
+    for (int wait = 0; wait < 1000 && folder.Files().size() < 2; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(folder.Files().size(), 2u);
+    ::kill(child, c.signal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"out.rom"});
+    if (c.ignored) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      EXPECT_EQ(std::filesystem::file_size(output), 1u << 20);
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+      EXPECT_EQ(ReadFile(output).value(), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    }
+  }
 }
 
 }  // namespace

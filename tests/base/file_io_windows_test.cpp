@@ -1,5 +1,6 @@
 // The file layer and the command line on Windows: names outside ASCII, the
-// atomic save over an existing file, and what is not a file.
+// atomic save over an existing file, what is not a file, read-only files,
+// long names and standard output.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 
 #include "base/file_io.h"
 #include "base/output_file.h"
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 #include "tests/cli/cli_run.h"
 #include "tests/rom/writer_fixture.h"
 
@@ -73,7 +74,7 @@ TEST(WindowsFiles, FoldersAndDevicesAreNoFiles) {
   const Result<std::uint64_t> into_buffer = ReadFileInto("NUL", buffer);
   ASSERT_FALSE(into_buffer.ok());
   EXPECT_THAT(into_buffer.error().message, HasSubstr("it is a device, not a file"));
-  const Status onto_folder = WriteOutputAtomic(folder.path(), Bytes("x"));
+  const Status onto_folder = WriteOutput(folder.path(), Bytes("x"));
   EXPECT_FALSE(onto_folder.ok());
 }
 
@@ -86,9 +87,38 @@ TEST(WindowsFiles, TheSameFileByItsIndexNotItsText) {
   EXPECT_TRUE(SameFile(file, folder / "hard.rom"));
   EXPECT_FALSE(SameFile(file, folder / "other.rom"));
   const Status onto_input =
-      WriteOutputAtomic(folder / "HARD.rom", Bytes("x"), {{file, "the loaded ROM"}});
+      WriteOutput(folder / "HARD.rom", Bytes("x"), {{file, "the loaded ROM"}});
   ASSERT_FALSE(onto_input.ok());
   EXPECT_THAT(onto_input.error().message, HasSubstr("is the loaded ROM"));
+}
+
+TEST(WindowsFiles, AReadOnlyFileIsRefusedAndALongNameTaken) {
+  TempFolder folder;
+  const std::filesystem::path read_only = folder / "read-only.rom";
+  ASSERT_TRUE(WriteFileAtomic(read_only, Bytes("old")).ok());
+  ASSERT_TRUE(::SetFileAttributesW(read_only.c_str(), FILE_ATTRIBUTE_READONLY));
+  const Status refused = WriteOutput(read_only, Bytes("new"));
+  ASSERT_FALSE(refused.ok());
+  EXPECT_THAT(refused.error().message, HasSubstr(": it is marked read-only"));
+  EXPECT_EQ(ReadFile(read_only).value(), Bytes("old"));
+  ::SetFileAttributesW(read_only.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+  const std::filesystem::path longest = folder.path() / std::wstring(255, L'n');
+  ASSERT_TRUE(WriteOutput(longest, Bytes("new")).ok());
+  ASSERT_TRUE(WriteOutput(longest, Bytes("newer")).ok());
+  EXPECT_EQ(ReadFile(longest).value(), Bytes("newer"));
+  EXPECT_EQ(folder.Files().size(), 2u);
+}
+
+TEST(WindowsFiles, DashIsStandardOutput) {
+  TempFolder folder;
+  const std::string rom = PathToUtf8(folder / "a.rom");
+  ASSERT_EQ(Cli("sample \"" + rom + "\"").exit_status, 0);
+  const CliRun printed = Cli("sample -");
+  ASSERT_EQ(printed.exit_status, 0) << printed.err;
+  const std::vector<std::uint8_t> file = ReadFile(PathFromUtf8(rom)).value();
+  EXPECT_TRUE(printed.out == std::string(file.begin(), file.end()));
+  EXPECT_EQ(Cli("build \"" + rom + "\" -o \"\"").exit_status, 2);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "base/layout.h"
 #include "rom/rom_loader.h"
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 #include "tests/cli/cli_run.h"
 #include "values/values_reader.h"
 #include "values/values_writer.h"

@@ -58,6 +58,25 @@ inline CliRun Cli(const std::string& arguments) {
   return run;
 }
 #else
+// The program, for a shell command of a test's own.
+inline std::string CliProgram() {
+  return std::string(RINKEDIT_BIN_DIR) + "/rinkedit-cli";
+}
+
+// Runs a shell command (rinkedit-cli named by CliProgram()) that may redirect
+// its streams itself; what it leaves on them is caught. Ended after a minute.
+inline CliRun Shell(const std::string& command) {
+  const auto out = TempFile("out");
+  const auto err = TempFile("err");
+  const std::string wrapped =
+      "timeout 60 sh -c '" + command + "' >" + out.string() + " 2>" + err.string();
+  const int status = std::system(wrapped.c_str());
+  CliRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return run;
+}
+
 // Runs rinkedit-cli with `arguments`, which may end in a shell redirection of
 // its standard input ("< values.txt"). A run that hangs (a FIFO opened for a
 // blocking read) is ended after a minute and gives exit status 124.

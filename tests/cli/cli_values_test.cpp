@@ -9,7 +9,7 @@
 #include "data/slot_table.h"
 #include "rom/league_rules.h"
 #include "rom/rom_loader.h"
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 #include "tests/cli/cli_run.h"
 #include "values/values_writer.h"
 

@@ -40,6 +40,42 @@ TEST(Bps, MovedRostersAndLogosAreCopiesNotNewBytes) {
   EXPECT_LT(patch->size(), 8'000u);
 }
 
+// Bytes that share nothing with other bytes of the same kind.
+std::vector<std::uint8_t> Noise(std::size_t size, std::uint64_t seed) {
+  std::vector<std::uint8_t> bytes(size);
+  for (std::uint8_t& byte : bytes) {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    byte = static_cast<std::uint8_t>(seed >> 56);
+  }
+  return bytes;
+}
+
+// Where nothing can be copied, the patch is the whole target as new bytes,
+// with the header, one command and the CRC32s: never a byte more.
+TEST(Bps, IsNeverLargerThanTheWholeTargetAsNewBytes) {
+  const std::vector<std::uint8_t> noise = Noise(200'000, 1);
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> source;
+    std::vector<std::uint8_t> target;
+  } cases[] = {
+      {"unrelated", Noise(200'000, 2), noise},
+      {"no source", {}, noise},
+      {"one byte", Text("a"), Text("b")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t whole = 4 + bps::NumberSize(c.source.size()) +
+                              bps::NumberSize(c.target.size()) + 1 +
+                              bps::NumberSize(bps::CommandWord(bps::kTargetRead, c.target.size())) +
+                              c.target.size() + bps::kFooterSize;
+    const PatchResult<std::vector<std::uint8_t>> patch = CreateBps(c.source, c.target);
+    ASSERT_TRUE(patch.ok());
+    EXPECT_LE(patch->size(), whole);
+    EXPECT_EQ(*ApplyBps(*patch, c.source), c.target);
+  }
+}
+
 // Worked out from the format: header, commands, then the CRC32s of source,
 // target and the patch so far, little-endian.
 TEST(Bps, WritesTheSmallestCommandsForTinyFiles) {
@@ -171,6 +207,30 @@ TEST(Bps, RefusesPatchesThatDoNotFitAndHandsBackNothing) {
   }
   // A cut patch fails its own CRC32 like a damaged one.
   EXPECT_EQ(ApplyBps(cut, sample.original).error().problem, P::kPatchChecksum);
+}
+
+// A result of exactly the limit is made; one byte more is refused before
+// anything is allocated for it (the row "result too large" above). Either
+// way the patch is 32 bytes: one new byte, then a copy of it repeated.
+TEST(Bps, MakesAResultOfTheLimitAndRefusesMoreOnEitherSide) {
+  const std::vector<std::uint8_t> source = Text("abcdefgh");
+  const std::vector<std::uint8_t> expected(bps::kMaxFileSize, 'z');
+  std::vector<std::uint8_t> commands = {0x81, 'z'};  // TargetRead 1
+  bps::AppendNumber(commands, bps::CommandWord(bps::kTargetCopy, bps::kMaxFileSize - 1));
+  bps::AppendNumber(commands, 0);  // from the target's start
+  const std::vector<std::uint8_t> patch =
+      Crafted(8, bps::kMaxFileSize, commands, Crc32(source), Crc32(expected));
+  const PatchResult<std::vector<std::uint8_t>> applied = ApplyBps(patch, source);
+  ASSERT_TRUE(applied.ok()) << Describe(applied.error());
+  EXPECT_TRUE(*applied == expected);
+
+  std::vector<std::uint8_t> over(bps::kMaxFileSize + 1, 'z');
+  EXPECT_EQ(CreateBps(source, over).error(),
+            (PatchError{PatchProblem::kModifiedTooLarge, bps::kMaxFileSize, over.size()}));
+  EXPECT_EQ(CreateBps(over, source).error(),
+            (PatchError{PatchProblem::kOriginalTooLarge, bps::kMaxFileSize, over.size()}));
+  over.pop_back();
+  EXPECT_TRUE(CreateBps(source, over).ok());
 }
 
 // Each bound of a command: one that reaches exactly to it applies, one that

@@ -9,7 +9,7 @@
 
 #include "base/file_io.h"
 #include "data/slot_table.h"
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 #include "tests/support/process_tag.h"
 #include "tests/support/system_text.h"
 

@@ -5,6 +5,7 @@
 #include "rom/logo_record.h"
 #include "rom/ramp_encoder.h"
 #include "rom/rom_writer.h"
+#include "save/rom_save.h"
 #include "tests/support/system_text.h"
 #include "writer_fixture.h"
 

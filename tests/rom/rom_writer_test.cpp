@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "rom/logo_record.h"
+#include "save/rom_save.h"
 #include "tests/support/system_text.h"
 #include "writer_fixture.h"
 

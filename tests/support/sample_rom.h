@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "rom/rom_loader.h"
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 
 namespace rinkedit::testing {
 

@@ -179,6 +179,17 @@ TEST_F(SaveTest, AnOutputThatCannotBeWrittenIsRefusedWithTheReason) {
   EXPECT_EQ(model(), before);
 }
 
+// A path is shown with its control characters escaped; the box keeps its lines.
+TEST_F(SaveTest, ARefusalShowsControlCharactersOfThePathEscaped) {
+  ChooseOutput(folder_.filePath(QStringLiteral("no\x1B[2J/out.rom")));
+  Save();
+
+  ASSERT_EQ(platform().messages().size(), 1u);
+  const QString prompt = platform().messages()[0].prompt;
+  EXPECT_THAT(prompt.toStdString(), HasSubstr("no\\x1B[2J/out.rom was not written:\r"));
+  EXPECT_FALSE(prompt.contains(QChar(0x1B)));
+}
+
 TEST_F(SaveTest, ASaveWritesTheEditedLeagueThatTheLoaderReadsBack) {
   Show(7, 1);
   TypeInto(ui().ed_teamname, QStringLiteral("harbour"));

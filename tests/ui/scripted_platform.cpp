@@ -34,7 +34,7 @@ QString ScriptedPlatform::SaveFile(const SaveFileRequest& request) {
   return answer.value_or(QString());
 }
 
-MessageAnswer ScriptedPlatform::ShowMessage(const MessageRequest& request) {
+MessageAnswer ScriptedPlatform::ShowMessageBox(const MessageRequest& request) {
   messages_.push_back(request);
   const std::optional<MessageAnswer> answer = Take(message_answers_);
   if (answer) return *answer;

@@ -32,8 +32,10 @@ class ScriptedPlatform : public Platform {
 
   QString OpenFile(const OpenFileRequest& request) override;
   QString SaveFile(const SaveFileRequest& request) override;
-  MessageAnswer ShowMessage(const MessageRequest& request) override;
   std::optional<QColor> PickColour(const QColor& initial, const CustomColours& custom) override;
+
+ protected:
+  MessageAnswer ShowMessageBox(const MessageRequest& request) override;
 
  private:
   std::deque<QString> open_answers_;

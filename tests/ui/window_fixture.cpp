@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "rom/league_rules.h"
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 #include "ui/field_text.h"
 #include "ui/player_page.h"
 #include "ui/team_page.h"

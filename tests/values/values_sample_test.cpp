@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "rom/rom_loader.h"
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 #include "tests/values/values_fixture.h"
 #include "values/comment_filter.h"
 #include "values/values_reader.h"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "cli/arguments.h"
+#include "cli/system.h"
 
 namespace rinkedit::cli {
 
@@ -31,5 +31,9 @@ void UseBinaryStandardStreams() {
   ::_setmode(::_fileno(stdout), _O_BINARY);
   ::_setmode(::_fileno(stderr), _O_BINARY);
 }
+
+// A missing standard handle is no number a file could take on Windows: writes
+// to it fail on their own.
+void GuardClosedStandardStreams() {}
 
 }  // namespace rinkedit::cli

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <functional>
 #include <span>
 #include <vector>
@@ -29,16 +28,14 @@ struct SavedPatch {
 using MakePatch =
     std::function<Result<std::vector<std::uint8_t>>(std::span<const std::uint8_t> target)>;
 
-// Checks `output` against `inputs` as a ROM save does (never an input, written
-// through a symbolic link, never a folder or device), builds the ROM from
-// `image` and `model` as a ROM save would, and writes the patch `make_patch`
-// makes to it, atomically. Refused with the reason, writing nothing, by any of
-// those steps. Neither `image` nor `model` changes: the caller adopts the
-// returned ROM as a ROM save does, so that the model's rosters and logos stay
-// where its image holds them.
-Result<SavedPatch> SavePatch(const std::filesystem::path& output,
-                             const std::vector<InputFile>& inputs, const RomImage& image,
-                             const EditorModel& model, const PictureSource& pictures,
-                             const MakePatch& make_patch);
+// Checks `output` against `inputs` as a ROM save does (save/rom_save.h),
+// builds the ROM from `image` and `model` as a ROM save would, and writes the
+// patch `make_patch` makes to it (atomically to a file). Refused with the
+// reason, writing nothing, by any of those steps. Neither `image` nor `model` changes: the caller
+// adopts the returned ROM as a ROM save does, so that the model's rosters and logos stay where its
+// image holds them.
+Result<SavedPatch> SavePatch(const OutputName& output, const std::vector<InputFile>& inputs,
+                             const RomImage& image, const EditorModel& model,
+                             const PictureSource& pictures, const MakePatch& make_patch);
 
 }  // namespace rinkedit

@@ -1,4 +1,4 @@
-#include "rom/sample_rom.h"
+#include "sample/sample_rom.h"
 
 #include <gtest/gtest.h>
 

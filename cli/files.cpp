@@ -1,0 +1,58 @@
+#include "cli/files.h"
+
+#include "base/file_io.h"
+#include "cli/report.h"
+
+namespace rinkedit::cli {
+
+OutputName OutputOfArgument(const std::string& argument) {
+  if (argument == kStandardStream) return OutputName::StandardOutput();
+  return OutputName(PathFromUtf8(argument));
+}
+
+CLI::Validator NamesAFile() {
+  return CLI::Validator(
+      [](const std::string& text) {
+        return text.empty() ? std::string("an empty name names no file") : std::string();
+      },
+      "", "FILE");
+}
+
+Result<LoadedRom> LoadRomOrReport(const std::string& path) {
+  Result<LoadedRom> loaded = ParseRomFile(PathFromUtf8(path));
+  if (!loaded) {
+    const std::string& reason = loaded.error().message;
+    Refuse((reason.find(path) == std::string::npos ? path + ": " : "") + reason);
+  }
+  return loaded;
+}
+
+std::string SizeText(std::uint64_t bytes) {
+  constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+  if (bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+Result<std::vector<std::uint8_t>> ReadInputOrReport(const std::string& path, std::uint64_t limit,
+                                                    std::string_view rule) {
+  Result<FileContent> content = ReadFileUpTo(PathFromUtf8(path), static_cast<std::size_t>(limit));
+  if (!content) {
+    Refuse(content.error().message);
+    return content.error();
+  }
+  if (content->size > limit) {
+    const Error error{path + " is " + std::to_string(content->size) + " bytes; " +
+                      std::string(rule)};
+    Refuse(error.message);
+    return error;
+  }
+  return std::move(content->bytes);
+}
+
+bool StandardOutputIsNoInputOrReport(const std::vector<InputFile>& inputs) {
+  const Status checked = CheckStandardOutputIsNoInput(inputs);
+  if (!checked) Refuse(checked.error().message);
+  return checked.ok();
+}
+
+}  // namespace rinkedit::cli

@@ -132,6 +132,13 @@ Result<FileContent> ReadStandardInput(std::size_t limit) {
   return FileContent{read->size(), std::move(*read)};
 }
 
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  if (a == b) return true;
+  const std::optional<file_system::FileNode> first = file_system::NodeOfPath(a);
+  const std::optional<file_system::FileNode> second = file_system::NodeOfPath(b);
+  return first && second && *first == *second;
+}
+
 namespace file_system {
 
 void PauseBeforeFlushForTests() {

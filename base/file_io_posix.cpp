@@ -312,11 +312,4 @@ Result<std::filesystem::path> FollowLinks(const std::filesystem::path& path) {
   return std::move(located->file);
 }
 
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
-  if (a == b) return true;
-  const std::optional<FileNode> first = file_system::NodeOfPath(a);
-  const std::optional<FileNode> second = file_system::NodeOfPath(b);
-  return first && second && *first == *second;
-}
-
 }  // namespace rinkedit

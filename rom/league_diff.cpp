@@ -79,8 +79,20 @@ void Value(Collector& out, int team, ChangeField what, std::string field, std::s
            .numeric = numeric});
 }
 
+std::string WrittenName(const std::string& name) {
+  std::string written = name.substr(0, layout::kTeamNameLength);
+  written.resize(layout::kTeamNameLength, ' ');
+  return written;
+}
+
 void DiffTeamFields(const Team& a, const Team& b, int t, Collector& out) {
-  Value(out, t, ChangeField::kTeamName, "name", a.name, b.name, false);
+  // A name is written cut or blank-filled to 12 characters: names that write
+  // the same are the same.
+  if (WrittenName(a.name) != WrittenName(b.name)) {
+    out.Add(
+        t, 0,
+        {.what = ChangeField::kTeamName, .team = t, .field = "name", .from = a.name, .to = b.name});
+  }
   Value(out, t, ChangeField::kFranchise, "franchise", a.franchise, b.franchise, false);
   for (int s = 1; s <= layout::kSkillCount; ++s) {
     Value(out, t, ChangeField::kSkill, "skill " + Number(s), Number(a.skill(s)), Number(b.skill(s)),

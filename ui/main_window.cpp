@@ -35,6 +35,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
   setWindowTitle(QStringLiteral("rinkedit"));
   CreatePages();
   CreateMenus();
+  CreatePanels();
   SetTabOrder();
   statusBar()->setObjectName(QStringLiteral("status"));
   connect(&editor_, &ModelEditor::changed, this, &MainWindow::OnModelChanged);

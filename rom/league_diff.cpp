@@ -42,16 +42,21 @@ std::string Lower(std::string_view text) {
 // Changes collected with the place they sort by.
 class Collector {
  public:
+  Collector() { entries_.reserve(1024); }
   void Add(int team, int player, LeagueChange change) {
-    entries_.push_back({team, player, entries_.size(), std::move(change)});
+    entries_.push_back({team, player, std::move(change)});
   }
+  // Sorted by place through their indexes: changes are costly to move.
   std::vector<LeagueChange> Sorted() && {
-    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& x, const Entry& y) {
-      return std::tie(x.team, x.player, x.order) < std::tie(y.team, y.player, y.order);
+    std::vector<std::size_t> order(entries_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [this](std::size_t x, std::size_t y) {
+      return std::tie(entries_[x].team, entries_[x].player, x) <
+             std::tie(entries_[y].team, entries_[y].player, y);
     });
     std::vector<LeagueChange> changes;
     changes.reserve(entries_.size());
-    for (Entry& entry : entries_) changes.push_back(std::move(entry.change));
+    for (const std::size_t i : order) changes.push_back(std::move(entries_[i].change));
     return changes;
   }
 
@@ -59,7 +64,6 @@ class Collector {
   struct Entry {
     int team;
     int player;
-    std::size_t order;
     LeagueChange change;
   };
   std::vector<Entry> entries_;
@@ -95,11 +99,13 @@ void DiffTeamFields(const Team& a, const Team& b, int t, Collector& out) {
   }
   Value(out, t, ChangeField::kFranchise, "franchise", a.franchise, b.franchise, false);
   for (int s = 1; s <= layout::kSkillCount; ++s) {
+    if (a.skill(s) == b.skill(s)) continue;
     Value(out, t, ChangeField::kSkill, "skill " + Number(s), Number(a.skill(s)), Number(b.skill(s)),
           true, s);
   }
   for (const int kit : {kHomeKit, kAwayKit}) {
     for (int e = 1; e <= layout::kEndpointCount; ++e) {
+      if (a.colour(kit, e) == b.colour(kit, e)) continue;
       const int section = (e - 1) % layout::kSectionCount + 1;
       const std::string field = std::string(kit == kHomeKit ? "home" : "away") + " kit section " +
                                 Number(section) + (e <= layout::kSectionCount ? " start" : " end");
@@ -114,8 +120,22 @@ void DiffTeamFields(const Team& a, const Team& b, int t, Collector& out) {
   }
 }
 
+// The stats' captions in lower case, skater's and goalkeeper's, made once.
+const std::array<std::array<std::string, layout::kStatCount>, 2>& StatFields() {
+  static const auto fields = [] {
+    std::array<std::array<std::string, layout::kStatCount>, 2> lower;
+    for (int s = 1; s <= layout::kStatCount; ++s) {
+      lower[0][static_cast<std::size_t>(s - 1)] = Lower(StatCaption(s, false));
+      lower[1][static_cast<std::size_t>(s - 1)] = Lower(StatCaption(s, true));
+    }
+    return lower;
+  }();
+  return fields;
+}
+
 void DiffStats(const Player& a, const Player& b, int t, int p, Collector& out) {
   const bool goalkeeper = IsGoalkeeper(b);
+  const auto& fields = StatFields()[goalkeeper ? 1 : 0];
   for (int s = 1; s <= layout::kStatCount; ++s) {
     if (a.stat(s) == b.stat(s)) continue;
     out.Add(t, p,
@@ -124,7 +144,7 @@ void DiffStats(const Player& a, const Player& b, int t, int p, Collector& out) {
              .player = p,
              .player_name = b.name,
              .number = s,
-             .field = Lower(StatCaption(s, goalkeeper)),
+             .field = fields[static_cast<std::size_t>(s - 1)],
              .from = Number(a.stat(s)),
              .to = Number(b.stat(s)),
              .numeric = true});
@@ -251,18 +271,27 @@ void KnownSpans(const EditorModel& model, std::vector<Span>& spans) {
   }
 }
 
-// Differing bytes of a and b in [first, last): their count, and the first.
-void CountDiffering(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
-                    std::size_t first, std::size_t last, LeagueDiff& diff) {
+// Calls `differs(i)` for every offset in [first, last) where a and b differ.
+// Whole blocks that are equal, most of a ROM, are passed over with memcmp.
+template <class Differs>
+void ForEachDiffering(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
+                      std::size_t first, std::size_t last, Differs differs) {
   constexpr std::size_t kBlock = 4096;
   for (std::size_t block = first; block < last; block += kBlock) {
     const std::size_t end = std::min(last, block + kBlock);
     if (std::memcmp(a.data() + block, b.data() + block, end - block) == 0) continue;
     for (std::size_t i = block; i < end; ++i) {
-      if (a[i] == b[i]) continue;
-      if (diff.other_bytes++ == 0) diff.first_other_offset = i;
+      if (a[i] != b[i]) differs(i);
     }
   }
+}
+
+// Differing bytes of a and b in [first, last): their count, and the first.
+void CountDiffering(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b,
+                    std::size_t first, std::size_t last, LeagueDiff& diff) {
+  ForEachDiffering(a, b, first, last, [&diff](std::size_t i) {
+    if (diff.other_bytes++ == 0) diff.first_other_offset = i;
+  });
 }
 
 void DiffOtherBytes(const RomImage& a_image, const EditorModel& a, const RomImage& b_image,
@@ -309,9 +338,8 @@ void DiffPictures(const RomImage& a_image, const EditorModel& a, const RomImage&
       change.numeric = true;
     } else {
       const std::size_t end = std::min(entry.start + SlotCapacity(entry.slot), entry.end);
-      for (std::size_t i = entry.start; i < end; ++i) {
-        change.differ += a_image.bytes()[i] != b_image.bytes()[i] ? 1 : 0;
-      }
+      ForEachDiffering(a_image.bytes(), b_image.bytes(), entry.start, end,
+                       [&change](std::size_t) { ++change.differ; });
       if (change.differ == 0) continue;
     }
     out.Add(kPictureOrder, entry.slot, std::move(change));

@@ -1,17 +1,44 @@
 #include "ui/changes_dock.h"
 
+#include <QAbstractListModel>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "ui/model_editor.h"
 #include "ui/widget_making.h"
 
 namespace rinkedit {
+
+// The changes as lines of a list: a line is worded only when the list shows
+// it, so that a league with thousands of changes refreshes within a frame.
+class ChangeList : public QAbstractListModel {
+ public:
+  ChangeList(const std::vector<LeagueChange>& changes, QObject* parent)
+      : QAbstractListModel(parent), changes_(changes) {}
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(changes_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= static_cast<int>(changes_.size())) return {};
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+    return QString::fromLatin1(DescribeChange(changes_[static_cast<std::size_t>(index.row())]));
+  }
+  void Reset(const std::function<void()>& change) {
+    beginResetModel();
+    change();
+    endResetModel();
+  }
+
+ private:
+  const std::vector<LeagueChange>& changes_;
+};
 
 ChangesDock::ChangesDock(ModelEditor& editor, QWidget* parent)
     : QDockWidget(tr("Changes"), parent), editor_(editor), loaded_(editor.model()) {
@@ -19,7 +46,10 @@ ChangesDock::ChangesDock(ModelEditor& editor, QWidget* parent)
   auto* body = new QWidget(this);
   summary_ = Make<QLabel>(body, "lbl_changes");
   summary_->setTextFormat(Qt::PlainText);
-  list_ = Make<QListWidget>(body, "lst_changes");
+  lines_ = new ChangeList(changes_, this);
+  list_ = Make<QListView>(body, "lst_changes");
+  list_->setModel(lines_);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setAccessibleName(tr("Changes since the ROM was loaded"));
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setUniformItemSizes(true);
@@ -35,10 +65,10 @@ ChangesDock::ChangesDock(ModelEditor& editor, QWidget* parent)
   setWidget(body);
   setMinimumWidth(200);
 
-  connect(list_, &QListWidget::itemSelectionChanged, this,
-          [this] { revert_->setEnabled(!list_->selectedItems().isEmpty()); });
-  connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    const int row = list_->row(item);
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { revert_->setEnabled(list_->selectionModel()->hasSelection()); });
+  connect(list_, &QListView::activated, this, [this](const QModelIndex& index) {
+    const int row = index.row();
     if (row >= 0 && row < static_cast<int>(changes_.size())) {
       emit goTo(changes_[static_cast<std::size_t>(row)]);
     }
@@ -75,24 +105,33 @@ void ChangesDock::Refresh() {
   stale_ = false;
   std::vector<LeagueChange> changes = DiffModels(loaded_, editor_.model());
   // Keep the selection on the same changes where they are still there.
-  std::vector<LeagueChange> selected;
-  for (const QListWidgetItem* item : list_->selectedItems()) {
-    selected.push_back(changes_[static_cast<std::size_t>(list_->row(item))]);
-  }
-  changes_ = std::move(changes);
-  list_->setUpdatesEnabled(false);
-  list_->clear();
-  for (const LeagueChange& change : changes_) {
-    auto* item = new QListWidgetItem(QString::fromLatin1(DescribeChange(change)), list_);
-    if (std::find(selected.begin(), selected.end(), change) != selected.end()) {
-      item->setSelected(true);
+  const std::vector<LeagueChange> selected = Selected();
+  lines_->Reset([&] { changes_ = std::move(changes); });
+  if (!selected.empty()) {
+    QItemSelection keep;
+    for (std::size_t row = 0; row < changes_.size(); ++row) {
+      if (std::find(selected.begin(), selected.end(), changes_[row]) == selected.end()) continue;
+      const QModelIndex index = lines_->index(static_cast<int>(row));
+      keep.select(index, index);
     }
+    list_->selectionModel()->select(keep, QItemSelectionModel::Select);
   }
-  list_->setUpdatesEnabled(true);
   summary_->setText(changes_.empty() ? tr("No changes since the ROM was loaded.")
                                      : tr("%n change(s) since the ROM was loaded:", "",
                                           static_cast<int>(changes_.size())));
-  revert_->setEnabled(!list_->selectedItems().isEmpty());
+  revert_->setEnabled(list_->selectionModel()->hasSelection());
+}
+
+std::vector<LeagueChange> ChangesDock::Selected() const {
+  std::vector<LeagueChange> chosen;
+  QModelIndexList rows = list_->selectionModel()->selectedRows();
+  std::sort(rows.begin(), rows.end());
+  for (const QModelIndex& index : rows) {
+    if (index.row() < static_cast<int>(changes_.size())) {
+      chosen.push_back(changes_[static_cast<std::size_t>(index.row())]);
+    }
+  }
+  return chosen;
 }
 
 void ChangesDock::RestorePlayer(int team, int player) {
@@ -102,10 +141,7 @@ void ChangesDock::RestorePlayer(int team, int player) {
 }
 
 void ChangesDock::RevertSelected() {
-  std::vector<LeagueChange> chosen;
-  for (const QListWidgetItem* item : list_->selectedItems()) {
-    chosen.push_back(changes_[static_cast<std::size_t>(list_->row(item))]);
-  }
+  const std::vector<LeagueChange> chosen = Selected();
   if (chosen.empty()) return;
   const QString step = chosen.size() == 1
                            ? tr("revert %1").arg(QString::fromLatin1(DescribeChange(chosen[0])))

@@ -13,12 +13,13 @@
 #include "ui/model_change.h"
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace rinkedit {
 
 class ModelEditor;
+class ChangeList;
 
 class ChangesDock : public QDockWidget {
   Q_OBJECT
@@ -43,6 +44,7 @@ class ChangesDock : public QDockWidget {
   void ScheduleRefresh();
   void RevertSelected();
   void RestorePlayer(int team, int player);
+  std::vector<LeagueChange> Selected() const;  // in list order
 
   ModelEditor& editor_;
   EditorModel loaded_;  // the model as the ROM was loaded
@@ -50,7 +52,8 @@ class ChangesDock : public QDockWidget {
   bool stale_ = true;
   bool scheduled_ = false;
 
-  QListWidget* list_ = nullptr;    // lst_changes
+  ChangeList* lines_ = nullptr;    // the changes' lines, worded as the list shows them
+  QListView* list_ = nullptr;      // lst_changes
   QPushButton* revert_ = nullptr;  // cmd_revert
   QLabel* summary_ = nullptr;      // lbl_changes
 };

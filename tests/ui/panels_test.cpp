@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -31,10 +31,12 @@ class PanelsTest : public WindowTest {
     return widget;
   }
   // What the list shows, once the events of the last edit have run.
-  QStringList Lines(QListWidget* list) {
+  QStringList Lines(QListView* list) {
     QApplication::processEvents();
     QStringList lines;
-    for (int row = 0; row < list->count(); ++row) lines << list->item(row)->text();
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+      lines << list->model()->index(row, 0).data().toString();
+    }
     return lines;
   }
   void ClickRow(QAbstractItemView* view, const QModelIndex& index, bool twice = false) {
@@ -70,7 +72,7 @@ TEST_F(PanelsTest, PanelsAreHiddenUntilTheViewMenuShowsThem) {
 
 TEST_F(PanelsTest, AnEditShowsInChangesAndRevertIsOneStepThatCtrlZUndoes) {
   ShowPanel(QStringLiteral("&Changes"));
-  auto* list = Find<QListWidget>("lst_changes");
+  auto* list = Find<QListView>("lst_changes");
   auto* revert = Find<QPushButton>("cmd_revert");
   EXPECT_TRUE(Lines(list).isEmpty());
 
@@ -97,7 +99,7 @@ TEST_F(PanelsTest, DoubleClickingAChangeShowsItsTeamAndPlayer) {
   TypeInto(ui().ed_playername, QStringLiteral("j. smith"));
   PressTab(ui().ed_playername);
   Show(2, 1);
-  auto* list = Find<QListWidget>("lst_changes");
+  auto* list = Find<QListView>("lst_changes");
   ASSERT_EQ(Lines(list).size(), 1);
   ClickRow(list, list->model()->index(0, 0), true);
   EXPECT_EQ(CurrentTeam(), 5);

@@ -54,7 +54,7 @@ ChangesDock::ChangesDock(ModelEditor& editor, QWidget* parent)
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setUniformItemSizes(true);
   revert_ = Make<QPushButton>(body, "cmd_revert");
-  revert_->setText(tr("Re&vert"));
+  revert_->setText(tr("Rever&t"));
   revert_->setAccessibleName(tr("Revert the selected changes"));
   revert_->setToolTip(tr("Put back the loaded values of the selected changes, as one step"));
   revert_->setEnabled(false);

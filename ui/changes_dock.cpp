@@ -46,6 +46,7 @@ ChangesDock::ChangesDock(ModelEditor& editor, QWidget* parent)
   auto* body = new QWidget(this);
   summary_ = Make<QLabel>(body, "lbl_changes");
   summary_->setTextFormat(Qt::PlainText);
+  summary_->setAccessibleName(tr("Number of changes"));
   lines_ = new ChangeList(changes_, this);
   list_ = Make<QListView>(body, "lst_changes");
   list_->setModel(lines_);

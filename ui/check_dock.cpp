@@ -43,6 +43,7 @@ CheckDock::CheckDock(ModelEditor& editor, Platform& platform,
   auto* body = new QWidget(this);
   summary_ = Make<QLabel>(body, "lbl_findings");
   summary_->setTextFormat(Qt::PlainText);
+  summary_->setAccessibleName(tr("Number of findings"));
   table_ = Make<QTableWidget>(body, "tbl_findings");
   table_->setAccessibleName(tr("Findings of the league check"));
   table_->setColumnCount(kColumns);
@@ -56,6 +57,7 @@ CheckDock::CheckDock(ModelEditor& editor, Platform& platform,
   table_->horizontalHeader()->setSectionResizeMode(kFinding, QHeaderView::Stretch);
   rules_label_ = PathLabel(body, "lbl_rules");
   rules_label_->setText(tr("No rules file"));
+  rules_label_->setAccessibleName(tr("Rules file"));
   rules_button_ = Make<QPushButton>(body, "cmd_rules");
   rules_button_->setText(tr("R&ules…"));
   rules_button_->setAccessibleName(tr("Open a rules file"));

@@ -10,6 +10,7 @@
 #include "base/printable.h"
 #include "cli/commands.h"
 #include "cli/files.h"
+#include "cli/json_text.h"
 #include "cli/report.h"
 #include "cli/warnings.h"
 #include "data/slot_table.h"
@@ -26,23 +27,6 @@ int NamedPlayers(const Team& team) {
   int count = 0;
   for (int p = 1; p <= layout::kPlayersPerTeam; ++p) count += team.player(p).name.empty() ? 0 : 1;
   return count;
-}
-
-// ROM texts are bytes: for JSON each byte becomes the code point of the same
-// value (UTF-8 encoded), so a comment keeps all 30 bytes, its NUL included.
-std::string BytesAsCodePoints(const std::string& bytes) {
-  std::string utf8;
-  utf8.reserve(bytes.size());
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      utf8.push_back(c);
-    } else {
-      utf8.push_back(static_cast<char>(0xC0 | (byte >> 6)));
-      utf8.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
-    }
-  }
-  return utf8;
 }
 
 // printf's formatting, printed through std::cout like every other line.

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "patch/checksums.h"
 #include "rom/editor_model.h"
@@ -19,6 +21,8 @@ struct EditorState {
   // file, and only while it has this identity.
   std::optional<FileIdentity> loaded_identity;
   EditorModel model;  // every edit lands here first
+  // The loader's warnings of the ROM loaded, until a save writes a ROM anew.
+  std::vector<std::string> load_warnings;
 };
 
 }  // namespace rinkedit

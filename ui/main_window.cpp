@@ -2,6 +2,7 @@
 // itself shows of every change of the model.
 #include "ui/main_window.h"
 
+#include <QDockWidget>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,6 +36,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
   setWindowTitle(QStringLiteral("rinkedit"));
   CreatePages();
   CreateMenus();
+  CreatePanels();
   SetTabOrder();
   statusBar()->setObjectName(QStringLiteral("status"));
   connect(&editor_, &ModelEditor::changed, this, &MainWindow::OnModelChanged);
@@ -46,6 +48,8 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
 MainWindow::~MainWindow() {
   const FieldWatch::Updating closing(fields_);
   delete takeCentralWidget();
+  // The panels listen to the edit layer and read the state: they go before them.
+  for (QDockWidget* dock : Docks()) delete dock;
 }
 
 void MainWindow::CreatePages() {

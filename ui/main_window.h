@@ -17,8 +17,8 @@
 //
 // The methods are spread over one file per job: main_window.cpp (the pages,
 // the file buttons and their layout), startup.cpp, save_actions.cpp,
-// values_actions.cpp, status_bar.cpp and menus.cpp (the menu bar, the title
-// and closing).
+// values_actions.cpp, status_bar.cpp, menus.cpp (the menu bar, the title
+// and closing) and panels.cpp (the Changes, History and Check docks).
 #pragma once
 
 #include <QAction>
@@ -36,6 +36,7 @@
 #include "ui/platform.h"
 #include "ui/selection.h"
 
+class QDockWidget;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -43,7 +44,10 @@ class QVBoxLayout;
 
 namespace rinkedit {
 
+class ChangesDock;
+class CheckDock;
 class ColourPage;
+class HistoryDock;
 class ImageSlotPage;
 class PlayerPage;
 class RosterPage;
@@ -90,6 +94,8 @@ class MainWindow : public QMainWindow {
   QAction *act_load = nullptr, *act_output = nullptr, *act_save = nullptr;
   QAction *act_export = nullptr, *act_import = nullptr, *act_quit = nullptr;
   QAction *act_undo = nullptr, *act_redo = nullptr, *act_about = nullptr;
+  // The View menu's: each shows or hides its panel.
+  QAction *act_changes = nullptr, *act_history = nullptr, *act_check = nullptr;
 
  protected:
   // Asks "Save changes?" while there are unsaved changes; stays open on Cancel
@@ -113,6 +119,9 @@ class MainWindow : public QMainWindow {
   // written.
   bool SaveToOutput();
   bool ConfirmRosterGaps();
+  // Problems of the league check besides roster gaps: the user hears which,
+  // and decides ("Save anyway" / "Cancel").
+  bool ConfirmProblems();
   void PressSave();  // as a click on Save: the button takes the focus first
 
   // status_bar.cpp: the space a save would take, roster gaps, and what a
@@ -120,6 +129,14 @@ class MainWindow : public QMainWindow {
   void ModelEdited();
   void ShowRosterGaps();
   void ShowWarnings(const std::vector<std::string>& warnings);  // beside the earlier ones
+
+  // panels.cpp: the Changes, History and Check docks and the View menu.
+  void CreatePanels();
+  std::vector<QDockWidget*> Docks() const;
+  // Shows team `team` and player `player` (0: the player shown), and kit
+  // `kit` on the colour page unless it is -1.
+  void ShowPlace(int team, int player, int kit);
+  void ShowSlot(int slot);
 
   // menus.cpp
   void CreateMenus();
@@ -141,6 +158,9 @@ class MainWindow : public QMainWindow {
   RosterPage* roster_page_ = nullptr;
   ImageSlotPage* image_slot_page_ = nullptr;
   QTabWidget* tab_pages_ = nullptr;  // the colour page and the roster page
+  ChangesDock* changes_dock_ = nullptr;
+  HistoryDock* history_dock_ = nullptr;
+  CheckDock* check_dock_ = nullptr;
 
   QLabel* input_label_ = nullptr;         // lbl_input: the loaded ROM's path
   QLabel* output_label_ = nullptr;        // lbl_output: the output file's path

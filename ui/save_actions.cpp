@@ -9,6 +9,7 @@
 #include "base/output_file.h"
 #include "patch/patch.h"
 #include "patch/patch_file.h"
+#include "rom/league_check.h"
 #include "rom/picture_source.h"
 #include "rom/roster_gaps.h"
 #include "save/patch_save.h"
@@ -69,6 +70,40 @@ bool MainWindow::ConfirmRosterGaps() {
   return platform_.ShowMessage(box) == MessageAnswer::Save;
 }
 
+bool MainWindow::ConfirmProblems() {
+  QStringList lines;
+  for (const Finding& finding :
+       CheckLeague(state_.model, LeagueLimits{}, FilePictureSource{}, state_.load_warnings)) {
+    switch (finding.kind) {
+      // What a save would write all the same: the user decides.
+      case FindingKind::kGoalkeeperBlock:
+      case FindingKind::kUnlistedValue:
+      case FindingKind::kLoadWarning:
+        lines << QString::fromLatin1(DescribeFinding(finding));
+        break;
+      // Roster gaps were asked about just before; the writer refuses the
+      // rest itself, with the reason (a full area, stat 1 of 255, a picture
+      // it cannot read). Rules and notes never stop a save.
+      default:
+        break;
+    }
+  }
+  if (lines.isEmpty()) return true;
+  constexpr int kShown = 10;
+  if (lines.size() > kShown) {
+    const auto more = lines.size() - kShown;
+    lines.resize(kShown);
+    lines << tr("and %1 more (View > Check lists them all)").arg(more);
+  }
+  MessageRequest box;
+  box.title = tr("Problems in the league");
+  box.prompt = tr("The check finds problems in this league:\r%1\r\rSave anyway?")
+                   .arg(lines.join(QStringLiteral("\r")));
+  box.buttons = MessageButtons::SaveAnywayCancel;
+  box.icon = MessageIcon::Question;
+  return platform_.ShowMessage(box) == MessageAnswer::Save;
+}
+
 bool MainWindow::SaveToOutput() {
   if (output_label_->text().isEmpty()) cmd_output_Click();
   const QString output = output_label_->text();
@@ -90,7 +125,7 @@ bool MainWindow::SaveToOutput() {
     platform_.ShowMessage(box);
     return false;
   }
-  if (!ConfirmRosterGaps()) return false;
+  if (!ConfirmRosterGaps() || !ConfirmProblems()) return false;
 
   // The save builds the new image apart and handles no events until it is
   // done: the image and the model change only once the file is complete. A
@@ -128,6 +163,9 @@ bool MainWindow::SaveToOutput() {
   }
   // The pages show the values as written (names blank-filled or cut), and the
   // window is unmodified until the next edit.
+  // The ROM the window goes on from is the one written, which a load would
+  // not warn of.
+  state_.load_warnings.clear();
   editor_.AdoptSaved(std::move(written));
   MessageRequest box;
   box.title = QStringLiteral("OSSOM!");

@@ -76,6 +76,7 @@ OpenRomResult MainWindow::OpenRom() {
   // The goalkeepers of each team end its roster in one block: part of the
   // load, so that the pages never show a player the rule would change.
   const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(loaded->model);
+  state_.load_warnings = loaded->warnings;
   std::vector<std::string> warnings = std::move(loaded->warnings);
   for (std::string& line : DescribeMadeGoalkeepers(loaded->model, made)) {
     warnings.push_back(std::move(line));

@@ -3,8 +3,8 @@
 // program with an empty QMainWindow of the same size, started the same way (a
 // child process of this one) in the same run; one team switch, with the colour
 // page or the roster table showing; one undo and
-// one redo of a team name edit; and the memory that 1,000 steps of the undo
-// history hold.
+// one redo of a team name edit; one edit with the Changes or the Check panel
+// showing; and the memory that 1,000 steps of the undo history hold.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -22,7 +22,11 @@
 #include <memory>
 #include <string>
 
+#include "rom/league_rules.h"
+#include "rom/rom_loader.h"
 #include "sample/sample_rom.h"
+#include "ui/changes_dock.h"
+#include "ui/check_dock.h"
 #include "ui/main_window.h"
 #include "ui/team_page.h"
 
@@ -231,6 +235,47 @@ void BM_RedoTeamName(benchmark::State& state) {
 BENCHMARK(BM_UndoTeamName)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedoTeamName)->Unit(benchmark::kMicrosecond);
 
+// One edit with the Changes or the Check panel showing, on a full league (every
+// roster filled to 32 named players) that differs from the ROM as loaded in
+// every player (the league of another seed imported): the edit, the panel made
+// anew and painted.
+template <class Dock>
+void TimePanelRefresh(benchmark::State& state, QAction* MainWindow::*show) {
+  SampleRomPlatform platform(SamplePath());
+  MainWindow window(platform);
+  if (!window.StartUp()) {
+    state.SkipWithError("the sample ROM was refused");
+    return;
+  }
+  rinkedit::EditorModel full = rinkedit::ParseRom(rinkedit::MakeSampleRom(2)).value().model;
+  for (int t = 1; t <= rinkedit::layout::kTeamCount; ++t) {
+    for (int p = 1; p <= rinkedit::layout::kPlayersPerTeam; ++p) {
+      std::string& name = full.team(t).player(p).name;
+      if (name.empty()) name = "P. " + std::to_string(t * 100 + p);
+    }
+  }
+  rinkedit::CloseGoalkeeperBlocks(full);
+  window.editor().Import(full, QStringLiteral("full league"));
+  (window.*show)->trigger();
+  auto* dock = window.findChild<Dock*>();
+  QCoreApplication::processEvents();
+  bool odd = false;
+  for (auto _ : state) {
+    odd = !odd;
+    window.editor().SetTeamName(3, odd ? "EDITED" : "AGAIN");
+    dock->Refresh();
+    dock->repaint();
+  }
+}
+void BM_ChangesRefresh(benchmark::State& state) {
+  TimePanelRefresh<rinkedit::ChangesDock>(state, &MainWindow::act_changes);
+}
+void BM_CheckRefresh(benchmark::State& state) {
+  TimePanelRefresh<rinkedit::CheckDock>(state, &MainWindow::act_check);
+}
+BENCHMARK(BM_ChangesRefresh)->Apply(AsRepaint);
+BENCHMARK(BM_CheckRefresh)->Apply(AsRepaint);
+
 // The bytes the heap holds for `steps` steps of the history: team name edits,
 // or, for an import, one step holding a whole model.
 std::size_t HeapInUse() {
@@ -332,7 +377,8 @@ int main(int argc, char** argv) {
     std::printf("%-32s %9.3f ms %7.0f ms  %s\n", "TeamSwitchWithRoster", ms, kFrameMs,
                 ms <= kFrameMs ? "met" : "MISSED");
   }
-  for (const char* name : {"BM_UndoTeamName", "BM_RedoTeamName"}) {
+  for (const char* name :
+       {"BM_UndoTeamName", "BM_RedoTeamName", "BM_ChangesRefresh", "BM_CheckRefresh"}) {
     if (!t.count(name)) continue;
     const double ms = t.at(name) / 1e6;
     met = met && ms <= kFrameMs;

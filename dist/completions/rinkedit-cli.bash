@@ -1,12 +1,13 @@
 # bash completion for rinkedit-cli                         -*- shell-script -*-
 # Completes the commands, their options, and for each argument the files of
-# its kind: ROMs (*.rom, *.jag), values files (*.txt), patches (*.bps, *.ips).
+# its kind: ROMs (*.rom, *.jag), values files (*.txt), patches (*.bps, *.ips),
+# rules files (*.json).
 
 _rinkedit_cli() {
   local cur prev words cword split
   _init_completion -s || return
 
-  local commands='sample info export build patch apply'
+  local commands='sample info export build patch apply check diff'
   local i command=
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
@@ -41,6 +42,10 @@ _rinkedit_cli() {
       _filedir
       return
       ;;
+    check,--rules)
+      _filedir json
+      return
+      ;;
   esac
   $split && return
 
@@ -52,6 +57,8 @@ _rinkedit_cli() {
       export) options+=' --strict' ;;
       build) options+=' --strict --output' ;;
       patch | apply) options+=' --output' ;;
+      check) options+=' --rules --json --strict' ;;
+      diff) options+=' --json' ;;
     esac
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
     [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
@@ -62,13 +69,14 @@ _rinkedit_cli() {
   local position=0
   for ((i++; i < cword; i++)); do
     case ${words[i]} in
-      -o | --output | --seed) ((i++)) ;;
+      -o | --output | --seed | --rules) ((i++)) ;;
       -*) ;;
       *) ((position++)) ;;
     esac
   done
   case $command,$position in
-    sample,0 | info,0 | export,0 | build,0) _filedir 'rom|jag' ;;
+    sample,0 | info,0 | export,0 | build,0 | check,0 | diff,0) _filedir 'rom|jag' ;;
+    diff,1) _filedir 'rom|jag|bps|ips|txt' ;;
     export,1 | build,1) _filedir txt ;;
     patch,0 | patch,1 | apply,1) _filedir ;;
     apply,0) _filedir 'bps|ips' ;;

@@ -1,0 +1,142 @@
+// rinkedit-cli check and diff: their exit statuses, lines and JSON shapes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "rom/rom_loader.h"
+#include "sample/sample_rom.h"
+#include "tests/cli/cli_run.h"
+#include "values/values_writer.h"
+
+namespace {
+
+using namespace rinkedit::testing_cli;
+
+void Write(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// The sample ROM with team 4's first player's shot stored as 120, a byte the
+// rating list has no entry for.
+std::vector<std::uint8_t> RomWithAProblem() {
+  std::vector<std::uint8_t> bytes = rinkedit::MakeSampleRom();
+  const rinkedit::LoadedRom loaded = rinkedit::ParseRom(bytes).value();
+  bytes[loaded.model.team(4).pointer(rinkedit::layout::kFieldPlayerList) + 6] = 120;
+  return bytes;
+}
+
+class CliCheckDiff : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(folder_);
+    ASSERT_EQ(Cli("sample " + Path("a.rom")).exit_status, 0);
+    const std::vector<std::uint8_t> bad = RomWithAProblem();
+    Write(folder_ / "bad.rom", std::string(bad.begin(), bad.end()));
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+  std::filesystem::path folder_ = TempFile("check-diff");
+};
+
+TEST_F(CliCheckDiff, CheckExitsByWhatItFinds) {
+  Write(folder_ / "rules.json", R"({"min_players": 1})");
+  Write(folder_ / "typo.json", R"({"min_player": 1})");
+  const struct {
+    std::string arguments;
+    int exit_status;
+    std::string in_output;
+  } cases[] = {
+      {"check " + Path("a.rom"), 0, "0 problems, 0 rules broken, 0 notes"},
+      {
+          "check " + Path("bad.rom"),
+          1,
+          "problem: team 4 (DUNMARROW) player 1 (",
+      },
+      {"check " + Path("a.rom") + " --rules " + Path("rules.json"), 0,
+       "rule: team 3 (CALDERWICK): has 0 players, fewer than 1 [too-few-players]"},
+      {"check --strict " + Path("a.rom") + " --rules " + Path("rules.json"), 1, "1 rule broken"},
+      {"check " + Path("a.rom") + " --rules " + Path("typo.json"), 2, ""},
+      {"check " + Path("missing.rom"), 2, ""},
+      {"check", 2, ""},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Cli(c.arguments);
+    EXPECT_EQ(run.exit_status, c.exit_status) << c.arguments << "\n" << run.err;
+    EXPECT_NE(run.out.find(c.in_output), std::string::npos) << c.arguments << "\n" << run.out;
+  }
+  const CliRun typo = Cli("check " + Path("a.rom") + " --rules " + Path("typo.json"));
+  EXPECT_NE(typo.err.find("unknown key \"min_player\""), std::string::npos) << typo.err;
+}
+
+TEST_F(CliCheckDiff, CheckJsonListsFindingsWithStableKeys) {
+  const CliRun run = Cli("check --json " + Path("bad.rom"));
+  EXPECT_EQ(run.exit_status, 1) << run.err;
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  ASSERT_EQ(json.at("findings").size(), 1u) << run.out;
+  const nlohmann::json& finding = json["findings"][0];
+  EXPECT_EQ(finding.at("level"), "problem");
+  EXPECT_EQ(finding.at("kind"), "unlisted-value");
+  EXPECT_EQ(finding.at("team"), 4);
+  EXPECT_EQ(finding.at("player"), 1);
+  EXPECT_EQ(finding.at("field"), "Shot");
+  EXPECT_NE(finding.at("message").get<std::string>().find("stored as 120"), std::string::npos);
+
+  const CliRun clean = Cli("check --json " + Path("a.rom"));
+  EXPECT_EQ(clean.exit_status, 0);
+  EXPECT_EQ(nlohmann::json::parse(clean.out),
+            (nlohmann::json{{"findings", nlohmann::json::array()}}));
+}
+
+TEST_F(CliCheckDiff, DiffOfAValuesFileItsBuiltRomAndPatchesIsTheSame) {
+  std::string values =
+      rinkedit::ExportValues(rinkedit::ParseRom(rinkedit::MakeSampleRom()).value().model);
+  values.replace(values.find("\nCALDERWICK"), 11, "\nPEERCHECK");
+  Write(folder_ / "v.txt", values);
+  for (const char* out : {"b.rom", "b.bps", "b.ips"}) {
+    ASSERT_EQ(Cli("build " + Path("a.rom") + " " + Path("v.txt") + " -o " + Path(out)).exit_status,
+              0);
+  }
+  const CliRun from_values = Cli("diff " + Path("a.rom") + " " + Path("v.txt"));
+  EXPECT_EQ(from_values.exit_status, 1) << from_values.err;
+  EXPECT_NE(from_values.out.find("team 3 name: CALDERWICK -> PEERCHECK\n"), std::string::npos);
+  for (const char* b : {"b.rom", "b.bps", "b.ips"}) {
+    const CliRun run = Cli("diff " + Path("a.rom") + " " + Path(b));
+    EXPECT_EQ(run.exit_status, 1) << b << run.err;
+    EXPECT_EQ(run.out, from_values.out) << b;
+  }
+  const CliRun piped = Cli("diff " + Path("a.rom") + " - < " + Path("v.txt"));
+  EXPECT_EQ(piped.out, from_values.out) << piped.err;
+}
+
+TEST_F(CliCheckDiff, DiffExitsAsDiffDoesAndPrintsJson) {
+  const CliRun same = Cli("diff " + Path("a.rom") + " " + Path("a.rom"));
+  EXPECT_EQ(same.exit_status, 0) << same.err;
+  EXPECT_EQ(same.out, "");
+
+  const CliRun json_run = Cli("diff --json " + Path("a.rom") + " " + Path("bad.rom"));
+  EXPECT_EQ(json_run.exit_status, 1) << json_run.err;
+  const nlohmann::json json = nlohmann::json::parse(json_run.out);
+  EXPECT_EQ(json.at("other_bytes"), 0);
+  ASSERT_EQ(json.at("changes").size(), 1u) << json_run.out;
+  const nlohmann::json& change = json["changes"][0];
+  EXPECT_EQ(change.at("team"), 4);
+  EXPECT_EQ(change.at("player"), 1);
+  EXPECT_EQ(change.at("field"), "shot");
+  EXPECT_EQ(change.at("to"), 120);
+  EXPECT_TRUE(change.at("from").is_number());
+
+  Write(folder_ / "notes.txt", "hello\n");
+  for (const std::string& b : {Path("missing.rom"), Path("notes.txt")}) {
+    const CliRun error = Cli("diff " + Path("a.rom") + " " + b);
+    EXPECT_EQ(error.exit_status, 2) << b;
+    EXPECT_FALSE(error.err.empty());
+  }
+  EXPECT_EQ(Cli("diff " + Path("a.rom")).exit_status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The league diff: in the league's words, players matched by name, and the
+// same whichever way the second league was made (a built ROM, a patch to it,
+// the values file it was built from).
+#include "rom/league_diff.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "patch/patch.h"
+#include "rom/league_rules.h"
+#include "rom/rom_loader.h"
+#include "rom/rom_writer.h"
+#include "tests/support/sample_rom.h"
+
+namespace rinkedit {
+namespace {
+
+std::vector<std::string> Lines(const std::vector<LeagueChange>& changes) {
+  std::vector<std::string> lines;
+  for (const LeagueChange& change : changes) lines.push_back(DescribeChange(change));
+  return lines;
+}
+
+LoadedRom Loaded(std::span<const std::uint8_t> bytes) {
+  Result<LoadedRom> loaded = ParseRom(bytes);
+  if (!loaded) throw std::runtime_error(loaded.error().message);
+  return std::move(loaded).value();
+}
+
+TEST(LeagueDiff, ALeagueAgainstItselfIsEmpty) {
+  const LoadedRom& sample = testing::Sample();
+  EXPECT_EQ(DiffRoms(sample.image, sample.model, sample.image, sample.model), LeagueDiff{});
+  EXPECT_TRUE(DiffModels(sample.model, sample.model).empty());
+}
+
+TEST(LeagueDiff, SaysEachChangeInTheLeaguesWords) {
+  const EditorModel& a = testing::Sample().model;
+  const std::string smith = a.team(5).player(7).name;
+  const struct {
+    const char* name;
+    std::function<void(EditorModel&)> change;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"team name",
+       [](EditorModel& m) { m.team(3).name = "PEERCHECK"; },
+       {"team 3 name: CALDERWICK -> PEERCHECK"}},
+      {"skill",
+       [](EditorModel& m) { m.team(3).skill(2) = 40; },
+       {"team 3 skill 2: " + std::to_string(a.team(3).skill(2)) + " -> 40"}},
+      {"kit colour",
+       [](EditorModel& m) { m.team(3).colour(kHomeKit, 2) = MakeRgb(0x40, 0x50, 0x60); },
+       {"team 3 home kit section 2 start: #" +
+        [&] {
+          char hex[8];
+          const Rgb c = a.team(3).colour(kHomeKit, 2);
+          std::snprintf(hex, sizeof hex, "%02X%02X%02X", RedOf(c), GreenOf(c), BlueOf(c));
+          return std::string(hex);
+        }() +
+        " -> #405060"}},
+      {"comment",
+       [](EditorModel& m) { m.team(3).comment(1) = "NEW LINE"; },
+       {"team 3 comment 1: \"" + a.team(3).comment(1).substr(0, a.team(3).comment(1).find('\0')) +
+        "\" -> \"NEW LINE\""}},
+      {"stat",
+       [](EditorModel& m) { m.team(5).player(7).stat(7) = 50; },
+       {"team 5 player 7 (" + smith + ") shot: " + std::to_string(a.team(5).player(7).stat(7)) +
+        " -> 50"}},
+      {"player renamed",
+       [](EditorModel& m) { m.team(5).player(7).name = "J. SMITH"; },
+       {"team 5 player 7 name: " + smith + " -> J. SMITH"}},
+      {"player added",
+       [](EditorModel& m) { m.team(3).player(1).name = "J. DOE"; },
+       {"team 3 player 1: J. DOE added"}},
+      {"player removed",
+       [](EditorModel& m) { m.team(5).player(7).name.clear(); },
+       {"team 5 player 7: " + smith + " removed"}},
+      {"picture chosen",
+       [](EditorModel& m) { m.slot_file(20) = "logo.bpeg"; },
+       {"slot 20 picture: replaced by logo.bpeg"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorModel b = a;
+    c.change(b);
+    EXPECT_EQ(Lines(DiffModels(a, b)), c.lines);
+  }
+}
+
+TEST(LeagueDiff, APlayerWhoMovedIsOneLine) {
+  const EditorModel& a = testing::Sample().model;
+  EditorModel b = a;
+  const int free_place = RosterLength(b.team(8)) + 1;
+  b.team(8).player(free_place) = a.team(5).player(7);
+  b.team(5).player(7) = Player{};
+  EXPECT_EQ(Lines(DiffModels(a, b)),
+            std::vector<std::string>{a.team(5).player(7).name +
+                                     " moved from team 5 player 7 to team 8 player " +
+                                     std::to_string(free_place)});
+  // A move with a change of stats names the player at the new place.
+  b.team(8).player(free_place).stat(7) = 1;
+  EXPECT_EQ(Lines(DiffModels(a, b)).back(),
+            "team 8 player " + std::to_string(free_place) + " (" + a.team(5).player(7).name +
+                ") shot: " + std::to_string(a.team(5).player(7).stat(7)) + " -> 1");
+}
+
+TEST(LeagueDiff, ABuiltRomAndItsPatchDiffAlike) {
+  const LoadedRom& a = testing::Sample();
+  EditorModel edited = a.model;
+  edited.team(3).name = "PEERCHECK";
+  edited.team(5).player(7).stat(7) = 50;
+  edited.team(8).player(RosterLength(edited.team(8)) + 1) = edited.team(5).player(2);
+  edited.team(8).player(RosterLength(edited.team(8))).stat(kPositionStat) = 0;
+  const Result<BuiltRom> built = BuildRom(a.image, edited, MemoryPictureSource());
+  ASSERT_TRUE(built) << built.error().message;
+  const LoadedRom b = Loaded(built->image.bytes());
+  const LeagueDiff expected = DiffRoms(a.image, a.model, b.image, b.model);
+  EXPECT_NE(std::find(expected.changes.begin(), expected.changes.end(),
+                      LeagueChange{.what = ChangeField::kTeamName,
+                                   .team = 3,
+                                   .field = "name",
+                                   .from = "CALDERWICK",
+                                   .to = "PEERCHECK"}),
+            expected.changes.end());
+  EXPECT_EQ(expected.other_bytes, 0u);
+
+  for (const PatchKind kind : {PatchKind::kBps, PatchKind::kIps}) {
+    const auto patch = CreatePatch(kind, a.image.bytes(), built->image.bytes());
+    ASSERT_TRUE(patch);
+    const auto patched = ApplyPatch(*patch, a.image.bytes());
+    ASSERT_TRUE(patched);
+    const LoadedRom c = Loaded(*patched);
+    EXPECT_EQ(DiffRoms(a.image, a.model, c.image, c.model), expected) << PatchKindName(kind);
+  }
+}
+
+TEST(LeagueDiff, CountsBytesOutsideTheKnownFieldsAndNamesPictures) {
+  const LoadedRom& a = testing::Sample();
+  RomImage image = a.image;
+  image.mutable_bytes()[1000] ^= 0xFF;
+  image.mutable_bytes()[1001] ^= 0xFF;
+  const std::size_t logo = a.model.team(6).logo.offset + 200;
+  image.mutable_bytes()[logo] ^= 0xFF;
+  const LoadedRom b = Loaded(image.bytes());
+  const LeagueDiff diff = DiffRoms(a.image, a.model, b.image, b.model);
+  EXPECT_EQ(diff.other_bytes, 2u);
+  EXPECT_EQ(diff.first_other_offset, 1000u);
+  EXPECT_EQ(DescribeOtherBytes(diff),
+            "2 bytes differ outside the fields the editor knows, the first at offset 1,000");
+  const std::string size = Grouped(a.model.team(6).logo.size);
+  EXPECT_EQ(Lines(diff.changes), std::vector<std::string>{"slot 20 picture: replaced (" + size +
+                                                          " -> " + size + " bytes)"});
+}
+
+}  // namespace
+}  // namespace rinkedit

@@ -6,7 +6,7 @@ _rinkedit_cli() {
   local cur prev words cword split
   _init_completion -s || return
 
-  local commands='sample info export build patch apply'
+  local commands='sample info export build patch apply pictures'
   local i command=
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
@@ -68,7 +68,8 @@ _rinkedit_cli() {
     esac
   done
   case $command,$position in
-    sample,0 | info,0 | export,0 | build,0) _filedir 'rom|jag' ;;
+    sample,0 | info,0 | export,0 | build,0 | pictures,0) _filedir 'rom|jag' ;;
+    pictures,1) _filedir -d ;;
     export,1 | build,1) _filedir txt ;;
     patch,0 | patch,1 | apply,1) _filedir ;;
     apply,0) _filedir 'bps|ips' ;;

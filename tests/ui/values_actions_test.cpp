@@ -10,7 +10,6 @@
 #include "rom/league_rules.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/file_paths.h"
-#include "values/comment_filter.h"
 #include "values/values_writer.h"
 
 namespace rinkedit::testing {
@@ -174,16 +173,9 @@ TEST_F(ValuesTest, ExportThenImportGivesBackTheModelAndShowsIt) {
   EXPECT_EQ(dialog.title, QStringLiteral("Select values file for load"));
   EXPECT_EQ(dialog.mask, QStringLiteral("*.txt"));
 
-  // The file carries a comment's first 29 characters, and the import passes
-  // them through the CommentFilter: the bytes after a comment's NUL go.
-  EditorModel expected = exported;
-  for (int t = 1; t <= layout::kTeamCount; ++t) {
-    for (int c = 1; c <= layout::kCommentCount; ++c) {
-      std::string& comment = expected.team(t).comment(c);
-      comment = CommentFilter(comment.substr(0, 29));
-    }
-  }
-  EXPECT_EQ(model(), expected);
+  // The file carries each comment as the game shows it; a comment that comes
+  // back as the game showed it keeps its bytes after the NUL.
+  EXPECT_EQ(model(), exported);
   // RefreshPages: the pages show the imported team and player.
   EXPECT_EQ(ui().ed_teamname->text().toStdString(), exported.team(4).name);
   EXPECT_EQ(ui().ed_playername->text().toStdString(),

@@ -75,8 +75,9 @@ void MainWindow::CreatePages() {
   right->addWidget(image_slot_page_);
   CreateFileFrames(central, right);
   auto* columns = new QHBoxLayout(central);
-  columns->addLayout(left, 1);
-  columns->addLayout(right, 1);
+  // Room beyond the minimum goes mostly to the left, where the roster table is.
+  columns->addLayout(left, 3);
+  columns->addLayout(right, 2);
 }
 
 void MainWindow::CreateFileFrames(QWidget* central, QVBoxLayout* column) {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStringList>
 #include <string>
@@ -20,6 +21,7 @@ namespace rinkedit {
 namespace {
 
 constexpr const char* kRomMask = "*.ROM;*.jag";
+constexpr QSize kPreferredSize(1180, 740);
 
 QString Describe(const OpenRomResult& result) {
   return QStringLiteral("File: %1\rReason: %2").arg(result.path, result.refusal);
@@ -46,6 +48,12 @@ bool MainWindow::StartUp() {
     box.icon = MessageIcon::Error;
     if (result.outcome == OpenRomResult::Outcome::Refused) box.detail = Describe(result);
     if (platform_.ShowMessage(box) != MessageAnswer::Retry) return false;
+  }
+  // Room for every page at ease where the screen has it; the window's
+  // minimum stays small enough for a 1024x600 screen.
+  if (const QScreen* screen = this->screen()) {
+    resize(
+        kPreferredSize.boundedTo(screen->availableGeometry().size()).expandedTo(minimumSizeHint()));
   }
   show();
   return true;

@@ -36,8 +36,8 @@ constexpr std::uint64_t kPictureFileLimit = 4 << 20;
 }  // namespace
 
 ImageSlotPage::ImageSlotPage(const PageContext& context, const std::optional<RomImage>& image,
-                             QWidget* parent)
-    : Page(context, parent), image_(image) {
+                             std::function<QString()> loaded_rom, QWidget* parent)
+    : Page(context, parent), image_(image), loaded_rom_(std::move(loaded_rom)) {
   QWidget* frame = AddFrame("fr4", tr("Pictures"));
   slot_list_ = Make<QComboBox>(frame, "cb_BPEG");
   FixWidth(slot_list_, 24);
@@ -208,8 +208,8 @@ void ImageSlotPage::cmd_saveBPEG_Click() {
   dialog.file_name = QDir::current().filePath(QString::fromStdString(SlotFileName(slot)));
   const QString target = platform_.SaveFile(dialog);
   if (!NamesFile(target)) return;
-  // Never over the picture being copied.
-  std::vector<InputFile> inputs;
+  // Never over the loaded ROM or the picture being copied.
+  std::vector<InputFile> inputs = {{FilePath(loaded_rom_()), "the loaded ROM"}};
   if (!chosen.empty()) inputs.push_back({FilePath(ShownPath(chosen)), "the chosen picture"});
   if (const Status written = WriteOutput(FilePath(target), bytes, inputs); !written) {
     MessageRequest box;

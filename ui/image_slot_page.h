@@ -14,6 +14,8 @@
 // the loaded ROM's) to a file, its name proposed from the slot's label.
 #pragma once
 
+#include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,9 +33,11 @@ class ImageSlotPage : public Page {
   Q_OBJECT
 
  public:
-  // `image` is the loaded ROM, whose pictures cmd_saveBPEG writes; it outlives the page.
+  // `image` is the loaded ROM, whose pictures cmd_saveBPEG writes; it outlives
+  // the page. `loaded_rom` answers the loaded ROM file's path, which a saved
+  // picture never replaces.
   ImageSlotPage(const PageContext& context, const std::optional<RomImage>& image,
-                QWidget* parent = nullptr);
+                std::function<QString()> loaded_rom, QWidget* parent = nullptr);
 
   std::vector<QWidget*> TabOrder() const override;
 
@@ -51,6 +55,7 @@ class ImageSlotPage : public Page {
   void OnModelChanged(const ModelChange& change, ChangeOrigin origin);
 
   const std::optional<RomImage>& image_;
+  std::function<QString()> loaded_rom_;
   QComboBox* slot_list_ = nullptr;        // cb_BPEG
   QLabel* capacity_label_ = nullptr;      // lbl_bpegbytes
   QLabel* file_label_ = nullptr;          // lbl_BPEGfile

@@ -54,7 +54,8 @@ void MainWindow::CreatePages() {
   setCentralWidget(central);
   team_page_ = new TeamPage(pages_, central);
   player_page_ = new PlayerPage(pages_, central);
-  image_slot_page_ = new ImageSlotPage(pages_, state_.image, central);
+  image_slot_page_ = new ImageSlotPage(
+      pages_, state_.image, [this] { return input_label_->text(); }, central);
 
   // The colour page and the roster table share the space below the team page.
   tab_pages_ = Make<QTabWidget>(central, "tab_pages");

@@ -241,6 +241,14 @@ TEST_F(ImageSlotTest, SavePictureWritesTheSlotsCurrentPicture) {
   Click(save);
   EXPECT_EQ(QFileInfo(copy).size(), 321);
   EXPECT_TRUE(platform().messages().empty());
+
+  // Never over the loaded ROM.
+  platform().AnswerSave(SamplePath());
+  platform().AnswerMessage(MessageAnswer::Ok);
+  Click(save);
+  ASSERT_EQ(platform().messages().size(), 1u);
+  EXPECT_EQ(platform().messages()[0].title, QStringLiteral("Picture not saved"));
+  EXPECT_EQ(QFileInfo(SamplePath()).size(), static_cast<qint64>(SampleBytes().size()));
 }
 
 }  // namespace

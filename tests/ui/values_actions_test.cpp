@@ -243,6 +243,15 @@ TEST_F(ValuesTest, ARefusedImportLeavesTheModelAsItWas) {
   std::vector<std::string> bad_number = Lines(good);
   bad_number[LineAfter(bad_number, "[Team names]", 1)] = "RENAMED";
   bad_number[LineAfter(bad_number, "[Team skills]", 2)] = "10,20,256,30,40";
+  // One team name deleted, or one too many: every later team would take the
+  // next team's name.
+  std::vector<std::string> name_short = Lines(good);
+  name_short.erase(name_short.begin() +
+                   static_cast<std::ptrdiff_t>(LineAfter(name_short, "[Team names]", 10)));
+  std::vector<std::string> name_long = Lines(good);
+  name_long.insert(
+      name_long.begin() + static_cast<std::ptrdiff_t>(LineAfter(name_long, "[Team names]", 10)),
+      "EXTRA");
 
   struct Case {
     const char* what;
@@ -260,6 +269,10 @@ TEST_F(ValuesTest, ARefusedImportLeavesTheModelAsItWas) {
       {"number over 255", Joined(bad_number), QString(), QString(), "256"},
       {"ends inside a section", good.substr(0, good.find("[Team skills]") + 40), QString(),
        QString(), "line"},
+      {"a team name short", Joined(name_short), QString(), QString(),
+       "line 9: [Team names] holds 27 names and must hold 28"},
+      {"a team name too many", Joined(name_long), QString(), QString(),
+       "line 9: [Team names] holds 29 names and must hold 28"},
   };
   RenameTeam(1, QStringLiteral("mine"));
   const EditorModel before = model();

@@ -180,6 +180,9 @@ constexpr Message kMessages[] = {
      "{line}{quoted text} is not a section header (those are {expected text})"},
     {CoreProblem::kValueMissing,
      "{line}the file ends inside {section} (begun at line {section line}): {item} is missing"},
+    {CoreProblem::kSectionLength,
+     "{line}{section} holds {found} {text} and must hold {expected}: a line too few or too many "
+     "would give every later value to the wrong team, so nothing was imported"},
     {CoreProblem::kTeamLineMissing,
      "{line}the file ends inside {section} (begun at line {section line}): the line \"Team "
      "{team number}\" was not found before the end"},
@@ -380,13 +383,13 @@ std::string Item(const Where& where) {
 std::string_view CommaEffect(ValuesItem item) {
   switch (item) {
     case ValuesItem::kTeamName:
-      return "every later team name would move one place on";
+      return "[Team names] would hold a name too many, and the file would be refused";
     case ValuesItem::kFranchiseName:
-      return "every later franchise name would move one place on";
+      return "[Franchise names] would hold a name too many, and the file would be refused";
     case ValuesItem::kPlayerName:
       return "its rest would be read as the next player's first stat";
     default:
-      return "every later picture path would move one place on";
+      return "[BPEG] would hold a path too many, and the file would be refused";
   }
 }
 

@@ -97,6 +97,8 @@ enum class CoreProblem {
   kUtf16,                 // the file is UTF-16 text; text: how it begins, in hex
   kUnknownSection,        // text: the item
   kValueMissing,          // the file ends where `where.item` is due
+  kSectionLength,         // where.section; found: the values it holds; expected: the
+                          // format's count; text: what they are ("names")
   kTeamLineMissing,       // the file ends before "Team <where.team>"
   kNotANumber,            // text: the item found
   kNotAColour,            // text: the item found

@@ -28,5 +28,6 @@ void AddApplyCommand(CLI::App& app, int& exit_status);
 // check and diff answer as checkers do: 0 nothing found, 1 found, 2 errors.
 void AddCheckCommand(CLI::App& app, int& exit_status);
 void AddDiffCommand(CLI::App& app, int& exit_status);
+void AddPicturesCommand(CLI::App& app, int& exit_status);
 
 }  // namespace rinkedit::cli

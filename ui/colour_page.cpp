@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "ui/controls.h"
+#include "ui/field_text.h"
 #include "ui/game_colour_strip.h"
 #include "ui/gradient_preview.h"
 #include "ui/model_editor.h"
@@ -17,6 +18,17 @@ namespace {
 
 QString Hex(Rgb rgb) {
   return ToQColor(rgb).name().toUpper();
+}
+
+// What a swatch shows, as a screen reader and the colour dialog name it:
+// "Home kit section 2 start colour". Row k of a section is 1 (start) to 4 (end).
+QString SwatchName(int kit, int section, int row) {
+  static const char* const kRows[] = {"start colour", "colour at one third", "colour at two thirds",
+                                      "end colour"};
+  return QStringLiteral("%1 kit section %2 %3")
+      .arg(kit == kAwayKit ? QStringLiteral("Away") : QStringLiteral("Home"))
+      .arg(section)
+      .arg(QLatin1String(kRows[row - 1]));
 }
 
 }  // namespace
@@ -57,7 +69,7 @@ void ColourPage::CreateControls(QWidget* frame) {
     for (int k = 1; k <= 4; ++k) {
       auto* swatch = new Swatch(frame);
       swatch->setObjectName(QStringLiteral("lbl_c%1g%2").arg(s).arg(k));
-      swatch->setMinimumSize(64, 26);
+      swatch->setMinimumSize(64, 22);
       if (k == 1) swatch->setToolTip(tr("Start colour of section %1: click to change").arg(s));
       if (k == 4) swatch->setToolTip(tr("End colour of section %1: click to change").arg(s));
       if (k == 1 || k == 4) {
@@ -112,6 +124,10 @@ std::vector<QWidget*> ColourPage::TabOrder() const {
   return order;
 }
 
+QWidget* ColourPage::FirstControl() const {
+  return swatches_[0][0];
+}
+
 int ColourPage::kit() const {
   return away_->isChecked() ? kAwayKit : kHomeKit;
 }
@@ -128,6 +144,9 @@ void ColourPage::PaintGradients() {
     section[1]->SetColour(third);
     section[2]->SetColour(two_thirds);
     section[3]->SetColour(end);
+    for (int k = 1; k <= 4; ++k) {
+      section[static_cast<std::size_t>(k - 1)]->setAccessibleName(SwatchName(shown_kit, s, k));
+    }
     GameColourStrip* strip = game_strips_[static_cast<std::size_t>(s - 1)];
     const SectionColours game = GameColours(start, end);
     strip->SetColours(game);
@@ -154,7 +173,10 @@ Rgb ColourPage::PickColour(int endpoint) {
   chooser_->SetColour(model_.team(team).colour(shown_kit, endpoint));
   // A cancelled dialog keeps the colour it was opened on: storing it back
   // leaves the endpoint as it was, and makes no step.
-  chooser_->Show();
+  const int section = (endpoint - 1) % layout::kSectionCount + 1;
+  const int row = endpoint > layout::kSectionCount ? 4 : 1;
+  chooser_->Show(
+      tr("%1 of %2").arg(SwatchName(shown_kit, section, row), ShownText(model_.team(team).name)));
   editor_.SetColour(team, shown_kit, endpoint, chooser_->colour());
   return chooser_->colour();
 }

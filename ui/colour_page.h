@@ -32,6 +32,7 @@ class ColourPage : public Page {
   explicit ColourPage(const PageContext& context, QWidget* parent = nullptr);
 
   std::vector<QWidget*> TabOrder() const override;
+  QWidget* FirstControl() const override;  // the first swatch
 
   int kit() const;  // kHomeKit or kAwayKit, as opt_home and opt_away show
   void PaintGradients();

@@ -104,8 +104,8 @@ void ColourChooser::SetCustomColour(int index, Rgb rgb) {
   custom_.at(static_cast<std::size_t>(index)) = ToQColor(rgb);
 }
 
-bool ColourChooser::Show() {
-  const std::optional<QColor> chosen = platform_.PickColour(ToQColor(colour_), custom_);
+bool ColourChooser::Show(const QString& title) {
+  const std::optional<QColor> chosen = platform_.PickColour(ToQColor(colour_), custom_, title);
   if (!chosen) return false;
   colour_ = ToRgb(*chosen);
   return true;

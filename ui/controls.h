@@ -79,9 +79,9 @@ class ColourChooser : public QObject {
   void SetCustomColour(int index, Rgb rgb);  // index 0..15
   void SetColour(Rgb rgb) { colour_ = rgb; }
   Rgb colour() const { return colour_; }
-  // Shows the dialog; the colour becomes the user's choice, or stays as set
-  // when the user cancels. True when a colour was chosen.
-  bool Show();
+  // Shows the dialog titled `title`; the colour becomes the user's choice, or
+  // stays as set when the user cancels. True when a colour was chosen.
+  bool Show(const QString& title);
 
  private:
   Platform& platform_;

@@ -56,6 +56,13 @@ void FieldWatch::StoreFieldBeingEdited() {
   }
 }
 
+QLineEdit* FieldWatch::FieldBeingEdited() const {
+  QWidget* focus = QApplication::focusWidget();
+  if (leave_.find(focus) == leave_.end()) return nullptr;
+  auto* field = qobject_cast<QLineEdit*>(focus);
+  return field != nullptr && field->isModified() ? field : nullptr;
+}
+
 bool FieldWatch::KeepsHistoryKey(QLineEdit* field, const QKeySequence& pressed) const {
   if (UndoKeys().contains(pressed)) return field->isUndoAvailable();
   if (RedoKeys().contains(pressed)) return field->isRedoAvailable();

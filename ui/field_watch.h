@@ -49,6 +49,9 @@ class FieldWatch : public QObject {
   // Stores the text field that has the keyboard focus, as leaving it would:
   // run before anything that reads the model or may show other values.
   void StoreFieldBeingEdited();
+  // The watched text field that has the keyboard focus and holds typing not
+  // yet stored; nullptr for none.
+  QLineEdit* FieldBeingEdited() const;
 
   bool updating() const { return updating_ > 0; }
   // While one lives, code is filling the pages: focus changes store nothing.

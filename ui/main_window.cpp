@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -57,7 +58,8 @@ void MainWindow::CreatePages() {
   setCentralWidget(central);
   team_page_ = new TeamPage(pages_, central);
   player_page_ = new PlayerPage(pages_, central);
-  image_slot_page_ = new ImageSlotPage(pages_, central);
+  image_slot_page_ = new ImageSlotPage(
+      pages_, state_.image, [this] { return input_label_->text(); }, central);
 
   // The colour page and the roster table share the space below the team page.
   tab_pages_ = Make<QTabWidget>(central, "tab_pages");
@@ -65,6 +67,9 @@ void MainWindow::CreatePages() {
   tab_pages_->addTab(colour_page_, tr("&Kit colours"));
   roster_page_ = new RosterPage(pages_, tab_pages_);
   tab_pages_->addTab(roster_page_, tr("&Roster"));
+  // A tab's mnemonic (Alt+K, Alt+R) shows the tab and takes the keyboard into
+  // it, to the first swatch or the roster table's first control.
+  tab_pages_->tabBar()->installEventFilter(this);
 
   // Team and colours on the left, player, pictures and files on the right.
   auto* left = new QVBoxLayout;
@@ -75,8 +80,9 @@ void MainWindow::CreatePages() {
   right->addWidget(image_slot_page_);
   CreateFileFrames(central, right);
   auto* columns = new QHBoxLayout(central);
-  columns->addLayout(left, 1);
-  columns->addLayout(right, 1);
+  // Room beyond the minimum goes mostly to the left, where the roster table is.
+  columns->addLayout(left, 3);
+  columns->addLayout(right, 2);
 }
 
 void MainWindow::CreateFileFrames(QWidget* central, QVBoxLayout* column) {
@@ -92,20 +98,23 @@ void MainWindow::CreateFileFrames(QWidget* central, QVBoxLayout* column) {
   rom_grid->addWidget(input_label_, 0, 1);
   rom_grid->addWidget(output_button_, 1, 0);
   rom_grid->addWidget(output_label_, 1, 1);
-  rom_grid->addWidget(save_button_, 2, 0);
+  rom_grid->addWidget(save_button_, 1, 2);
   rom_grid->setColumnStretch(1, 1);
 
   auto* values = new QGroupBox(central);
   NameFrame(values, "fr6", tr("Values file"));
   export_button_ = Button(values, "cmd_savevalues", tr("Export values..."));
   import_button_ = Button(values, "cmd_loadvalues", tr("Import values..."));
-  auto* values_row = new QHBoxLayout(values);
-  values_row->addWidget(export_button_);
-  values_row->addWidget(import_button_);
-  values_row->addStretch();
+  auto* values_column = new QVBoxLayout(values);
+  values_column->addWidget(export_button_);
+  values_column->addWidget(import_button_);
+  values_column->addStretch();
 
-  column->addWidget(rom);
-  column->addWidget(values);
+  // Side by side: the window fits a small screen's height.
+  auto* files = new QHBoxLayout;
+  files->addWidget(rom, 1);
+  files->addWidget(values);
+  column->addLayout(files);
 
   connect(load_button_, &QPushButton::clicked, this, [this] { cmd_input_Click(); });
   connect(output_button_, &QPushButton::clicked, this, [this] { cmd_output_Click(); });
@@ -128,10 +137,31 @@ void MainWindow::SetTabOrder() {
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tab_pages_->tabBar() && event->type() == QEvent::Shortcut) {
+    // The tab bar picks the tab first; the focus follows once it has.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (auto* page = qobject_cast<Page*>(tab_pages_->currentWidget())) {
+            if (QWidget* first = page->FirstControl()) first->setFocus(Qt::ShortcutFocusReason);
+          }
+        },
+        Qt::QueuedConnection);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 // What the window shows itself: the title after a load, and the status bar.
 // The pages show the values.
 void MainWindow::OnModelChanged(const ModelChange& change, ChangeOrigin origin) {
   using What = ModelChange::What;
+  if (revealing_) {
+    if (change.what == What::kColour) revealed_.colour = true;
+    if (change.what == What::kPlayerName || change.what == What::kPlayerStat) {
+      revealed_.players.insert({change.team, change.player});
+    }
+  }
   if (change.what == What::kModel) {
     if (origin == ChangeOrigin::kLoad) UpdateTitle();
     ModelEdited();

@@ -25,7 +25,10 @@
 #include <QCloseEvent>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/editor_state.h"
@@ -59,6 +62,9 @@ struct OpenRomResult {
   Outcome outcome = Outcome::NoFile;
   QString path;     // the file chosen, when there was one
   QString refusal;  // why the file was refused
+  // Chosen pictures that do not fit the accepted ROM and were taken out of
+  // their slots, each as the check that refused it says.
+  QStringList dropped_pictures;
   bool accepted() const { return outcome == Outcome::Accepted; }
 };
 
@@ -76,9 +82,11 @@ class MainWindow : public QMainWindow {
   bool StartUp();
 
   // Asks for a ROM file and loads it. An accepted file replaces the image and
-  // the model (the chosen pictures stay chosen), with the goalkeeper rule
-  // applied as part of the load, and is shown at once; a refused one changes
-  // nothing at all, edits included. Shows no message itself.
+  // the model, with the goalkeeper rule applied as part of the load, and is
+  // shown at once; a refused one changes nothing at all, edits included. Each
+  // chosen picture is checked against the new ROM's slot as a choice is: one
+  // that fits stays chosen and leaves the window modified, the others are
+  // dropped and listed in the result. Shows no message itself.
   OpenRomResult OpenRom();
 
   const EditorState& state() const { return state_; }
@@ -98,6 +106,7 @@ class MainWindow : public QMainWindow {
   QAction *act_changes = nullptr, *act_history = nullptr, *act_check = nullptr;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Asks "Save changes?" while there are unsaved changes; stays open on Cancel
   // or when the save is refused or cancelled.
   void closeEvent(QCloseEvent* event) override;
@@ -111,6 +120,13 @@ class MainWindow : public QMainWindow {
 
   // startup.cpp
   void ShowRefusal(const OpenRomResult& result);
+  void ShowDroppedPictures(const QStringList& dropped);
+
+  // menus.cpp: with unsaved changes, "Save changes?" naming the output a save
+  // writes; Save saves. True when the caller may go on (saved, discarded or
+  // nothing to save); false on Cancel or a save refused or cancelled.
+  bool SaveChangesFirst();
+  QString SaveTargetText() const;
 
   // save_actions.cpp
   // Saves to the output file, asking for one when none is chosen and asking
@@ -140,6 +156,7 @@ class MainWindow : public QMainWindow {
 
   // menus.cpp
   void CreateMenus();
+  void WalkHistory(bool undo);  // Edit > Undo (true) or Redo
   void UpdateTitle();
   void ShowAbout();
 
@@ -171,6 +188,13 @@ class MainWindow : public QMainWindow {
   QPushButton* import_button_ = nullptr;  // cmd_loadvalues
   QLabel* space_label_ = nullptr;         // lbl_space: the status bar's area use
   QLabel* roster_gap_label_ = nullptr;    // lbl_rostergap: the status bar's roster gaps
+
+  // What the undo or redo under way changed, to bring its tab to the front.
+  bool revealing_ = false;
+  struct Revealed {
+    bool colour = false;
+    std::set<std::pair<int, int>> players;  // team, player
+  } revealed_;
 };
 
 }  // namespace rinkedit

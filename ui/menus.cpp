@@ -4,14 +4,20 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "base/version.h"
+#include "patch/patch.h"
+#include "ui/colour_page.h"
+#include "ui/file_paths.h"
 #include "ui/history_keys.h"
 #include "ui/main_window.h"
 #include "ui/rom_identity.h"
+#include "ui/roster_page.h"
 
 namespace rinkedit {
 namespace {
@@ -48,15 +54,9 @@ void MainWindow::CreateMenus() {
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
   edit->setObjectName(QStringLiteral("menu_edit"));
   QUndoStack& history = editor_.history();
-  act_undo = edit->addAction(tr("&Undo"), this, [this] {
-    fields_.StoreFieldBeingEdited();  // a typed value becomes a step: the undo takes it back
-    editor_.history().undo();
-  });
+  act_undo = edit->addAction(tr("&Undo"), this, [this] { WalkHistory(true); });
   act_undo->setShortcuts(UndoKeys());
-  act_redo = edit->addAction(tr("&Redo"), this, [this] {
-    fields_.StoreFieldBeingEdited();
-    editor_.history().redo();
-  });
+  act_redo = edit->addAction(tr("&Redo"), this, [this] { WalkHistory(false); });
   act_redo->setShortcuts(RedoKeys());
   act_undo->setEnabled(false);
   act_redo->setEnabled(false);
@@ -64,6 +64,19 @@ void MainWindow::CreateMenus() {
   connect(&history, &QUndoStack::canRedoChanged, act_redo, &QAction::setEnabled);
   connect(&history, &QUndoStack::undoTextChanged, this, [this](const QString& step) {
     act_undo->setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
+  });
+  // While a field is being edited, Undo takes back the typing: the menu says so.
+  connect(edit, &QMenu::aboutToShow, this, [this] {
+    const QUndoStack& steps = editor_.history();
+    if (const QLineEdit* field = fields_.FieldBeingEdited()) {
+      const QString name = field->accessibleName();
+      act_undo->setText(name.isEmpty() ? tr("&Undo typing") : tr("&Undo typing in %1").arg(name));
+      act_undo->setEnabled(true);
+    } else {
+      const QString step = steps.undoText();
+      act_undo->setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
+      act_undo->setEnabled(steps.canUndo());
+    }
   });
   connect(&history, &QUndoStack::redoTextChanged, this, [this](const QString& step) {
     act_redo->setText(step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(step));
@@ -112,32 +125,61 @@ void MainWindow::ShowAbout() {
   platform_.ShowMessage(box);
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
-  fields_.StoreFieldBeingEdited();
-  if (editor_.history().isClean()) {
-    event->accept();
-    return;
+// An undo or redo shows what it changed: the team and player through the
+// selection, a picture on its page, and here the tab that shows it: the kit
+// colours for a colour, the roster for a step over several players (a paste).
+void MainWindow::WalkHistory(bool undo) {
+  fields_.StoreFieldBeingEdited();  // a typed value becomes a step: the undo takes it back
+  revealed_ = {};
+  revealing_ = true;
+  if (undo) {
+    editor_.history().undo();
+  } else {
+    editor_.history().redo();
   }
+  revealing_ = false;
+  if (revealed_.colour) {
+    tab_pages_->setCurrentWidget(colour_page_);
+  } else if (revealed_.players.size() > 1) {
+    tab_pages_->setCurrentWidget(roster_page_);
+  }
+}
+
+bool MainWindow::SaveChangesFirst() {
+  fields_.StoreFieldBeingEdited();
+  if (editor_.history().isClean()) return true;
   MessageRequest ask;
   ask.title = kAppName;
-  ask.prompt = QStringLiteral("Save changes?");
+  ask.prompt = QStringLiteral("Save changes?\r") + SaveTargetText();
   ask.buttons = MessageButtons::SaveDiscardCancel;
   ask.icon = MessageIcon::Question;
   switch (platform_.ShowMessage(ask)) {
     case MessageAnswer::Discard:
-      event->accept();
-      return;
+      return true;
     case MessageAnswer::Save:
-      // A refused or cancelled save keeps the window, and the work, open.
-      if (SaveToOutput()) {
-        event->accept();
-      } else {
-        event->ignore();
-      }
-      return;
+      // A refused or cancelled save keeps the work, and the window, open.
+      return SaveToOutput();
     default:
-      event->ignore();
-      return;
+      return false;
+  }
+}
+
+// What a save writes, as the question before it says: "Save writes the BPS
+// patch league.bps (in /home/me)."
+QString MainWindow::SaveTargetText() const {
+  const QString output = output_label_->text();
+  if (output.isEmpty()) return tr("Save asks for the output file first.");
+  const std::optional<PatchKind> patch = PatchKindOfName(FilePath(output));
+  const QString kind = patch ? tr("%1 patch").arg(QLatin1String(PatchKindName(*patch))) : tr("ROM");
+  const QFileInfo file(output);
+  return tr("Save writes the %1 %2 (in %3).").arg(kind, file.fileName(), file.path());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (SaveChangesFirst()) {
+    event->accept();
+  } else {
+    event->ignore();
   }
 }
 

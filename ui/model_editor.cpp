@@ -236,6 +236,10 @@ ModelEditor::Group::~Group() {
   editor_.history_.push(group);
 }
 
+void ModelEditor::MarkModified() {
+  history_.resetClean();
+}
+
 QString ModelEditor::StepName(const ModelChange& c) const {
   const QString team = QStringLiteral("team %1").arg(c.team);
   switch (c.what) {

@@ -52,6 +52,9 @@ class ModelEditor : public QObject {
   // A loaded ROM's model: a new history, unmodified. The caller has applied
   // the league's rules to it (rom/league_rules.h), as a load does.
   void Reset(EditorModel loaded);
+  // The model holds work that no save has written, though no step made it
+  // (pictures kept across a load): unmodified again only once saved.
+  void MarkModified();
   // The model as a save wrote it (names blank-filled, places moved): the
   // history stays and its present state becomes the saved one.
   void AdoptSaved(EditorModel saved);

@@ -15,6 +15,13 @@ Page::Page(const PageContext& context, QWidget* parent)
       selection_(context.selection),
       fields_(context.fields) {}
 
+QWidget* Page::FirstControl() const {
+  for (QWidget* control : TabOrder()) {
+    if (control->isEnabled()) return control;
+  }
+  return nullptr;
+}
+
 Page::~Page() {
   fields_.Forget(this);
 }

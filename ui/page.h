@@ -38,6 +38,9 @@ class Page : public QWidget {
 
   // The page's controls in the order Tab visits them.
   virtual std::vector<QWidget*> TabOrder() const = 0;
+  // Where the keyboard goes when the page's tab is chosen by its mnemonic:
+  // the first enabled control in Tab order unless a page knows better.
+  virtual QWidget* FirstControl() const;
 
  protected:
   Page(const PageContext& context, QWidget* parent);

@@ -38,6 +38,7 @@ struct SaveFileRequest {
   QString description;     // as for OpenFileRequest
   QString default_suffix;  // added to a name typed without one, e.g. "rom"
   std::vector<FileFilter> more_filters;
+  QString file_name;  // the name the dialog proposes, with or without a folder; may be empty
   bool confirm_overwrite = true;
 
   // Every file type, the first one included.
@@ -96,9 +97,10 @@ class Platform {
   // names and paths from a ROM or a values file may hold any byte.
   MessageAnswer ShowMessage(const MessageRequest& request);
 
-  // The colour chosen, or nothing when the user cancelled. The dialog opens on
-  // `initial` with the custom colours shown.
-  virtual std::optional<QColor> PickColour(const QColor& initial, const CustomColours& custom) = 0;
+  // The colour chosen, or nothing when the user cancelled. The dialog, titled
+  // `title` (the colour it sets), opens on `initial` with the custom colours shown.
+  virtual std::optional<QColor> PickColour(const QColor& initial, const CustomColours& custom,
+                                           const QString& title) = 0;
 
  protected:
   // Shows the box ShowMessage has made safe to show.

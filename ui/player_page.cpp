@@ -86,6 +86,8 @@ void PlayerPage::CreateControls(QWidget* frame) {
     FixWidth(list, 5);  // also room for a stored value such as [150]
     list->setModel(ratings_);
     list->setCurrentIndex(-1);
+    list->setAccessibleName(StatText(stat, false));
+    rating_captions_[i]->setBuddy(list);
     rating_lists_[i] = list;
   }
   for (int bit = 0; bit < kFlagBits; ++bit) {
@@ -99,25 +101,25 @@ void PlayerPage::LayOut(QWidget* frame) {
   // Who, where, the numbers, the ratings, the flags.
   auto* grid = new QGridLayout(frame);
   auto* who = new QHBoxLayout;
-  who->addWidget(Caption(frame, "lbl10", tr("Player")));
+  who->addWidget(CaptionFor(frame, "lbl10", tr("Pla&yer"), spinner_));
   who->addWidget(spinner_);
   who->addWidget(number_label_);
   who->addSpacing(12);
-  who->addWidget(Caption(frame, "lbl11", tr("Name")));
+  who->addWidget(CaptionFor(frame, "lbl11", tr("Na&me"), name_field_));
   who->addWidget(name_field_, 1);
   grid->addLayout(who, 0, 0, 1, 8);
   auto* where = new QHBoxLayout;
-  where->addWidget(Caption(frame, "lbl24", StatText(kPositionStat, false)));
+  where->addWidget(CaptionFor(frame, "lbl24", StatText(kPositionStat, false), position_list_));
   where->addWidget(position_list_);
   where->addSpacing(12);
-  where->addWidget(Caption(frame, "lbl25", StatText(kHandStat, false)));
+  where->addWidget(CaptionFor(frame, "lbl25", StatText(kHandStat, false), hand_list_));
   where->addWidget(hand_list_);
   where->addStretch();
   grid->addLayout(where, 1, 0, 1, 8);
   // Stats 1 and 2 on one row, 3 to 5 on the next, the goalkeeper's 3 to 6 below.
   const auto add_field = [&](const char* caption, const QString& text, QLineEdit* field, int row,
                              int column) {
-    grid->addWidget(Caption(frame, caption, text), row, column);
+    grid->addWidget(CaptionFor(frame, caption, text, field), row, column);
     grid->addWidget(field, row, column + 1);
   };
   for (int stat = 1; stat <= 5; ++stat) {
@@ -131,14 +133,17 @@ void PlayerPage::LayOut(QWidget* frame) {
     add_field(kGoalCaptionNames[i], Latin(GoalkeeperFieldCaption(stat)), goal_fields_[i], 4,
               2 * (stat - 3));
   }
+  // The ratings in two columns, in reading order; the style beside the skating.
   auto* ratings = new QGridLayout;
   for (std::size_t i = 0; i < rating_lists_.size(); ++i) {
-    const int row = static_cast<int>(i);
-    ratings->addWidget(rating_captions_[i], row, 0);
-    ratings->addWidget(rating_lists_[i], row, 1);
+    const int row = static_cast<int>(i) / 2;
+    const int column = 3 * (static_cast<int>(i) % 2);
+    ratings->addWidget(rating_captions_[i], row, column);
+    ratings->addWidget(rating_lists_[i], row, column + 1);
   }
   ratings->addWidget(style_list_, 0, 2);
-  ratings->setColumnStretch(3, 1);
+  ratings->setColumnMinimumWidth(2, 12);
+  ratings->setColumnStretch(6, 1);
   grid->addLayout(ratings, 5, 0, 1, 8);
   auto* flags = new QHBoxLayout;
   flags->addWidget(Caption(frame, "lbl26", StatText(kFlagStat, false)));
@@ -146,6 +151,11 @@ void PlayerPage::LayOut(QWidget* frame) {
   flags->addStretch();
   grid->addLayout(flags, 6, 0, 1, 8);
   grid->setRowStretch(7, 1);
+
+  spinner_->setAccessibleName(tr("Player number"));
+  number_label_->setAccessibleName(tr("Player of the team's players"));
+  name_field_->setAccessibleName(tr("Player name"));
+  style_list_->setAccessibleName(Latin(StatCaption(kFirstRatingStat, true)));
 }
 
 std::vector<QWidget*> PlayerPage::TabOrder() const {
@@ -334,8 +344,9 @@ void PlayerPage::FillPositionList(int p, const Team& team) {
 
 void PlayerPage::ShowCaptions(bool goalkeeper) {
   for (int stat = kFirstRatingStat; stat <= kLastRatingStat; ++stat) {
-    rating_captions_[static_cast<std::size_t>(stat - kFirstRatingStat)]->setText(
-        StatText(stat, goalkeeper));
+    const auto i = static_cast<std::size_t>(stat - kFirstRatingStat);
+    rating_captions_[i]->setText(StatText(stat, goalkeeper));
+    rating_lists_[i]->setAccessibleName(StatText(stat, goalkeeper));
   }
   flag_boxes_[0]->setText(FlagText(0, goalkeeper));
   // The goalkeeper layout leaves only the first box to the user.

@@ -64,6 +64,7 @@ QString QtPlatform::SaveFile(const SaveFileRequest& request) {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(names);
   dialog.setDefaultSuffix(request.default_suffix);
+  if (!request.file_name.isEmpty()) dialog.selectFile(request.file_name);
   // A name typed without a suffix takes that of the file type chosen.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
     const qsizetype index = names.indexOf(chosen);
@@ -127,12 +128,14 @@ MessageAnswer QtPlatform::ShowMessageBox(const MessageRequest& request) {
   return DismissAnswer(request.buttons);
 }
 
-std::optional<QColor> QtPlatform::PickColour(const QColor& initial, const CustomColours& custom) {
+std::optional<QColor> QtPlatform::PickColour(const QColor& initial, const CustomColours& custom,
+                                             const QString& title) {
   for (int i = 0; i < static_cast<int>(custom.size()); ++i) {
     QColorDialog::setCustomColor(i, custom[static_cast<std::size_t>(i)]);
   }
   QColorDialog dialog(initial, parent_);
   dialog.setOption(QColorDialog::DontUseNativeDialog);
+  dialog.setWindowTitle(title);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.selectedColor();
 }

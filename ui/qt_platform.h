@@ -22,7 +22,8 @@ class QtPlatform : public Platform {
 
   QString OpenFile(const OpenFileRequest& request) override;
   QString SaveFile(const SaveFileRequest& request) override;
-  std::optional<QColor> PickColour(const QColor& initial, const CustomColours& custom) override;
+  std::optional<QColor> PickColour(const QColor& initial, const CustomColours& custom,
+                                   const QString& title) override;
 
   // "*.ROM;*.jag" as a Qt name filter: "*.ROM *.jag".
   static QString NameFilter(const QString& description, const QString& mask);

@@ -248,7 +248,7 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const {
       }
       return {};
     case Qt::TextAlignmentRole:
-      if (kind == Kind::kNumber || kind == Kind::kShownNumber) {
+      if (kind == Kind::kNumber || kind == Kind::kShownNumber || kind == Kind::kRating) {
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
       }
       return {};

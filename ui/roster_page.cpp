@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -44,6 +45,7 @@ RosterPage::RosterPage(const PageContext& context, QWidget* parent) : Page(conte
 void RosterPage::CreateTable() {
   table_ = new RosterView(this);
   table_->setObjectName(QStringLiteral("tbl_roster"));
+  table_->setAccessibleName(tr("Roster"));
   table_->setModel(order_);
   table_->setItemDelegate(new RosterDelegate(*roster_, table_));
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -56,12 +58,17 @@ void RosterPage::CreateTable() {
   header->setSortIndicatorClearable(true);  // a third click on a column: roster order again
   table_->setSortingEnabled(true);
   header->setSortIndicator(-1, Qt::AscendingOrder);
-  // Widths from the header texts, not from measuring every cell.
+  // Widths from the header texts, not from measuring every cell, with room
+  // for the margins and the sort arrow, so that no header is ever cut off.
   header->setSectionResizeMode(QHeaderView::Interactive);
   const QFontMetrics metrics = header->fontMetrics();
+  const int header_room =
+      2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+      header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 12;
   for (int column = 0; column < RosterModel::kColumnCount; ++column) {
     header->resizeSection(
-        column, std::max(40, metrics.horizontalAdvance(RosterModel::ColumnName(column)) + 18));
+        column,
+        std::max(40, metrics.horizontalAdvance(RosterModel::ColumnName(column)) + header_room));
   }
   header->resizeSection(RosterModel::kNameColumn, metrics.horizontalAdvance(QLatin1Char('M')) * 11);
   header->resizeSection(RosterModel::kPositionColumn,
@@ -73,6 +80,7 @@ void RosterPage::CreateTable() {
       tr("Show the players in roster order again: sorting by a column "
          "orders the table only, never the roster."));
   roster_order_button_->setEnabled(false);
+  roster_order_button_->setAccessibleName(tr("Roster order"));
   // Alt+R shows this page, Alt+P then takes the keyboard into the table.
   auto* hint = new QLabel(tr("&Players of the team shown. Double-click or type to edit; Ctrl+C "
                              "copies and Ctrl+V pastes tab-separated cells."),

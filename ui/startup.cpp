@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStringList>
 #include <string>
@@ -10,7 +11,9 @@
 
 #include "data/ramp_table.h"
 #include "rom/league_rules.h"
+#include "rom/picture_check.h"
 #include "rom/rom_loader.h"
+#include "ui/file_paths.h"
 #include "ui/main_window.h"
 #include "ui/rom_identity.h"
 
@@ -18,6 +21,7 @@ namespace rinkedit {
 namespace {
 
 constexpr const char* kRomMask = "*.ROM;*.jag";
+constexpr QSize kPreferredSize(1180, 740);
 
 QString Describe(const OpenRomResult& result) {
   return QStringLiteral("File: %1\rReason: %2").arg(result.path, result.refusal);
@@ -45,6 +49,12 @@ bool MainWindow::StartUp() {
     if (result.outcome == OpenRomResult::Outcome::Refused) box.detail = Describe(result);
     if (platform_.ShowMessage(box) != MessageAnswer::Retry) return false;
   }
+  // Room for every page at ease where the screen has it; the window's
+  // minimum stays small enough for a 1024x600 screen.
+  if (const QScreen* screen = this->screen()) {
+    resize(
+        kPreferredSize.boundedTo(screen->availableGeometry().size()).expandedTo(minimumSizeHint()));
+  }
   show();
   return true;
 }
@@ -69,9 +79,23 @@ OpenRomResult MainWindow::OpenRom() {
     result.refusal = QString::fromStdString(loaded.error().message);
     return result;
   }
-  // The chosen replacement pictures belong to the user, not to the ROM.
-  for (int slot = 0; slot <= layout::kSlotCount; ++slot) {
-    loaded->model.slot_file(slot) = state_.model.slot_file(slot);
+  // The chosen replacement pictures belong to the user, not to the ROM: each
+  // stays while it fits the new ROM's slot. Entry 0 belongs to no slot.
+  loaded->model.slot_file(0) = state_.model.slot_file(0);
+  bool pictures_kept = false;
+  for (int slot = 1; slot <= layout::kSlotCount; ++slot) {
+    const std::string& chosen = state_.model.slot_file(slot);
+    if (chosen.empty()) continue;
+    if (const std::optional<CoreError> refusal =
+            CheckPicture(slot, loaded->model.slot(slot), FilePath(ShownPath(chosen)))) {
+      CoreError named = *refusal;
+      named.where.slot = slot;
+      named.where.slot_label = loaded->model.slot(slot).label;
+      result.dropped_pictures << QString::fromStdString(Describe(named));
+      continue;
+    }
+    loaded->model.slot_file(slot) = chosen;
+    pictures_kept = true;
   }
   // The goalkeepers of each team end its roster in one block: part of the
   // load, so that the pages never show a player the rule would change.
@@ -94,10 +118,13 @@ OpenRomResult MainWindow::OpenRom() {
   ShowWarnings(warnings);
   // A new history; the change shows the new model on every page.
   editor_.Reset(std::move(loaded->model));
+  // The kept pictures are work a save of the new ROM has still to write.
+  if (pictures_kept) editor_.MarkModified();
   return result;
 }
 
 void MainWindow::cmd_input_Click() {
+  if (!SaveChangesFirst()) return;
   MessageRequest confirm;
   confirm.title = QStringLiteral("Open new file - please note!");
   confirm.prompt = QStringLiteral(
@@ -108,6 +135,17 @@ void MainWindow::cmd_input_Click() {
   if (platform_.ShowMessage(confirm) != MessageAnswer::Yes) return;
   const OpenRomResult result = OpenRom();
   if (result.outcome == OpenRomResult::Outcome::Refused) ShowRefusal(result);
+  if (!result.dropped_pictures.isEmpty()) ShowDroppedPictures(result.dropped_pictures);
+}
+
+void MainWindow::ShowDroppedPictures(const QStringList& dropped) {
+  MessageRequest box;
+  box.title = tr("Pictures dropped");
+  box.prompt = tr("These chosen pictures do not fit the ROM just loaded and were taken out of "
+                  "their slots:\r%1")
+                   .arg(dropped.join(QLatin1Char('\r')));
+  box.icon = MessageIcon::Information;
+  platform_.ShowMessage(box);
 }
 
 void MainWindow::ShowRefusal(const OpenRomResult& result) {

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -51,29 +50,43 @@ void TeamPage::CreateControls(QWidget* frame) {
 void TeamPage::LayOut(QWidget* frame) {
   // The team chooser on top, then names, skills and comments.
   auto* grid = new QGridLayout(frame);
-  grid->addWidget(Caption(frame, "lbl1", tr("Team")), 0, 0);
+  grid->addWidget(CaptionFor(frame, "lbl1", tr("&Team"), team_list_), 0, 0);
   grid->addWidget(team_list_, 0, 1, 1, 3);
   grid->addWidget(team_scroll_, 1, 1, 1, 3);
-  grid->addWidget(Caption(frame, "lbl2", tr("Name")), 2, 0);
+  grid->addWidget(CaptionFor(frame, "lbl2", tr("&Name"), name_field_), 2, 0);
   grid->addWidget(name_field_, 2, 1);
-  grid->addWidget(Caption(frame, "lbl3", tr("Franchise")), 2, 2);
+  grid->addWidget(CaptionFor(frame, "lbl3", tr("Fr&anchise"), franchise_field_), 2, 2);
   grid->addWidget(franchise_field_, 2, 3);
-  auto* skills = new QHBoxLayout;
+  // Each skill's caption over its list: the row stays narrow on a small screen.
+  auto* skills = new QGridLayout;
+  skills->setVerticalSpacing(0);
   for (std::size_t k = 0; k < skill_lists_.size(); ++k) {
     const int skill = kFirstEditedSkill + static_cast<int>(k);
-    skills->addWidget(
-        Caption(frame, qPrintable(QStringLiteral("lbl%1").arg(4 + k)), tr("Skill %1").arg(skill)));
-    skills->addWidget(skill_lists_[k]);
-    skills->addSpacing(6);
+    const int column = static_cast<int>(k);
+    skills->addWidget(CaptionFor(frame, qPrintable(QStringLiteral("lbl%1").arg(4 + k)),
+                                 tr("Skill &%1").arg(skill), skill_lists_[k]),
+                      0, column);
+    skills->addWidget(skill_lists_[k], 1, column);
   }
-  skills->addStretch();
+  skills->setColumnStretch(static_cast<int>(skill_lists_.size()), 1);
   grid->addLayout(skills, 3, 0, 1, 4);
-  grid->addWidget(Caption(frame, "lbl9", tr("Comments")), 4, 0, Qt::AlignTop);
-  auto* comments = new QVBoxLayout;
-  for (QLineEdit* field : comment_fields_) comments->addWidget(field);
+  // The four comment lines two by two, in reading order.
+  grid->addWidget(CaptionFor(frame, "lbl9", tr("C&omments"), comment_fields_[0]), 4, 0,
+                  Qt::AlignTop);
+  auto* comments = new QGridLayout;
+  for (std::size_t c = 0; c < comment_fields_.size(); ++c) {
+    comments->addWidget(comment_fields_[c], static_cast<int>(c / 2), static_cast<int>(c % 2));
+  }
   grid->addLayout(comments, 4, 1, 1, 3);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
+
+  // What a screen reader says of each control: its caption, made whole.
+  team_scroll_->setAccessibleName(tr("Team scroll bar"));
+  name_field_->setAccessibleName(tr("Team name"));
+  for (std::size_t c = 0; c < comment_fields_.size(); ++c) {
+    comment_fields_[c]->setAccessibleName(tr("Comment %1").arg(c + 1));
+  }
 }
 
 std::vector<QWidget*> TeamPage::TabOrder() const {

@@ -24,6 +24,17 @@ inline QLabel* Caption(QWidget* parent, const char* name, const QString& text) {
   return label;
 }
 
+// A caption of `control`: Alt and its underlined letter move the focus there,
+// and a screen reader names the control after it (the caption without its
+// "&"), unless the control is given a name of its own.
+inline QLabel* CaptionFor(QWidget* parent, const char* name, const QString& text,
+                          QWidget* control) {
+  QLabel* label = Caption(parent, name, text);
+  label->setBuddy(control);
+  control->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+  return label;
+}
+
 // A label that shows a path: plain text, cut off rather than widening the window.
 inline QLabel* PathLabel(QWidget* parent, const char* name) {
   QLabel* label = Make<QLabel>(parent, name);
@@ -37,7 +48,7 @@ inline QLabel* PathLabel(QWidget* parent, const char* name) {
 
 inline QLineEdit* NumberField(QWidget* parent, const char* name) {
   QLineEdit* field = Make<QLineEdit>(parent, name);
-  field->setMaximumWidth(64);
+  field->setMaximumWidth(56);
   return field;
 }
 

@@ -10,6 +10,7 @@
 #include "rom/roster_gaps.h"
 #include "values/comment_filter.h"
 #include "values/values_format.h"
+#include "values/values_writer.h"
 
 namespace rinkedit {
 namespace {
@@ -171,6 +172,7 @@ class Importer {
       if (item.empty() || item.front() != '[') continue;
       section_ = item;
       section_start_ = start;
+      if (!CheckSectionLength(item)) return false;
       bool read;
       if (item == vf::kTeamNames) {
         read = ReadTeamNames();
@@ -196,6 +198,73 @@ class Importer {
       if (!read) return false;
     }
     return true;
+  }
+
+  // A section of fixed length holds exactly its values, then one empty line
+  // (as the writer writes it) or none: the next section header or the end of
+  // the file may follow its last value directly. Lines beginning with ";" after
+  // them are skipped. A line too few or too many, an empty one included, would
+  // move every value after it to the next team, so such a section refuses the
+  // file. A file that ends inside the section, with no empty line, is left to
+  // the reader, which names the value missing.
+  bool CheckSectionLength(std::string_view section) {
+    const std::optional<SectionLength> length = FixedLength(section);
+    if (!length) return true;
+    const std::size_t start = cursor_.Position();
+    std::vector<std::string_view> items;
+    while (!cursor_.AtEnd()) {
+      const std::size_t mark = cursor_.Position();
+      const std::string_view item = length->by_line ? *cursor_.Line() : *cursor_.Field();
+      if (!item.empty() && item.front() == '[') {
+        cursor_.Seek(mark);
+        break;
+      }
+      items.push_back(item);
+    }
+    const bool at_end = cursor_.AtEnd();
+    cursor_.Seek(start);
+    while (!items.empty() && !items.back().empty() && items.back().front() == ';') items.pop_back();
+    const bool ended = !items.empty() && items.back().empty();
+    if (ended) items.pop_back();  // the empty line that ends the section
+    const auto values = static_cast<int>(items.size());
+    if (values == length->count || (values < length->count && at_end && !ended)) return true;
+    return SectionLengthWrong(values, *length);
+  }
+
+  struct SectionLength {
+    int count;
+    bool by_line;  // comments are whole lines; other items end at a comma too
+    const char* unit;
+  };
+
+  static std::optional<SectionLength> FixedLength(std::string_view section) {
+    constexpr int kTeams = layout::kTeamCount;
+    if (section == vf::kTeamNames || section == vf::kFranchiseNames) {
+      return SectionLength{kTeams, false, "names"};
+    }
+    if (section == vf::kTeamSkills) {
+      return SectionLength{kTeams * (vf::kLastCarriedSkill - vf::kFirstCarriedSkill + 1), false,
+                           "skills"};
+    }
+    if (section == vf::kTeamColours) {
+      return SectionLength{kTeams * 2 * layout::kSectionCount * 2, false, "colours"};
+    }
+    if (section == vf::kBpeg) return SectionLength{layout::kSlotCount + 1, false, "paths"};
+    if (section == vf::kTeamComments) {
+      return SectionLength{kTeams * layout::kCommentCount, true, "comment lines"};
+    }
+    return std::nullopt;
+  }
+
+  bool SectionLengthWrong(int found, const SectionLength& length) {
+    refusal_ = CoreError{.problem = CoreProblem::kSectionLength,
+                         .where = {.line = cursor_.LineAt(section_start_),
+                                   .section = std::string(section_),
+                                   .section_line = cursor_.LineAt(section_start_)},
+                         .expected = static_cast<std::uint64_t>(length.count),
+                         .found = static_cast<std::uint64_t>(found),
+                         .text = length.unit};
+    return false;
   }
 
   bool ReadTeamNames() {
@@ -373,7 +442,11 @@ class Importer {
           return EndOfFile({.problem = CoreProblem::kValueMissing,
                             .where = {.team = t, .item = ValuesItem::kComment, .number = c}});
         }
-        model_.team(t).comment(c) = CommentFilter(*line);
+        // A comment the file gives as the game shows it keeps the ROM's bytes
+        // after its NUL: an unedited comment comes back byte for byte.
+        std::string& comment = model_.team(t).comment(c);
+        std::string read = CommentFilter(*line);
+        if (read != ShownComment(comment)) comment = std::move(read);
       }
     }
     return true;

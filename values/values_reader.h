@@ -29,7 +29,15 @@
 //    players after one without a name (a save ends the roster there). A
 //    player's stat 1 may not be 255 (it would end the roster in the ROM) and a
 //    name may not hold a NUL byte (it would end there).
-//  - [Team comments]: 112 whole lines, each through CommentFilter, not cut.
+//  - [Team names], [Franchise names], [Team skills] (5 a team), [Team colours]
+//    (16 a team), [BPEG] and [Team comments] hold exactly their count of
+//    values, followed by one empty line, by the next section header or by the
+//    end of the file; lines beginning with ";" may follow. One value too few or
+//    too many (an empty line included) refuses the file (kSectionLength), as
+//    every later value would go to the wrong team.
+//  - [Team comments]: 112 whole lines, each through CommentFilter, not cut. A
+//    line that is the comment as the game shows it (ShownComment) leaves the
+//    model's comment as it is, with any bytes after its NUL.
 //  - [BPEG]: 91 paths, slot 0 first. A relative path is taken relative to
 //    `folder` and stored that way. Every non-empty path goes through `check`;
 //    one it refuses is cleared, reported in cleared_pictures, and the import
@@ -77,7 +85,7 @@ struct ImportedValues {
 
 // A refusal names its line (where.line, counted from 1) whenever the file has
 // one to point at: kNotValuesFile, kUtf8ByteOrderMark, kUtf16, kUnknownSection,
-// kValueMissing, kTeamLineMissing, kNotANumber, kNotAColour, kStat1Is255,
+// kValueMissing, kSectionLength, kTeamLineMissing, kNotANumber, kNotAColour, kStat1Is255,
 // kNulInName. A file that cannot be read is kValuesFileUnreadable, one that is
 // too long kValuesFileTooLarge.
 using ImportResult = Result<ImportedValues, CoreError>;

@@ -123,8 +123,7 @@ void WriteSections(LineWriter& w, const EditorModel& model) {
   w.Line(vf::kTeamComments);
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     for (int c = 1; c <= layout::kCommentCount; ++c) {
-      const std::string& comment = model.team(t).comment(c);
-      w.Text(std::string_view(comment).substr(0, layout::kCommentTextLength));
+      w.Text(ShownComment(model.team(t).comment(c)));
       w.End();
     }
   }
@@ -132,6 +131,11 @@ void WriteSections(LineWriter& w, const EditorModel& model) {
 }
 
 }  // namespace
+
+std::string_view ShownComment(std::string_view comment) {
+  comment = comment.substr(0, layout::kCommentTextLength);
+  return comment.substr(0, comment.find('\0'));
+}
 
 std::string ExportValues(const EditorModel& model) {
   std::string out;

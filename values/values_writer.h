@@ -7,14 +7,17 @@
 // byte for byte as the model holds them, numbers as plain decimal digits,
 // colours as six upper-case hex digits (blue, green, red: red is the low byte).
 // [Player stats] lists each team's players up to the first unnamed one, at most
-// 32; [BPEG] holds slot files 0 to 90; comments are cut to 29 characters.
+// 32; [BPEG] holds slot files 0 to 90; a comment is written as the game shows
+// it (ShownComment), so the file holds no NUL byte and none of the bytes that
+// follow one in the ROM.
 //
-// A CR or LF byte inside a text (the bytes after a comment's NUL often hold
-// them) would split its line and move every later value on import, so each is
-// written as a blank. Every line ends with values_format::kLineEnd.
+// A CR or LF byte inside a text would split its line and move every later
+// value on import, so each is written as a blank. Every line ends with
+// values_format::kLineEnd.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/output_file.h"
@@ -24,6 +27,10 @@
 namespace rinkedit {
 
 std::string ExportValues(const EditorModel& model);
+
+// The text the game shows of a comment as the model holds it: up to its first
+// NUL byte, and at most its 29 characters.
+std::string_view ShownComment(std::string_view comment);
 
 // Writes ExportValues(model) to `output` with WriteOutput, as text: never over
 // one of `inputs` (the ROM the model came from), through a symbolic link, never

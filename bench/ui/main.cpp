@@ -40,7 +40,8 @@ class SampleRomPlatform : public rinkedit::Platform {
   explicit SampleRomPlatform(QString path) : path_(std::move(path)) {}
   QString OpenFile(const rinkedit::OpenFileRequest&) override { return path_; }
   QString SaveFile(const rinkedit::SaveFileRequest&) override { return {}; }
-  std::optional<QColor> PickColour(const QColor&, const rinkedit::CustomColours&) override {
+  std::optional<QColor> PickColour(const QColor&, const rinkedit::CustomColours&,
+                                   const QString&) override {
     return std::nullopt;
   }
 

@@ -7,7 +7,7 @@ _rinkedit_cli() {
   local cur prev words cword split
   _init_completion -s || return
 
-  local commands='sample info export build patch apply check diff'
+  local commands='sample info export build patch apply check diff pictures'
   local i command=
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
@@ -75,8 +75,9 @@ _rinkedit_cli() {
     esac
   done
   case $command,$position in
-    sample,0 | info,0 | export,0 | build,0 | check,0 | diff,0) _filedir 'rom|jag' ;;
+    sample,0 | info,0 | export,0 | build,0 | check,0 | diff,0 | pictures,0) _filedir 'rom|jag' ;;
     diff,1) _filedir 'rom|jag|bps|ips|txt' ;;
+    pictures,1) _filedir -d ;;
     export,1 | build,1) _filedir txt ;;
     patch,0 | patch,1 | apply,1) _filedir ;;
     apply,0) _filedir 'bps|ips' ;;

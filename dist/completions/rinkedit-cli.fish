@@ -2,7 +2,7 @@
 # argument the files of its kind: ROMs (*.rom, *.jag), values files (*.txt),
 # patches (*.bps, *.ips), rules files (*.json).
 
-set -l commands sample info export build patch apply check diff
+set -l commands sample info export build patch apply check diff pictures
 
 # The number of positional arguments already given after the command.
 function __rinkedit_cli_position
@@ -50,6 +50,7 @@ complete -c rinkedit-cli -n "not __fish_seen_subcommand_from $commands" -a patch
 complete -c rinkedit-cli -n "not __fish_seen_subcommand_from $commands" -a apply -d 'Apply a BPS or IPS patch'
 complete -c rinkedit-cli -n "not __fish_seen_subcommand_from $commands" -a check -d 'List the problems, broken rules and notes of a league'
 complete -c rinkedit-cli -n "not __fish_seen_subcommand_from $commands" -a diff -d 'List what differs between two leagues'
+complete -c rinkedit-cli -n "not __fish_seen_subcommand_from $commands" -a pictures -d 'Write the pictures of the 90 image slots to a folder'
 
 complete -c rinkedit-cli -n "__fish_seen_subcommand_from sample" -l seed -x -d 'Vary the sample'
 complete -c rinkedit-cli -n "__fish_seen_subcommand_from info" -l json -d 'Print every loaded value as JSON'
@@ -61,10 +62,11 @@ complete -c rinkedit-cli -n "__fish_seen_subcommand_from build" -s o -l output -
 complete -c rinkedit-cli -n "__fish_seen_subcommand_from patch" -s o -l output -x -a "(__rinkedit_cli_files .bps .ips)" -d 'Patch to write'
 complete -c rinkedit-cli -n "__fish_seen_subcommand_from apply" -s o -l output -r -F -d 'File to write'
 
-for command in sample info export build check diff
+for command in sample info export build check diff pictures
     complete -c rinkedit-cli -n "__rinkedit_cli_at $command 0" -a "(__rinkedit_cli_files .rom .jag)"
 end
 complete -c rinkedit-cli -n "__rinkedit_cli_at export 1; or __rinkedit_cli_at build 1" -a "(__rinkedit_cli_files .txt)"
 complete -c rinkedit-cli -n "__rinkedit_cli_at apply 0" -a "(__rinkedit_cli_files .bps .ips)"
 complete -c rinkedit-cli -n "__rinkedit_cli_at diff 1" -a "(__rinkedit_cli_files .rom .jag .bps .ips .txt)"
+complete -c rinkedit-cli -n "__rinkedit_cli_at pictures 1" -a "(__fish_complete_directories)"
 complete -c rinkedit-cli -n "__fish_seen_subcommand_from patch; or __rinkedit_cli_at apply 1" -F

@@ -79,7 +79,7 @@ TEST(CliFiles, WhatIsNoRegularFileIsRefusedAtOnce) {
 
   // A picture path that names a FIFO is dropped like any picture that does not fit.
   std::string values = SampleValues();
-  values.replace(values.find("[BPEG]\n") + 7, 1, "\n" + (dir / "fifo") + "\n");  // slot 1
+  values.replace(values.find("[BPEG]\n") + 7, 2, "\n" + (dir / "fifo") + "\n");  // slot 1
   Write(dir / "values.txt", values);
   const CliRun built =
       Cli("build " + rom + " " + (dir / "values.txt") + " -o " + (dir / "out.rom"));
@@ -255,7 +255,7 @@ TEST(CliFiles, WarningsAreReportedAndStrictRefusesOnAny) {
   // A picture path the import clears is a warning too; without any, --strict builds.
   ASSERT_EQ(Cli("sample " + (dir / "in.rom")).exit_status, 0);
   std::string values = SampleValues();
-  values.replace(values.find("[BPEG]\n") + 7, 1, "\ngone.bpeg\n");
+  values.replace(values.find("[BPEG]\n") + 7, 2, "\ngone.bpeg\n");  // slot 1
   Write(dir / "gone.txt", values);
   const CliRun cleared = Cli("build --strict " + (dir / "in.rom") + " " + (dir / "gone.txt") +
                              " -o " + (dir / "x.rom"));

@@ -211,7 +211,7 @@ TEST(CliStreams, UsageErrorsNameWhatIsWrong) {
   } cases[] = {
       {"frobnicate " + files.a,
        "unknown command \"frobnicate\"; the commands are sample, info, build, export, patch, "
-       "apply, check, diff"},
+       "apply, check, diff, pictures"},
       {"build " + files.a + " -o \"\"", "--output: an empty name names no file"},
       {"export " + files.a + " \"\"", "OUT.txt: an empty name names no file"},
       {"sample \"\"", "OUT.rom: an empty name names no file"},
@@ -290,10 +290,10 @@ TEST(CliStreams, WarningsOfOneKindAreBounded) {
   std::string section = "[BPEG]\n";
   for (int slot = 0; slot <= 90; ++slot) section += "gone" + std::to_string(slot) + ".bpeg\n";
   const std::size_t at = values.find("[BPEG]");
-  const std::size_t end = values.find("\n\n", at);
   std::string repeated;
   for (int i = 0; i < 300; ++i) repeated += section + "\n";
-  values.replace(at, end + 2 - at, repeated);
+  // The exported section: its header, 91 empty paths and the empty line after them.
+  values.replace(at, std::string_view("[BPEG]\n").size() + 91 + 1, repeated);
   std::ofstream(files.v, std::ios::binary) << values;
 
   const CliRun run = Cli("build " + files.a + " " + files.v + " -o " + (files / "out.rom"));

@@ -8,7 +8,9 @@
 
 #include "data/slot_table.h"
 #include "rom/league_rules.h"
+#include "rom/picture_check.h"
 #include "rom/rom_loader.h"
+#include "rom/slot_picture.h"
 #include "sample/sample_rom.h"
 #include "tests/cli/cli_run.h"
 #include "values/values_writer.h"
@@ -49,7 +51,7 @@ std::string EditedValues() {
   std::erase(text, '\r');  // edited as LF text; the reader takes LF and CR LF alike
   text.replace(text.find("\nALDERHOLM\n"), 11, "\nNEWHOLM\n");
   const std::size_t slot0 = text.find("[BPEG]\n") + 7;
-  text.replace(slot0, 3, "\npics/title.bpeg\n\n\n\ngone.bpeg\n");  // slots 0 to 5
+  text.replace(slot0, 6, "\npics/title.bpeg\n\n\n\ngone.bpeg\n");  // slots 0 to 5
   return text;
 }
 
@@ -89,6 +91,79 @@ TEST(CliBuild, ImportsTheValuesFileThenWrites) {
   EXPECT_EQ(refused.err.rfind("rinkedit-cli: " + values + ": invalid file: line 9: ", 0), 0u)
       << refused.err;
   EXPECT_EQ(Slurp(out), image);
+  std::filesystem::remove_all(folder);
+}
+
+// A section a line short or long is refused with its counts, and nothing is
+// written; the export of a ROM builds the ROM a build without it writes.
+TEST(CliBuild, RefusesASectionOfTheWrongLengthAndRebuildsAnExportExactly) {
+  const std::filesystem::path folder = TempFile("build-length");
+  std::filesystem::create_directories(folder);
+  const std::string rom = (folder / "in.rom").string();
+  const std::string out = (folder / "out.rom").string();
+  const std::string values = (folder / "values.txt").string();
+  ASSERT_EQ(Cli("sample " + rom).exit_status, 0);
+  ASSERT_EQ(Cli("export " + rom + " " + values).exit_status, 0);
+  const std::string exported = Slurp(values);
+
+  const CliRun rebuilt = Cli("build " + rom + " " + values + " -o " + out);
+  ASSERT_EQ(rebuilt.exit_status, 0) << rebuilt.err;
+  const std::string plain = (folder / "plain.rom").string();
+  ASSERT_EQ(Cli("build " + rom + " -o " + plain).exit_status, 0);
+  EXPECT_TRUE(Slurp(out) == Slurp(plain));
+  std::filesystem::remove(out);
+
+  const std::size_t names = exported.find("[Team names]");
+  const std::size_t second = exported.find('\n', exported.find('\n', names) + 1) + 1;
+  struct Case {
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {exported.substr(0, second) + exported.substr(exported.find('\n', second) + 1),
+       "[Team names] holds 27 names and must hold 28"},
+      {exported.substr(0, second) + "EXTRA\n" + exported.substr(second),
+       "[Team names] holds 29 names and must hold 28"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(values, std::ios::binary | std::ios::trunc) << c.text;
+    const CliRun refused = Cli("build " + rom + " " + values + " -o " + out);
+    EXPECT_EQ(refused.exit_status, 1);
+    EXPECT_NE(refused.err.find("line 9: " + std::string(c.message)), std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// Every slot's picture as a file named by its number and label; each one is a
+// picture its slot takes back.
+TEST(CliPictures, WritesEverySlotsPictureNamedByNumberAndLabel) {
+  const std::filesystem::path folder = TempFile("pictures");
+  std::filesystem::create_directories(folder);
+  const std::string rom = (folder / "in.rom").string();
+  ASSERT_EQ(Cli("sample " + rom).exit_status, 0);
+  const rinkedit::LoadedRom loaded = rinkedit::ParseRomFile(rom).value();
+
+  const std::filesystem::path out = folder / "pictures";
+  const CliRun run = Cli("pictures " + rom + " " + out.string());
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 90);
+  const std::string image = Slurp(rom);
+  const rinkedit::LogoPlace& logo = loaded.model.team(1).logo;
+  EXPECT_EQ(Slurp(out / "15-Team-1-big-logo.bpeg"), image.substr(logo.offset, logo.size));
+  EXPECT_EQ(Slurp(out / "01-menu-arena-background.bpeg"),
+            image.substr(rinkedit::Slot(1).start, rinkedit::Slot(1).size()));
+  EXPECT_EQ(Slurp(out / "43-camera-mode.bpeg").size(), rinkedit::SlotCapacity(43));
+  for (int s = 1; s <= 90; ++s) {
+    const std::filesystem::path file = out / rinkedit::SlotFileName(s);
+    EXPECT_EQ(rinkedit::CheckPicture(s, loaded.model.slot(s), file), std::nullopt) << file;
+  }
+
+  const CliRun onto_file = Cli("pictures " + rom + " " + rom);
+  EXPECT_EQ(onto_file.exit_status, 1);
+  EXPECT_EQ(onto_file.err, "rinkedit-cli: " + rom + " is not a folder\n");
+  EXPECT_EQ(Cli("pictures " + rom).exit_status, 2);
   std::filesystem::remove_all(folder);
 }
 

@@ -106,6 +106,8 @@ TEST_F(ColourPickTest, TheDialogOpensOnTheEndpointWithTheClassicColoursAndCancel
   ASSERT_EQ(platform().colour_requests().size(), 1u);
   const auto& request = platform().colour_requests()[0];
   EXPECT_EQ(request.initial, ToQColor(model().team(2).colour(kAwayKit, 7)));
+  EXPECT_EQ(request.title, QStringLiteral("Away kit section 3 end colour of ") +
+                               QString::fromStdString(model().team(2).name));
   const QColor classic[16] = {
       QColor(0, 0, 0),       QColor(0, 0, 128),   QColor(0, 128, 0),   QColor(0, 128, 128),
       QColor(128, 0, 0),     QColor(128, 0, 128), QColor(128, 128, 0), QColor(192, 192, 192),

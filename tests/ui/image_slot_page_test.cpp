@@ -2,6 +2,11 @@
 // chosen picture goes through, in order, each with its own message.
 #include <gmock/gmock.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
 #include "data/slot_table.h"
 #include "tests/support/bpeg_picture.h"
 #include "tests/ui/window_fixture.h"
@@ -177,6 +182,73 @@ TEST_F(ImageSlotTest, SelectingASlotShowsItsChoiceAndASecondChoiceReplacesTheFir
   ChooseFile(second);
   EXPECT_EQ(model().slot_file(1), second.toStdString());
   EXPECT_EQ(ui().lbl_BPEGfile->text(), second);
+}
+
+// Clear, with its button or Delete on the slot list, takes the chosen picture
+// out as one step; with none chosen it is disabled and Delete does nothing.
+TEST_F(ImageSlotTest, ClearTakesTheChosenPictureOutAsOneStep) {
+  auto* clear = window().findChild<QPushButton*>(QStringLiteral("cmd_clearBPEG"));
+  ASSERT_NE(clear, nullptr);
+  EXPECT_FALSE(clear->isEnabled());
+  const QString path = Picture(QStringLiteral("clear.bpeg"), 1, 100);
+  ChooseFile(path);
+  ASSERT_TRUE(clear->isEnabled());
+  Click(clear);
+  EXPECT_EQ(model().slot_file(1), "");
+  EXPECT_TRUE(ui().lbl_BPEGfile->text().isEmpty());
+  EXPECT_FALSE(clear->isEnabled());
+  PressCtrl(Qt::Key_Z);
+  EXPECT_EQ(model().slot_file(1), path.toStdString());
+
+  ui().cb_BPEG->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(ui().cb_BPEG, Qt::Key_Delete);
+  EXPECT_EQ(model().slot_file(1), "");
+  EXPECT_EQ(ui().cb_BPEG->currentIndex(), 0);  // Delete picks no entry
+  const int steps = window().editor().history().count();
+  QTest::keyClick(ui().cb_BPEG, Qt::Key_Delete);
+  EXPECT_EQ(window().editor().history().count(), steps);
+  EXPECT_TRUE(platform().messages().empty());
+}
+
+// Save picture writes the slot's current picture, proposing a name from the
+// slot's label: the ROM's, which the slot takes back, or the file chosen.
+TEST_F(ImageSlotTest, SavePictureWritesTheSlotsCurrentPicture) {
+  auto* save = window().findChild<QPushButton*>(QStringLiteral("cmd_saveBPEG"));
+  ASSERT_NE(save, nullptr);
+  SelectSlot(5);
+  QTemporaryDir out;
+  const QString target = out.filePath(QStringLiteral("five.bpeg"));
+  platform().AnswerSave(target);
+  Click(save);
+  ASSERT_EQ(platform().save_requests().size(), 1u);
+  EXPECT_TRUE(platform().save_requests()[0].file_name.endsWith(
+      QStringLiteral("/05-NHL-licensed-logo.bpeg")))
+      << platform().save_requests()[0].file_name.toStdString();
+  EXPECT_EQ(platform().save_requests()[0].default_suffix, QStringLiteral("bpeg"));
+  QFile written(target);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QByteArray bytes = written.readAll();
+  const auto& rom = SampleBytes();
+  EXPECT_EQ(bytes, QByteArray(reinterpret_cast<const char*>(rom.data() + Slot(5).start),
+                              static_cast<qsizetype>(Slot(5).size())));
+  ChooseFile(target);  // the slot takes its own picture back
+  EXPECT_EQ(model().slot_file(5), target.toStdString());
+
+  const QString chosen = Picture(QStringLiteral("chosen5.bpeg"), 5, 321);
+  ChooseFile(chosen);
+  const QString copy = out.filePath(QStringLiteral("copy.bpeg"));
+  platform().AnswerSave(copy);
+  Click(save);
+  EXPECT_EQ(QFileInfo(copy).size(), 321);
+  EXPECT_TRUE(platform().messages().empty());
+
+  // Never over the loaded ROM.
+  platform().AnswerSave(SamplePath());
+  platform().AnswerMessage(MessageAnswer::Ok);
+  Click(save);
+  ASSERT_EQ(platform().messages().size(), 1u);
+  EXPECT_EQ(platform().messages()[0].title, QStringLiteral("Picture not saved"));
+  EXPECT_EQ(QFileInfo(SamplePath()).size(), static_cast<qint64>(SampleBytes().size()));
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ TEST_F(CloseTest, ClosingWithUnsavedChangesAsksAndEachAnswerDoesWhatItSays) {
 
     ASSERT_GT(platform().messages().size(), shown);
     const MessageRequest& ask = platform().messages()[shown];
-    EXPECT_EQ(ask.prompt, QStringLiteral("Save changes?"));
+    EXPECT_TRUE(ask.prompt.startsWith(QStringLiteral("Save changes?\r")))
+        << ask.prompt.toStdString();
     EXPECT_EQ(ask.buttons, MessageButtons::SaveDiscardCancel);
     if (c.then_shows) {
       ASSERT_EQ(platform().messages().size(), shown + 2);

@@ -266,14 +266,15 @@ TEST_F(UndoTest, TheKeysReachTheHistoryFromATextFieldAndCtrlYRedoes) {
   EXPECT_EQ(model().team(1).name, "FIRST");
 }
 
-// Undoing through the Edit menu while a field holds a typed value: the value
-// is stored first, as leaving the field would, and that step is taken back.
+// Undoing through the Edit menu while a field holds a typed value: the menu
+// names the typing; the value is stored first, as leaving the field would, and
+// that step is taken back.
 TEST_F(UndoTest, TheEditMenuStoresTheFieldBeingEditedThenUndoesIt) {
   MainWindow& w = window();
   TypeInto(ui().ed_teamname, QStringLiteral("kept"));
   PressTab(ui().ed_teamname);
   TypeInto(ui().ed_franchise, QStringLiteral("typed, not left"));
-  ChooseFromMenuBar(QStringLiteral("&Edit"), QStringLiteral("&Undo team 1 name"));
+  ChooseFromMenuBar(QStringLiteral("&Edit"), QStringLiteral("&Undo typing in Franchise"));
   // The franchise became a step and was undone; the name stays.
   EXPECT_EQ(model().team(1).name, "KEPT");
   EXPECT_EQ(Plain(w.act_redo), QStringLiteral("Redo team 1 franchise"));
@@ -308,6 +309,7 @@ TEST_F(UndoTest, LoadingARomStartsANewHistory) {
   TypeInto(ui().ed_teamname, QStringLiteral("before load"));
   PressTab(ui().ed_teamname);
   ASSERT_TRUE(w.act_undo->isEnabled());
+  platform().AnswerMessage(MessageAnswer::Discard);
   platform().AnswerMessage(MessageAnswer::Yes);
   platform().AnswerOpen(SamplePath());
   Click(ui().cmd_input);

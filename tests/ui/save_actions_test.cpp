@@ -282,6 +282,8 @@ TEST_F(SaveTest, APatchAgainstALoadedFileThatChangedOrWentIsRefused) {
   };
   for (const auto& c : cases) {
     const QString loaded = WriteFile(c.name, SampleBytes());
+    // The first case's rename is still unsaved when the second loads.
+    if (window().isWindowModified()) platform().AnswerMessage(MessageAnswer::Discard);
     platform().AnswerMessage(MessageAnswer::Yes);
     platform().AnswerOpen(loaded);
     Click(ui().cmd_input);

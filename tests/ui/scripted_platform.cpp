@@ -44,8 +44,9 @@ MessageAnswer ScriptedPlatform::ShowMessageBox(const MessageRequest& request) {
 }
 
 std::optional<QColor> ScriptedPlatform::PickColour(const QColor& initial,
-                                                   const CustomColours& custom) {
-  colour_requests_.push_back({initial, custom});
+                                                   const CustomColours& custom,
+                                                   const QString& title) {
+  colour_requests_.push_back({initial, custom, title});
   if (colour_answers_.empty()) {
     ADD_FAILURE() << "unexpected colour dialog";
     return std::nullopt;

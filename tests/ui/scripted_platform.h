@@ -25,6 +25,7 @@ class ScriptedPlatform : public Platform {
   struct ColourRequest {
     QColor initial;
     CustomColours custom;
+    QString title;
   };
   const std::vector<ColourRequest>& colour_requests() const { return colour_requests_; }
   // True when every scripted answer was taken.
@@ -32,7 +33,8 @@ class ScriptedPlatform : public Platform {
 
   QString OpenFile(const OpenFileRequest& request) override;
   QString SaveFile(const SaveFileRequest& request) override;
-  std::optional<QColor> PickColour(const QColor& initial, const CustomColours& custom) override;
+  std::optional<QColor> PickColour(const QColor& initial, const CustomColours& custom,
+                                   const QString& title) override;
 
  protected:
   MessageAnswer ShowMessageBox(const MessageRequest& request) override;

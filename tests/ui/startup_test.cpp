@@ -14,6 +14,7 @@
 #include "data/slot_table.h"
 #include "patch/checksums.h"
 #include "rom/league_rules.h"
+#include "tests/support/bpeg_picture.h"
 #include "tests/support/sample_rom.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/rating_list.h"
@@ -22,6 +23,7 @@ namespace rinkedit::testing {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 const QString kNeedRomTitle = QStringLiteral("Program needs a valid ROM to run!");
@@ -198,13 +200,46 @@ class LoadRomTest : public WindowTest {
   }
 };
 
+// With unsaved changes, Load ROM first asks what closing asks; Cancel there
+// ends it, Discard goes on to the load's own question.
+TEST_F(LoadRomTest, UnsavedChangesAreAskedAboutFirstAndCancelChangesNothing) {
+  const EditorModel before = model();
+  platform().AnswerMessage(MessageAnswer::Cancel);
+  ChooseFromMenuBar(QStringLiteral("&File"), QStringLiteral("&Load ROM…"));
+  ASSERT_EQ(platform().messages().size(), 1u);
+  const MessageRequest& ask = platform().messages()[0];
+  EXPECT_EQ(ask.prompt, QStringLiteral("Save changes?\rSave asks for the output file first."));
+  EXPECT_EQ(ask.buttons, MessageButtons::SaveDiscardCancel);
+  EXPECT_EQ(model(), before);
+  EXPECT_TRUE(window().isWindowModified());
+  EXPECT_EQ(platform().open_requests().size(), 1u);  // the one at start-up
+
+  // Save writes the output chosen, then the load goes on.
+  const QString output = QFileInfo(SamplePath()).dir().filePath(QStringLiteral("first.rom"));
+  platform().AnswerSave(output);
+  Click(ui().cmd_output);
+  platform().AnswerMessage(MessageAnswer::Save);
+  platform().AnswerMessage(MessageAnswer::Ok);  // "File created successfully!"
+  platform().AnswerMessage(MessageAnswer::No);  // the load's own question
+  ChooseFromMenuBar(QStringLiteral("&File"), QStringLiteral("&Load ROM…"));
+  ASSERT_EQ(platform().messages().size(), 4u);
+  EXPECT_EQ(platform().messages()[1].prompt.toStdString(),
+            "Save changes?\rSave writes the ROM first.rom (in " +
+                QFileInfo(output).path().toStdString() + ").");
+  EXPECT_EQ(platform().messages()[2].title, QStringLiteral("OSSOM!"));
+  EXPECT_EQ(platform().messages()[3].title, QStringLiteral("Open new file - please note!"));
+  EXPECT_FALSE(window().isWindowModified());
+  EXPECT_TRUE(QFileInfo::exists(output));
+}
+
 TEST_F(LoadRomTest, NoInTheConfirmationChangesNothing) {
   const EditorModel before = model();
+  platform().AnswerMessage(MessageAnswer::Discard);
   platform().AnswerMessage(MessageAnswer::No);
   Click(ui().cmd_input);
 
-  ASSERT_EQ(platform().messages().size(), 1u);
-  const MessageRequest& box = platform().messages()[0];
+  ASSERT_EQ(platform().messages().size(), 2u);
+  const MessageRequest& box = platform().messages()[1];
   EXPECT_EQ(box.title, QStringLiteral("Open new file - please note!"));
   EXPECT_EQ(box.prompt,
             QStringLiteral("Please note that opening another rom\rwill invalidate all your current "
@@ -223,6 +258,7 @@ TEST_F(LoadRomTest, ARefusedRomLeavesEveryEditInPlaceAndSaysWhy) {
   window().editor().SetSlotFile(12, "/pictures/twelve.bpeg");
   const EditorModel before = model();
   const std::optional<RomImage> image_before = window().state().image;
+  platform().AnswerMessage(MessageAnswer::Discard);
   platform().AnswerMessage(MessageAnswer::Yes);
   platform().AnswerOpen(bad_path);
   platform().AnswerMessage(MessageAnswer::Ok);
@@ -235,39 +271,76 @@ TEST_F(LoadRomTest, ARefusedRomLeavesEveryEditInPlaceAndSaysWhy) {
   EXPECT_EQ(ui().ed_teamname->text(), QStringLiteral("EDITED"));
   EXPECT_EQ(ui().ed_stats2->text(), QStringLiteral("123"));
   EXPECT_EQ(ui().lbl_input->text(), SamplePath());
-  ASSERT_EQ(platform().messages().size(), 2u);
-  const MessageRequest& why = platform().messages()[1];
+  ASSERT_EQ(platform().messages().size(), 3u);
+  const MessageRequest& why = platform().messages()[2];
   EXPECT_EQ(why.icon, MessageIcon::Information);
   EXPECT_EQ(why.buttons, MessageButtons::Ok);
   EXPECT_THAT(why.prompt.toStdString(), HasSubstr(bad_path.toStdString()));
   EXPECT_THAT(why.prompt.toStdString(), HasSubstr("slot 12"));
 }
 
-TEST_F(LoadRomTest, AnAcceptedRomReplacesTheModelButKeepsPicturesAndListTexts) {
+// The chosen pictures are checked against the new ROM's slots as a choice is:
+// one that fits stays chosen and leaves the window modified; one that does not
+// is dropped and named. The slot list's texts follow the new ROM, the team
+// list's stay.
+TEST_F(LoadRomTest, AnAcceptedRomReplacesTheModelAndKeepsOnlyPicturesThatFit) {
   std::vector<std::uint8_t> other = SampleBytes();
   const char renamed[] = "OTHERTOWN   ";
   std::copy(renamed, renamed + 12, other.begin() + static_cast<long>(layout::TeamNameOffset(4)));
+  other[Slot(12).start + 5] += 1;  // slot 12's picture one unit (16 pixels) wider
   const QString other_path = WriteFile(QStringLiteral("other.rom"), other);
-  window().editor().SetSlotFile(12, "/pictures/twelve.bpeg");
+  const auto picture = [this](int slot, const char* name) {
+    const SlotInfo& info = model().slot(slot);
+    return WriteFile(QLatin1String(name), BpegPicture(100, {.width_units = info.width / 16,
+                                                            .height_units = info.height / 16}));
+  };
+  const QString twelve = picture(12, "twelve.bpeg");
+  const QString thirteen = picture(13, "thirteen.bpeg");
+  for (const auto& [slot, path] : {std::pair{12, twelve}, std::pair{13, thirteen}}) {
+    Choose(ui().cb_BPEG, slot - 1);
+    platform().AnswerOpen(path);
+    Click(ui().cmd_selectBPEG);
+  }
   window().editor().SetSlotFile(0, "/pictures/none.bpeg");
   const QString list_text = ui().cb1->itemText(3);
+  const QString slot_text = ui().cb_BPEG->itemText(11);
+  const SlotInfo twelve_before = model().slot(12);
 
+  platform().AnswerMessage(MessageAnswer::Discard);
   platform().AnswerMessage(MessageAnswer::Yes);
   platform().AnswerOpen(other_path);
+  platform().AnswerMessage(MessageAnswer::Ok);
   Click(ui().cmd_input);
 
   EXPECT_EQ(ui().lbl_input->text(), other_path);
   EXPECT_EQ(model().team(4).name, "OTHERTOWN");
   EXPECT_NE(PlayerData(4, 3).stat(2), 123);
-  EXPECT_EQ(model().slot_file(12), "/pictures/twelve.bpeg");
+  EXPECT_EQ(model().slot_file(12), "");
+  EXPECT_EQ(model().slot_file(13), thirteen.toStdString());
   EXPECT_EQ(model().slot_file(0), "/pictures/none.bpeg");
-  // The pages show the new model for the same team and player; the list keeps its texts.
+  EXPECT_TRUE(window().isWindowModified());  // a save has the kept picture to write
+  ASSERT_EQ(platform().messages().size(), 3u);
+  const MessageRequest& dropped = platform().messages()[2];
+  EXPECT_EQ(dropped.title, QStringLiteral("Pictures dropped"));
+  EXPECT_THAT(dropped.prompt.toStdString(),
+              HasSubstr(twelve.toStdString() + " is " + std::to_string(twelve_before.width) + "x" +
+                        std::to_string(twelve_before.height) + " pixels; the picture in slot 12"));
+  EXPECT_EQ(model().slot(12).width, twelve_before.width + 16);
+  EXPECT_THAT(dropped.prompt.toStdString(), Not(HasSubstr("thirteen")));
+  // The pages show the new model for the same team and player.
   EXPECT_EQ(CurrentTeam(), 4);
   EXPECT_EQ(ui().udn_player->value(), 3);
   EXPECT_EQ(ui().ed_teamname->text(), QStringLiteral("OTHERTOWN"));
   EXPECT_EQ(ui().ed_stats2->text(), QString::number(PlayerData(4, 3).stat(2)));
   EXPECT_EQ(ui().cb1->itemText(3), list_text);
-  EXPECT_EQ(platform().messages().size(), 1u);  // the confirmation only
+  EXPECT_NE(ui().cb_BPEG->itemText(11), slot_text);
+  EXPECT_EQ(ui().cb_BPEG->itemText(11), QString::fromStdString(model().slot(12).label));
+  EXPECT_EQ(ui().cb_BPEG->count(), 90);
+
+  // Closing asks, though no step was made since the load.
+  platform().AnswerMessage(MessageAnswer::Cancel);
+  PressCtrl(Qt::Key_Q);
+  EXPECT_TRUE(window().isVisible());
 }
 
 // What ROM databases list, for the file as it was loaded: a save leaves it, a
@@ -322,6 +395,7 @@ TEST_F(LoadRomTest, ALoadMakesTheGoalkeeperBlockWholeAndSaysWhom) {
     if (p >= 30) rom[record + kPositionStat - 1] = codes[p - 30];
     record += layout::kStatCount + team.player(p).name.size() + 1;
   }
+  platform().AnswerMessage(MessageAnswer::Discard);
   platform().AnswerMessage(MessageAnswer::Yes);
   platform().AnswerOpen(WriteFile(QStringLiteral("open-block.rom"), rom));
   Click(ui().cmd_input);

@@ -10,7 +10,6 @@
 #include "rom/league_rules.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/file_paths.h"
-#include "values/comment_filter.h"
 #include "values/values_writer.h"
 
 namespace rinkedit::testing {
@@ -174,16 +173,9 @@ TEST_F(ValuesTest, ExportThenImportGivesBackTheModelAndShowsIt) {
   EXPECT_EQ(dialog.title, QStringLiteral("Select values file for load"));
   EXPECT_EQ(dialog.mask, QStringLiteral("*.txt"));
 
-  // The file carries a comment's first 29 characters, and the import passes
-  // them through the CommentFilter: the bytes after a comment's NUL go.
-  EditorModel expected = exported;
-  for (int t = 1; t <= layout::kTeamCount; ++t) {
-    for (int c = 1; c <= layout::kCommentCount; ++c) {
-      std::string& comment = expected.team(t).comment(c);
-      comment = CommentFilter(comment.substr(0, 29));
-    }
-  }
-  EXPECT_EQ(model(), expected);
+  // The file carries each comment as the game shows it; a comment that comes
+  // back as the game showed it keeps its bytes after the NUL.
+  EXPECT_EQ(model(), exported);
   // RefreshPages: the pages show the imported team and player.
   EXPECT_EQ(ui().ed_teamname->text().toStdString(), exported.team(4).name);
   EXPECT_EQ(ui().ed_playername->text().toStdString(),
@@ -251,6 +243,15 @@ TEST_F(ValuesTest, ARefusedImportLeavesTheModelAsItWas) {
   std::vector<std::string> bad_number = Lines(good);
   bad_number[LineAfter(bad_number, "[Team names]", 1)] = "RENAMED";
   bad_number[LineAfter(bad_number, "[Team skills]", 2)] = "10,20,256,30,40";
+  // One team name deleted, or one too many: every later team would take the
+  // next team's name.
+  std::vector<std::string> name_short = Lines(good);
+  name_short.erase(name_short.begin() +
+                   static_cast<std::ptrdiff_t>(LineAfter(name_short, "[Team names]", 10)));
+  std::vector<std::string> name_long = Lines(good);
+  name_long.insert(
+      name_long.begin() + static_cast<std::ptrdiff_t>(LineAfter(name_long, "[Team names]", 10)),
+      "EXTRA");
 
   struct Case {
     const char* what;
@@ -268,6 +269,10 @@ TEST_F(ValuesTest, ARefusedImportLeavesTheModelAsItWas) {
       {"number over 255", Joined(bad_number), QString(), QString(), "256"},
       {"ends inside a section", good.substr(0, good.find("[Team skills]") + 40), QString(),
        QString(), "line"},
+      {"a team name short", Joined(name_short), QString(), QString(),
+       "line 9: [Team names] holds 27 names and must hold 28"},
+      {"a team name too many", Joined(name_long), QString(), QString(),
+       "line 9: [Team names] holds 29 names and must hold 28"},
   };
   RenameTeam(1, QStringLiteral("mine"));
   const EditorModel before = model();

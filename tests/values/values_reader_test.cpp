@@ -53,7 +53,11 @@ TEST(CommentFilter, KeepsItsSetAndBlanksTheRest) {
 }
 
 TEST(ImportValues, RoundTripCarriesEveryValue) {
-  const EditorModel model = FixtureModel();
+  EditorModel model = FixtureModel();
+  // An empty last value of a section is read as a value, not taken for the
+  // empty line that ends the section.
+  model.team(28).name.clear();
+  model.team(28).comment(4).clear();
   const std::string text = ExportValues(model);
   // Into the model itself: nothing changes.
   EXPECT_EQ(Imported(text, model), model);
@@ -64,17 +68,36 @@ TEST(ImportValues, RoundTripCarriesEveryValue) {
 TEST(ImportValues, RoundTripExceptions) {
   EditorModel model = FixtureModel();
   model.team(1).comment(1) = "Score: 5#2 %";                // characters outside the filter
-  model.team(1).comment(2) = std::string("OK\0\x01zz", 6);  // a NUL and the bytes after it
+  model.team(1).comment(2) = std::string("OK\0\x01zz", 6);  // the game shows "OK"
   model.team(1).comment(3) = std::string(40, 'c');          // over 29 characters
-  model.team(2).name = "NEW,YORK";                          // a comma splits a name
   const EditorModel back = Imported(ExportValues(model), FixtureModel());
 
   EXPECT_EQ(back.team(1).comment(1), "Score  5 2  ");
-  EXPECT_EQ(back.team(1).comment(2), "OK  zz");
+  EXPECT_EQ(back.team(1).comment(2), "OK");
   EXPECT_EQ(back.team(1).comment(3), std::string(29, 'c'));
-  EXPECT_EQ(back.team(2).name, "NEW");
-  EXPECT_EQ(back.team(3).name, "YORK");  // every later name moves one place on
-  EXPECT_EQ(back.team(28).name, "TEAM27");
+
+  // A comma splits a name: the section holds a name too many, and is refused
+  // rather than every later name moving one place on.
+  model.team(2).name = "NEW,YORK";
+  const ImportResult split = Import(ExportValues(model), FixtureModel());
+  ASSERT_FALSE(split);
+  EXPECT_EQ(split.error().problem, CoreProblem::kSectionLength);
+}
+
+// A comment as the game shows it, unchanged in the file, keeps the bytes after
+// its NUL; one edited in the file is taken as the file gives it.
+TEST(ImportValues, CommentBytesAfterTheNulStayUnlessTheCommentChanges) {
+  EditorModel model = FixtureModel();
+  model.team(2).comment(1) = std::string("SHOWN\0HIDDEN", 12);
+  model.team(2).comment(2) = std::string("ALSO\0MORE", 9);
+  std::vector<std::string> lines = Lines(ExportValues(model));
+  const int comments = IndexOf(lines, "[Team comments]");
+  EXPECT_EQ(lines[comments + 5], "SHOWN");
+  lines[comments + 6] = "EDITED";
+
+  const EditorModel back = Imported(Join(lines), model);
+  EXPECT_EQ(back.team(2).comment(1), model.team(2).comment(1));
+  EXPECT_EQ(back.team(2).comment(2), "EDITED");
 }
 
 TEST(ImportValues, SectionsInAnyOrderOrLeftOut) {
@@ -238,6 +261,12 @@ struct MalformedCase {
 void ReplaceLine(std::vector<std::string>& lines, std::string_view old_line, std::string new_line) {
   lines[static_cast<std::size_t>(IndexOf(lines, old_line))] = std::move(new_line);
 }
+void EraseAfter(std::vector<std::string>& lines, std::string_view line, int at) {
+  lines.erase(lines.begin() + IndexOf(lines, line) + at);
+}
+void InsertAfter(std::vector<std::string>& lines, std::string_view line, int at, std::string text) {
+  lines.insert(lines.begin() + IndexOf(lines, line) + at, std::move(text));
+}
 void TruncateAfter(std::vector<std::string>& lines, std::string_view line, int keep) {
   lines.resize(static_cast<std::size_t>(IndexOf(lines, line) + 1 + keep));
 }
@@ -263,6 +292,27 @@ const MalformedCase kMalformed[] = {
      CoreProblem::kValueMissing, "inside [Team names] (begun at line 9): the name of team 21"},
     {"EndInsideComments", [](auto& l) { TruncateAfter(l, "[Team comments]", 111); },
      CoreProblem::kValueMissing, "comment 4 of team 28 is missing"},
+    // A line too few or too many is refused, not read as the next team's value.
+    {"NamesOneShort", [](auto& l) { EraseAfter(l, "[Team names]", 11); },
+     CoreProblem::kSectionLength, "line 9: [Team names] holds 27 names and must hold 28"},
+    {"NamesOneLong", [](auto& l) { InsertAfter(l, "[Team names]", 11, "EXTRA"); },
+     CoreProblem::kSectionLength, "[Team names] holds 29 names and must hold 28"},
+    {"NamesOneShortNoEmptyLine",
+     [](auto& l) {
+       EraseAfter(l, "[Team names]", 11);
+       EraseAfter(l, "[Team names]", 28);  // the empty line before [Franchise names]
+     },
+     CoreProblem::kSectionLength, "holds 27 names"},
+    {"SkillsOneLong", [](auto& l) { InsertAfter(l, "[Team skills]", 1, "1,2,3,4,5"); },
+     CoreProblem::kSectionLength, "[Team skills] holds 145 skills and must hold 140"},
+    {"ColoursOneShort", [](auto& l) { EraseAfter(l, "[Team colours]", 224); },
+     CoreProblem::kSectionLength, "[Team colours] holds 446 colours and must hold 448"},
+    {"PathsOneLong", [](auto& l) { InsertAfter(l, "[BPEG]", 1, "extra.bpeg"); },
+     CoreProblem::kSectionLength, "[BPEG] holds 92 paths and must hold 91"},
+    {"CommentsOneShort", [](auto& l) { EraseAfter(l, "[Team comments]", 1); },
+     CoreProblem::kSectionLength, "[Team comments] holds 111 comment lines and must hold 112"},
+    {"CommentsOneLongAtTheEnd", [](auto& l) { l.back() = "ONE MORE"; }, CoreProblem::kSectionLength,
+     "[Team comments] holds 113 comment lines"},
     {"EndInTeamSearch", [](auto& l) { TruncateAfter(l, "Team 4", 0); },
      CoreProblem::kTeamLineMissing, "the line \"Team 5\" was not found"},
     {"TeamLineMissing", [](auto& l) { ReplaceLine(l, "Team 9", "Team 09"); },

@@ -50,31 +50,44 @@ TEST(SampleValues, ExportExcerpt) {
   const int bpeg = IndexOf(lines, "[BPEG]");
   for (int i = 1; i <= 92; ++i) EXPECT_EQ(lines[bpeg + i], "") << i;
   EXPECT_EQ(lines[bpeg + 93], "[Team comments]");
-  // A comment field's bytes after its NUL are written, save its line break.
-  EXPECT_EQ(lines[bpeg + 94 + 7], std::string("A SOLID TWO-WAY CLUB\0  DON'T ", 29));
+  // A comment is written as the game shows it, up to its NUL.
+  EXPECT_EQ(lines[bpeg + 94 + 7], "A SOLID TWO-WAY CLUB");
   EXPECT_EQ(lines.size(), static_cast<std::size_t>(bpeg + 94 + 112 + 1));
 }
 
-TEST(SampleValues, RoundTripChangesOnlyFilteredCommentCharacters) {
+// Most of the sample's comments hold bytes after their NUL. An export and
+// import changes nothing the game shows: into the same league every byte stays,
+// into another league each comment arrives as the game showed it.
+TEST(SampleValues, RoundTripLeavesEveryCommentAsTheGameShowsIt) {
   const EditorModel& sample = SampleModel();
-  const std::string first = ExportValues(sample);
-  const ImportResult imported = ImportValues(first, sample, {}, AcceptAll);
-  ASSERT_TRUE(imported) << Describe(imported.error());
-  const EditorModel& back = imported.value().model;
-
-  std::vector<std::string> expected = Lines(first);
-  const int comments = IndexOf(expected, "[Team comments]");
-  for (int i = 1; i <= 112; ++i) expected[comments + i] = CommentFilter(expected[comments + i]);
-  EXPECT_EQ(ExportValues(back), Join(expected));
+  int hidden_bytes = 0;
   for (int t = 1; t <= layout::kTeamCount; ++t) {
-    Team team = back.team(t);
-    for (int c = 1; c <= layout::kCommentCount; ++c) team.comment(c) = sample.team(t).comment(c);
-    EXPECT_EQ(team, sample.team(t)) << "team " << t;
+    for (int c = 1; c <= layout::kCommentCount; ++c) {
+      hidden_bytes += ShownComment(sample.team(t).comment(c)) != sample.team(t).comment(c);
+    }
   }
-  // Once filtered, the file comes back unchanged.
-  const ImportResult again = ImportValues(Join(expected), back, {}, AcceptAll);
-  ASSERT_TRUE(again);
-  EXPECT_EQ(again.value().model, back);
+  ASSERT_GT(hidden_bytes, 50);
+
+  const std::string text = ExportValues(sample);
+  EXPECT_EQ(text.find('\0'), std::string::npos);
+  const ImportResult same = ImportValues(text, sample, {}, AcceptAll);
+  ASSERT_TRUE(same) << Describe(same.error());
+  EXPECT_EQ(same.value().model, sample);
+
+  EditorModel other = sample;
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    for (int c = 1; c <= layout::kCommentCount; ++c) other.team(t).comment(c) = "OLD";
+  }
+  const ImportResult into_other = ImportValues(text, other, {}, AcceptAll);
+  ASSERT_TRUE(into_other) << Describe(into_other.error());
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    for (int c = 1; c <= layout::kCommentCount; ++c) {
+      const std::string shown(ShownComment(sample.team(t).comment(c)));
+      EXPECT_EQ(into_other.value().model.team(t).comment(c), CommentFilter(shown))
+          << "team " << t << " comment " << c;
+    }
+  }
+  EXPECT_EQ(ExportValues(into_other.value().model), text);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST(ExportValues, TextsAsHeldSaveForLineBreaks) {
   const int comments = IndexOf(lines, "[Team comments]");
   EXPECT_EQ(lines[comments + 1], std::string(29, 'x'));
   EXPECT_EQ(lines[comments + 2], "short one");
-  EXPECT_EQ(lines[comments + 3], std::string("ENDS\0  XY", 9));
+  EXPECT_EQ(lines[comments + 3], "ENDS");  // as the game shows it
   EXPECT_EQ(lines[9], "two lines ");
   EXPECT_EQ(lines[40], " spaced, with comma ");
   EXPECT_EQ(lines[99], "0000FF,000000");  // pure red: blue, green, red

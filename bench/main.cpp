@@ -34,6 +34,8 @@ const std::vector<Target> kTargets = {
     {"EncodeAllSections", "BM_EncodeAllSections", Measure::kTime, 50},
     {"ExportValues", "BM_ExportValues", Measure::kTime, 1000},
     {"ImportValues", "BM_ImportValues", Measure::kTime, 1000},
+    {"ExportPlayers, 896 players", "BM_ExportPlayers", Measure::kTime, 5000},
+    {"ImportPlayers, 896 players", "BM_ImportPlayers", Measure::kTime, 5000},
     {"ImportValues per byte, 10,000 sections / sample", "BM_ImportValuesManySections",
      Measure::kByteTimeRatio, 2.0, "BM_ImportValues"},
     {"CreateBps, unedited save", "BM_CreateBps/unedited_save", Measure::kTime, 100'000},

@@ -25,5 +25,6 @@ void AddBuildCommand(CLI::App& app, int& exit_status);
 void AddExportCommand(CLI::App& app, int& exit_status);
 void AddPatchCommand(CLI::App& app, int& exit_status);
 void AddApplyCommand(CLI::App& app, int& exit_status);
+void AddPlayersCommand(CLI::App& app, int& exit_status);
 
 }  // namespace rinkedit::cli

@@ -16,8 +16,8 @@ namespace {
 using namespace rinkedit::cli;
 
 constexpr AddCommand kCommands[] = {
-    AddSampleCommand, AddInfoCommand,  AddBuildCommand,
-    AddExportCommand, AddPatchCommand, AddApplyCommand,
+    AddSampleCommand, AddInfoCommand,  AddBuildCommand,   AddExportCommand,
+    AddPatchCommand,  AddApplyCommand, AddPlayersCommand,
 };
 
 // The first argument when it is meant as a command but names none: CLI11

@@ -6,7 +6,7 @@ _rinkedit_cli() {
   local cur prev words cword split
   _init_completion -s || return
 
-  local commands='sample info export build patch apply'
+  local commands='sample info export build patch apply players'
   local i command=
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
@@ -33,6 +33,15 @@ _rinkedit_cli() {
       _filedir 'rom|jag|bps|ips'
       return
       ;;
+    build,--teams) return ;;
+    build,--parts)
+      COMPREPLY=($(compgen -W 'names franchise skills colours comments roster pictures' -- "$cur"))
+      return
+      ;;
+    build,--players | players,-o | players,--output)
+      _filedir csv
+      return
+      ;;
     patch,-o | patch,--output)
       _filedir 'bps|ips'
       return
@@ -50,7 +59,8 @@ _rinkedit_cli() {
       sample) options+=' --seed' ;;
       info) options+=' --json' ;;
       export) options+=' --strict' ;;
-      build) options+=' --strict --output' ;;
+      build) options+=' --strict --output --players --teams --parts' ;;
+      players) options+=' --strict --output' ;;
       patch | apply) options+=' --output' ;;
     esac
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
@@ -62,13 +72,13 @@ _rinkedit_cli() {
   local position=0
   for ((i++; i < cword; i++)); do
     case ${words[i]} in
-      -o | --output | --seed) ((i++)) ;;
+      -o | --output | --seed | --players | --teams | --parts) ((i++)) ;;
       -*) ;;
       *) ((position++)) ;;
     esac
   done
   case $command,$position in
-    sample,0 | info,0 | export,0 | build,0) _filedir 'rom|jag' ;;
+    sample,0 | info,0 | export,0 | build,0 | players,0) _filedir 'rom|jag' ;;
     export,1 | build,1) _filedir txt ;;
     patch,0 | patch,1 | apply,1) _filedir ;;
     apply,0) _filedir 'bps|ips' ;;

@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QMainWindow>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@
 #include "ui/page.h"
 #include "ui/platform.h"
 #include "ui/selection.h"
+#include "values/values_parts.h"
 
 class QLabel;
 class QPushButton;
@@ -45,6 +47,7 @@ namespace rinkedit {
 
 class ColourPage;
 class ImageSlotPage;
+class LeaguePage;
 class PlayerPage;
 class RosterPage;
 class TeamPage;
@@ -85,6 +88,9 @@ class MainWindow : public QMainWindow {
   void cmd_save_Click();
   void cmd_savevalues_Click();
   void cmd_loadvalues_Click();
+  // File → Import part of values…: as cmd_loadvalues_Click, then the teams and
+  // the parts of them to take (values/values_parts.h); the rest stays.
+  void ImportPartOfValues();
 
   // The menu bar's actions.
   QAction *act_load = nullptr, *act_output = nullptr, *act_save = nullptr;
@@ -102,6 +108,11 @@ class MainWindow : public QMainWindow {
   void CreateFileFrames(QWidget* central, QVBoxLayout* column);
   void SetTabOrder();
   void OnModelChanged(const ModelChange& change, ChangeOrigin origin);
+
+  // values_actions.cpp: the import, whole or of the teams and parts chosen.
+  void ImportValues(bool part);
+  // The teams and parts to take of an imported file, or nothing on Cancel.
+  std::optional<ValuesChoice> ChooseValuesPart();
 
   // startup.cpp
   void ShowRefusal(const OpenRomResult& result);
@@ -139,8 +150,9 @@ class MainWindow : public QMainWindow {
   PlayerPage* player_page_ = nullptr;
   ColourPage* colour_page_ = nullptr;
   RosterPage* roster_page_ = nullptr;
+  LeaguePage* league_page_ = nullptr;
   ImageSlotPage* image_slot_page_ = nullptr;
-  QTabWidget* tab_pages_ = nullptr;  // the colour page and the roster page
+  QTabWidget* tab_pages_ = nullptr;  // the colour page, the roster page and the league page
 
   QLabel* input_label_ = nullptr;         // lbl_input: the loaded ROM's path
   QLabel* output_label_ = nullptr;        // lbl_output: the output file's path

@@ -23,6 +23,8 @@ class QtPlatform : public Platform {
   QString OpenFile(const OpenFileRequest& request) override;
   QString SaveFile(const SaveFileRequest& request) override;
   std::optional<QColor> PickColour(const QColor& initial, const CustomColours& custom) override;
+  std::optional<std::vector<int>> ChooseItems(const ChoiceRequest& request) override;
+  std::optional<BulkChange> AskBulkChange(const BulkChangeRequest& request) override;
 
   // "*.ROM;*.jag" as a Qt name filter: "*.ROM *.jag".
   static QString NameFilter(const QString& description, const QString& mask);

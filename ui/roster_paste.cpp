@@ -87,7 +87,8 @@ QString ToTabSeparated(const std::vector<QStringList>& lines) {
 }
 
 QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cells,
-                        const QString& step_name, RosterModel::Form form) {
+                        const QString& step_name, RosterModel::Form form, QStringList* notes) {
+  QStringList noted;
   const Team& before = roster.TeamData();
   Team after = before;
   std::map<int, PastedPlayer> pasted;  // by row
@@ -110,6 +111,11 @@ QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cell
       // by this editor keeps the stored bytes, case and length included.
       pasted[cell.row].name =
           form == RosterModel::Form::kExact ? StoredText(cell.text) : StoredPlayerName(cell.text);
+      if (form == RosterModel::Form::kShown) {
+        if (QString note = roster.StoreNote(cell.row, cell.column, cell.text, 0); !note.isEmpty()) {
+          noted << note;
+        }
+      }
       continue;
     }
     if (kind == Kind::kShownNumber || kind == Kind::kFixedFlag) continue;
@@ -117,6 +123,12 @@ QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cell
     const RosterModel::Reading reading =
         roster.ReadText(kind, cell.row, cell.column, cell.text, form);
     if (!reading.value) return Refusal(cell, reading.refusal);
+    if (kind == Kind::kNumber) {
+      if (QString note = roster.StoreNote(cell.row, cell.column, cell.text, *reading.value);
+          !note.isEmpty()) {
+        noted << note;
+      }
+    }
     PastedPlayer& values = pasted[cell.row];
     if (kind == Kind::kFlag) {
       if (!values.boxes) values.boxes = FlagBoxesOf(player.stat(kFlagStat));
@@ -184,6 +196,7 @@ QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cell
       }
     }
   }
+  if (notes != nullptr) *notes = noted;
   return {};
 }
 

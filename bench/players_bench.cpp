@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "rom/league_rules.h"
 #include "rom/rom_loader.h"
 #include "sample/sample_rom.h"
 #include "values/players_csv.h"
@@ -16,6 +17,7 @@ using namespace rinkedit;
 const EditorModel& FullLeague() {
   static const EditorModel model = [] {
     EditorModel full = ParseRom(MakeSampleRom()).value().model;
+    (void)CloseGoalkeeperBlocks(full);  // the slots named below join the blocks
     for (int t = 1; t <= layout::kTeamCount; ++t) {
       for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
         std::string& name = full.team(t).player(p).name;

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 
+#include "rom/league_rules.h"
 #include "rom/rom_loader.h"
 #include "sample/sample_rom.h"
 #include "ui/league_filter.h"
@@ -203,6 +204,7 @@ BENCHMARK(BM_TeamSwitchWithRoster)->Apply(AsRepaint);
 // and one keystroke of its name filter with the repaint it causes.
 rinkedit::EditorModel FullLeague() {
   rinkedit::EditorModel full = rinkedit::ParseRom(rinkedit::MakeSampleRom()).value().model;
+  (void)rinkedit::CloseGoalkeeperBlocks(full);  // the slots named below join the blocks
   for (int t = 1; t <= rinkedit::layout::kTeamCount; ++t) {
     for (int p = 1; p <= rinkedit::layout::kPlayersPerTeam; ++p) {
       std::string& name = full.team(t).player(p).name;

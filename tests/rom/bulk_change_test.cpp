@@ -25,7 +25,7 @@ TEST(BulkChangeTest, SetAddAndScaleRoundHalfToEvenWithinTheLimits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.value << " op " << static_cast<int>(c.change.operation)
-                                    << " " << c.change.amount);
+                                      << " " << c.change.amount);
     EXPECT_EQ(ChangedValue(c.value, c.change, c.most), c.expected);
   }
 }

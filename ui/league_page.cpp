@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <map>
 
 #include "rom/league_rules.h"
 #include "ui/bulk_values.h"
@@ -21,6 +22,7 @@
 #include "ui/league_text.h"
 #include "ui/model_editor.h"
 #include "ui/platform.h"
+#include "ui/roster_page.h"
 #include "ui/roster_paste.h"
 #include "ui/roster_view.h"
 #include "ui/selection.h"
@@ -144,6 +146,7 @@ void LeaguePage::CreateControls() {
   connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &LeaguePage::tbl_league_RowChange);
   connect(table_, &RosterView::copyPressed, this, &LeaguePage::CopyLeague);
+  connect(table_, &RosterView::pastePressed, this, &LeaguePage::PasteLeague);
   connect(league_, &LeagueModel::refused, this, [this](const QString& reason) {
     MessageRequest box;
     box.title = tr("Value not stored");
@@ -218,6 +221,88 @@ void LeaguePage::CopyLeague() {
   auto* copied = new QMimeData;
   copied->setText(ToTabSeparated(lines));
   QApplication::clipboard()->setMimeData(copied);
+}
+
+void LeaguePage::PasteLeague() {
+  const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+  if (clipboard == nullptr) return;
+  std::vector<QStringList> lines = ParseTabSeparated(clipboard->text());
+  if (lines.empty()) return;
+  QModelIndex anchor = table_->currentIndex();
+  if (const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
+      !selected.isEmpty()) {
+    anchor = *std::min_element(selected.begin(), selected.end(), [](const auto& a, const auto& b) {
+      return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
+    });
+  }
+  const int first_row = anchor.isValid() ? anchor.row() : 0;
+  const int first_column = anchor.isValid() ? anchor.column() : 0;
+  // A first line of column names: "Team" and the roster table's names.
+  std::vector<int> columns;
+  const bool by_part = lines.front().size() > 1;
+  int known = 0;
+  for (const QString& field : lines.front()) {
+    int column = -1;
+    if (field.trimmed().compare(QStringLiteral("Team"), Qt::CaseInsensitive) == 0) {
+      column = LeagueModel::kTeamColumn;
+    } else if (const int roster_column = RosterPage::ColumnNamed(field, by_part);
+               roster_column >= 0) {
+      column = roster_column + 1;
+    }
+    columns.push_back(column);
+    known += column >= 0;
+  }
+  const bool named = known * 2 >= static_cast<int>(lines.front().size()) && known > 0;
+  if (named) lines.erase(lines.begin());
+
+  MessageRequest box;
+  box.title = tr("Paste refused");
+  box.icon = MessageIcon::Error;
+  if (first_row + static_cast<int>(lines.size()) > filter_->rowCount()) {
+    box.prompt = tr("Nothing was pasted: the text has %1 rows, and the table shows %2 from the "
+                    "current row down.")
+                     .arg(lines.size())
+                     .arg(filter_->rowCount() - first_row);
+    platform_.ShowMessage(box);
+    return;
+  }
+  // The cells of each team's roster, in the order the teams come.
+  std::map<RosterModel*, std::vector<PastedCell>> by_team;
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    const int row =
+        filter_->mapToSource(filter_->index(first_row + static_cast<int>(line), 0)).row();
+    RosterModel& roster = league_->Roster(row);
+    std::vector<PastedCell>& cells = by_team[&roster];
+    for (qsizetype field = 0; field < lines[line].size(); ++field) {
+      const int column = named ? (static_cast<std::size_t>(field) < columns.size()
+                                      ? columns[static_cast<std::size_t>(field)]
+                                      : -1)
+                               : first_column + static_cast<int>(field);
+      // The team column shows where a row belongs: it is not pasted.
+      if (column <= LeagueModel::kTeamColumn || column >= LeagueModel::kColumnCount) continue;
+      cells.push_back({league_->Place(row).player - 1, column - 1, lines[line][field]});
+    }
+  }
+  for (auto& [roster, cells] : by_team) {
+    const QString refusal =
+        PasteIntoRoster(*roster, cells, {}, RosterModel::Form::kShown, nullptr, true);
+    if (refusal.isEmpty()) continue;
+    box.prompt = tr("Team %1: %2").arg(roster->team()).arg(refusal);
+    platform_.ShowMessage(box);
+    return;
+  }
+  QStringList notes;
+  {
+    const ModelEditor::Group step(editor_, tr("paste into the league table"));
+    for (auto& [roster, cells] : by_team) {
+      QStringList team_notes;
+      static_cast<void>(
+          PasteIntoRoster(*roster, cells, {}, RosterModel::Form::kShown, &team_notes));
+      for (const QString& note : team_notes)
+        notes << tr("team %1 %2").arg(roster->team()).arg(note);
+    }
+  }
+  if (!notes.isEmpty()) ShowStatusNote(this, tr("Pasted; ") + notes.join(QStringLiteral("; ")));
 }
 
 void LeaguePage::ChangeValues() {

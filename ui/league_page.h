@@ -32,6 +32,11 @@ class LeaguePage : public Page {
 
   void tbl_league_RowChange();
   void CopyLeague();
+  // The clipboard's tab-separated text from the current cell down and to the
+  // right, as the roster table pastes it (a first line of column names sends
+  // fields to the columns it names); checked whole in every team first, then
+  // stored as one step.
+  void PasteLeague();
   void ChangeValues();  // act_leaguechangevalues: Change values… of the selected cells
 
  private:

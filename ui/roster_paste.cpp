@@ -87,7 +87,8 @@ QString ToTabSeparated(const std::vector<QStringList>& lines) {
 }
 
 QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cells,
-                        const QString& step_name, RosterModel::Form form, QStringList* notes) {
+                        const QString& step_name, RosterModel::Form form, QStringList* notes,
+                        bool check_only) {
   QStringList noted;
   const Team& before = roster.TeamData();
   Team after = before;
@@ -166,6 +167,8 @@ QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cell
                                   "the end of the roster can grow by this player"));
   }
 
+  if (notes != nullptr) *notes = noted;
+  if (check_only) return {};
   ModelEditor& editor = roster.editor();
   const int team = roster.team();
   ModelEditor::Group step(editor, step_name);
@@ -196,7 +199,6 @@ QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cell
       }
     }
   }
-  if (notes != nullptr) *notes = noted;
   return {};
 }
 

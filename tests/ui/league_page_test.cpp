@@ -1,6 +1,7 @@
 // The league table: every named player, narrowed as one types into the filter,
 // selecting a row shows that player, and a cell edit is one undo step.
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -81,6 +82,31 @@ TEST_F(LeaguePageTest, ACellEditIsOneStepUndoneAndRedone) {
   EXPECT_EQ(PlayerData(place.team, place.player).stat(2), before);
   PressCtrl(Qt::Key_Y);
   EXPECT_EQ(PlayerData(place.team, place.player).stat(2), 123);
+}
+
+TEST_F(LeaguePageTest, APasteAcrossTwoTeamsIsCheckedWholeAndIsOneStep) {
+  const EditorModel before = model();
+  auto* league = window().findChild<LeagueModel*>();
+  const int last_of_team_1 = league->RowOf(1, 32);
+  ASSERT_EQ(league->Place(last_of_team_1 + 1).team, 2);
+  const QModelIndex stat2 =
+      table_->model()->index(last_of_team_1, LeagueModel::kTeamColumn + 1 + 4);
+  QTest::mouseClick(table_->viewport(), Qt::LeftButton, {}, table_->visualRect(stat2).center());
+  // One bad cell in the second team: nothing at all is stored.
+  QApplication::clipboard()->setText(QStringLiteral("7\nabc\n"));
+  platform().AnswerMessage(MessageAnswer::Ok);
+  QTest::keyClick(table_, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(platform().messages().size(), 1u);
+  EXPECT_TRUE(
+      platform().messages()[0].prompt.startsWith(QStringLiteral("Team 2: Nothing was pasted")));
+  EXPECT_TRUE(model() == before);
+
+  QApplication::clipboard()->setText(QStringLiteral("7\n8\n"));
+  QTest::keyClick(table_, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(PlayerData(1, 32).stat(2), 7);
+  EXPECT_EQ(PlayerData(2, 1).stat(2), 8);
+  PressCtrl(Qt::Key_Z);
+  EXPECT_TRUE(model() == before);
 }
 
 }  // namespace

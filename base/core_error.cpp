@@ -213,6 +213,58 @@ constexpr Message kMessages[] = {
     {CoreProblem::kPlayersAfterUnnamed,
      "{team label}: player {player} has no name, so the values file ends the team's list "
      "there; {names after} after it would be lost"},
+
+    {CoreProblem::kRosterFull,
+     "{team label}: the roster holds {found} named players, and {size} more would push {named "
+     "players} past slot 32; nothing was changed"},
+    {CoreProblem::kGoalkeeperBlockBroken,
+     "{team label}: {named players} would come after a goalkeeper, and the goalkeepers end the "
+     "roster in one block with player 32; nothing was changed"},
+    {CoreProblem::kNamedAfterRosterEnd,
+     "{team label}: {named players} would come after player {player}, who has no name and ends "
+     "the roster; nothing was changed"},
+    {CoreProblem::kTradeCounts,
+     "{team label} would give {found} players and {other team label} {expected}: a trade "
+     "exchanges as many players as it takes; nothing was changed"},
+    {CoreProblem::kMoveToSameTeam,
+     "{team label}: the players are already in this team; choose another team"},
+
+    {CoreProblem::kCsvQuoteOpen, "{line}a quoted field is not closed before the end of the file"},
+    {CoreProblem::kCsvTextAfterQuote,
+     "{line}a quoted field is followed by text before the next comma; a quote inside a quoted "
+     "field is written twice (\"\")"},
+    {CoreProblem::kPlayersNoHeader,
+     "the players spreadsheet is empty: its first line names the columns, \"Team\" and \"Slot\" "
+     "among them"},
+    {CoreProblem::kPlayersKeyColumnMissing,
+     "{line}the players spreadsheet has no column \"{expected text}\": rows are matched to "
+     "players by \"Team\" and \"Slot\""},
+    {CoreProblem::kPlayersUnknownColumn,
+     "{line}column {column} {quoted text} is not a column of the players spreadsheet (those are "
+     "{expected text})"},
+    {CoreProblem::kPlayersRepeatedColumn,
+     "{line}column {column} {quoted text} is column {found} again"},
+    {CoreProblem::kPlayersBadCell,
+     "{line}column {column} ({column name}) must be {expected text}, found {quoted text}"},
+    {CoreProblem::kPlayersNameTooLong,
+     "{line}column {column} ({column name}) holds {found} characters, and a player's name at most "
+     "{expected}: {quoted text}"},
+    {CoreProblem::kPlayersNotLatin1,
+     "{line}column {column} ({column name}) holds a character the ROM cannot store (it holds "
+     "Latin-1 text): {quoted text}"},
+    {CoreProblem::kPlayersRowRepeated,
+     "{line}team {team number} slot {player} was given on line {found} already"},
+    {CoreProblem::kPlayersExtraField,
+     "{line}the row has {found} fields and the header names {expected} columns: field {number} "
+     "holds {quoted text}"},
+    {CoreProblem::kPlayersFileTooLarge,
+     "{file} is larger than {expected} bytes (4 MiB), the most a players spreadsheet may hold; a "
+     "full league takes about 90,000 bytes"},
+    {CoreProblem::kBadTeamList,
+     "{quoted text} in the team list \"{expected text}\" is not a team number from 1 to 28 or "
+     "a range of them (3,7-9)"},
+    {CoreProblem::kBadPartList,
+     "{quoted text} is not a part of a team's values (those are {expected text})"},
 };
 
 // One message for every problem, in the enum's order.
@@ -220,7 +272,7 @@ constexpr bool EveryProblemInOrder() {
   for (std::size_t i = 0; i < std::size(kMessages); ++i) {
     if (static_cast<std::size_t>(kMessages[i].problem) != i) return false;
   }
-  return std::size(kMessages) == static_cast<std::size_t>(CoreProblem::kPlayersAfterUnnamed) + 1;
+  return std::size(kMessages) == static_cast<std::size_t>(CoreProblem::kBadPartList) + 1;
 }
 static_assert(EveryProblemInOrder());
 
@@ -428,12 +480,14 @@ std::string Part(const CoreError& e, std::string_view name) {
   if (name == "file") return w.file;
   if (name == "number") return std::to_string(w.number);
   if (name == "column") return std::to_string(w.column);
+  if (name == "column name") return w.column_name;
   if (name == "at") return Number(w.at);
   if (name == "line") return w.line > 0 ? "line " + std::to_string(w.line) + ": " : "";
   if (name == "item") return Item(w);
   if (name == "exported item") return ExportItem(w);
   if (name == "section") return w.section;
   if (name == "section line") return std::to_string(w.section_line);
+  if (name == "size") return Number(e.size);
   if (name == "expected") return Number(e.expected);
   if (name == "found") return Number(e.found);
   if (name == "expected:hex") return Hex(e.expected);

@@ -114,6 +114,32 @@ enum class CoreProblem {
   kCommaInText,  // text: the text
   kLineBreakInText,
   kPlayersAfterUnnamed,  // where.team with its name, where.player: the unnamed; left_out
+  // Roster operations refused by the league's rules (where.team with its name).
+  kRosterFull,             // found: the named players it holds; size: how many more; left_out:
+                           // the named players that would go past slot 32
+  kGoalkeeperBlockBroken,  // left_out: the named skaters that would follow a goalkeeper
+  kNamedAfterRosterEnd,    // where.player: the unnamed one; left_out: the named players after it
+  kTradeCounts,            // found: the players given; other.team with its name; expected:
+                           // the players taken
+  kMoveToSameTeam,         // the players would move to the team they are in
+  // Comma-separated text (where.line).
+  kCsvQuoteOpen,       // a quoted field not closed before the end
+  kCsvTextAfterQuote,  // text after a closing quote, before the next comma
+  // The players spreadsheet: where.line; where.column and where.column_name.
+  kPlayersNoHeader,          // the file holds no line naming the columns
+  kPlayersKeyColumnMissing,  // expected_text: the column ("Team" or "Slot")
+  kPlayersUnknownColumn,     // text: the column's name; expected_text: the known ones
+  kPlayersRepeatedColumn,    // text: the column's name; found: its first column
+  kPlayersBadCell,           // text: the cell; expected_text: what it must be
+  kPlayersNameTooLong,       // text: the cell; found: its characters; expected: the limit
+  kPlayersNotLatin1,         // text: the cell
+  kPlayersRowRepeated,       // where.team, where.player; found: the line that gave it first
+  kPlayersExtraField,        // text: the field, where.number its place; found: the fields;
+                             // expected: the columns
+  kPlayersFileTooLarge,      // where.file; expected: the limit
+  // Lists given on the command line.
+  kBadTeamList,  // text: the item; expected_text: the whole list
+  kBadPartList,  // text: the item; expected_text: the part names
 };
 
 // Which value of a values file a problem is about.
@@ -146,7 +172,8 @@ struct Where {
   int column = 0;         // a column of the ramp table
   std::string section{};  // a values file section being read, and the line it begins on
   int section_line = 0;
-  std::uint64_t at = 0;  // a file offset in the ROM, or a character in a text counted from 1
+  std::uint64_t at = 0;       // a file offset in the ROM, or a character in a text counted from 1
+  std::string column_name{};  // a column of a spreadsheet, beside where.column
 };
 
 // A player by number and name.

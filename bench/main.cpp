@@ -36,6 +36,8 @@ const std::vector<Target> kTargets = {
     {"ImportValues", "BM_ImportValues", Measure::kTime, 1000},
     {"CheckLeague, full league", "BM_CheckLeague", Measure::kTime, 5000},
     {"DiffLeagues, two full leagues", "BM_DiffLeagues", Measure::kTime, 5000},
+    {"ExportPlayers, 896 players", "BM_ExportPlayers", Measure::kTime, 5000},
+    {"ImportPlayers, 896 players", "BM_ImportPlayers", Measure::kTime, 5000},
     {"ImportValues per byte, 10,000 sections / sample", "BM_ImportValuesManySections",
      Measure::kByteTimeRatio, 2.0, "BM_ImportValues"},
     {"CreateBps, unedited save", "BM_CreateBps/unedited_save", Measure::kTime, 100'000},

@@ -1,13 +1,15 @@
-// rinkedit-cli build ROM [VALUES.txt] -o OUT: loads ROM, imports the values
-// file if one is given ("-" for standard input), and builds the ROM the
-// editor's writer would write, every value rewritten as a save in the window
-// does. OUT receives that ROM ("-": on standard output), or, when its name
-// ends in .bps or .ips, a patch from ROM as it was read to that ROM. As in
-// the window, players the goalkeeper rule makes goalkeepers are changed
-// (rom/league_rules.h). Loader warnings, picture paths the import clears,
-// players the values file leaves out and players the goalkeeper rule changed
-// are warnings (refusals under --strict); any refusal, of the import, the
-// writer or the patch, leaves OUT untouched.
+// rinkedit-cli build ROM [VALUES.txt [--teams LIST] [--parts LIST]]
+// [--players CSV] -o OUT: loads ROM, imports the values file if one is given
+// ("-" for standard input; read whole, then only the teams and parts chosen
+// are taken, values/values_parts.h), then the players spreadsheet (values/players_csv.h) if one is
+// given, and builds the ROM the editor's writer would write, every value rewritten as a save in the
+// window does. OUT receives that ROM ("-": on standard output), or, when its name ends in .bps or
+// .ips, a patch from ROM as it was read to that ROM. As in the window, players the goalkeeper rule
+// makes goalkeepers are changed (rom/league_rules.h). Loader warnings, picture paths the import
+// clears, players the values file leaves out and players the goalkeeper rule changed are warnings
+// (refusals under --strict); any refusal, of the import, the writer or the patch, leaves OUT
+// untouched.
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -27,6 +29,8 @@
 #include "rom/rom_writer.h"
 #include "save/patch_save.h"
 #include "save/rom_save.h"
+#include "values/players_csv.h"
+#include "values/values_parts.h"
 #include "values/values_reader.h"
 
 namespace rinkedit::cli {
@@ -34,7 +38,10 @@ namespace {
 
 struct Options {
   std::string rom;
-  std::string values;  // empty: no values file
+  std::string values;   // empty: no values file
+  std::string players;  // empty: no players spreadsheet
+  std::string teams;    // empty: every team of the values file
+  std::string parts;    // empty: every part
   std::string output;
   bool strict = false;
 };
@@ -60,6 +67,46 @@ void Build(const Options& options, int& exit_status) {
   } else if (!options.values.empty()) {
     inputs.push_back({PathFromUtf8(options.values), "the values file"});
   }
+  const bool players_from_stdin = options.players == kStandardStream;
+  if (players_from_stdin && values_from_stdin) {
+    Refuse("the values file and the players spreadsheet cannot both come from standard input");
+    exit_status = kExitUsage;
+    return;
+  }
+  if (players_from_stdin) {
+    inputs.push_back({{}, "the players spreadsheet on standard input", true});
+  } else if (!options.players.empty()) {
+    inputs.push_back({PathFromUtf8(options.players), "the players spreadsheet"});
+  }
+  // Part of the values file: the teams and parts asked for.
+  ValuesChoice choice = EveryValue();
+  if (!options.teams.empty() || !options.parts.empty()) {
+    if (options.values.empty()) {
+      Refuse("--teams and --parts choose from a values file: give one");
+      exit_status = kExitUsage;
+      return;
+    }
+    if (!options.teams.empty()) {
+      const CoreResult<std::array<bool, layout::kTeamCount>> teams = ParseTeamList(options.teams);
+      if (!teams) {
+        Refuse("--teams: " + Describe(teams.error()));
+        exit_status = kExitUsage;
+        return;
+      }
+      choice.teams = *teams;
+    }
+    // Chosen teams without --parts: all of their values, and no picture paths.
+    choice.parts[static_cast<std::size_t>(ValuesPart::kPictures)] = options.teams.empty();
+    if (!options.parts.empty()) {
+      const CoreResult<std::array<bool, kValuesPartCount>> parts = ParsePartList(options.parts);
+      if (!parts) {
+        Refuse("--parts: " + Describe(parts.error()));
+        exit_status = kExitUsage;
+        return;
+      }
+      choice.parts = *parts;
+    }
+  }
   if (!StandardOutputIsNoInputOrReport(inputs)) return;
 
   Result<LoadedRom> loaded = LoadRomOrReport(options.rom);
@@ -81,6 +128,19 @@ void Build(const Options& options, int& exit_status) {
       warnings.push_back({WarningKind::kPicture, shown + ": slot " + std::to_string(cleared.slot) +
                                                      ": " + cleared.path + ": " +
                                                      Describe(cleared.problem)});
+    }
+    loaded->model = TakeValues(loaded->model, imported.value().model, choice);
+  }
+  if (!options.players.empty()) {
+    const std::string shown = players_from_stdin ? "standard input" : options.players;
+    CoreResult<PlayersImport> imported =
+        players_from_stdin ? ImportPlayersStandardInput(loaded->model)
+                           : ImportPlayersFile(PathFromUtf8(options.players), loaded->model);
+    if (!imported) {
+      const bool named = imported.error().problem == CoreProblem::kValuesFileUnreadable ||
+                         imported.error().problem == CoreProblem::kPlayersFileTooLarge;
+      Refuse(named ? Describe(imported.error()) : shown + ": " + Describe(imported.error()));
+      return;
     }
     loaded->model = std::move(imported).value().model;
   }
@@ -159,6 +219,21 @@ void AddBuildCommand(CLI::App& app, int& exit_status) {
                    "the ROM or patch (.bps, .ips) to write, - for the ROM on standard output; "
                    "never an input file")
       ->required()
+      ->check(NamesAFile());
+  command
+      ->add_option("--players", options->players,
+                   "a players spreadsheet (CSV, as `players` writes it) to apply after the values "
+                   "file, - for standard input: rows by Team and Slot, only the columns it has")
+      ->check(NamesAFile());
+  command
+      ->add_option("--teams", options->teams,
+                   "take only these teams of VALUES.txt, e.g. 3,7-9 (the file is still checked "
+                   "whole)")
+      ->check(NamesAFile());
+  command
+      ->add_option("--parts", options->parts,
+                   "take only these parts of VALUES.txt: names, franchise, skills, colours, "
+                   "comments, roster, pictures (default: all; with --teams all but pictures)")
       ->check(NamesAFile());
   AddStrictFlag(*command, options->strict);
   command->callback([options, &exit_status] { Build(*options, exit_status); });

@@ -29,5 +29,6 @@ void AddApplyCommand(CLI::App& app, int& exit_status);
 void AddCheckCommand(CLI::App& app, int& exit_status);
 void AddDiffCommand(CLI::App& app, int& exit_status);
 void AddPicturesCommand(CLI::App& app, int& exit_status);
+void AddPlayersCommand(CLI::App& app, int& exit_status);
 
 }  // namespace rinkedit::cli

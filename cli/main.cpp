@@ -17,7 +17,7 @@ using namespace rinkedit::cli;
 
 constexpr AddCommand kCommands[] = {
     AddSampleCommand, AddInfoCommand,  AddBuildCommand, AddExportCommand,   AddPatchCommand,
-    AddApplyCommand,  AddCheckCommand, AddDiffCommand,  AddPicturesCommand,
+    AddApplyCommand,  AddCheckCommand, AddDiffCommand,  AddPicturesCommand, AddPlayersCommand,
 };
 
 // The first argument when it is meant as a command but names none: CLI11

@@ -15,6 +15,7 @@
 
 #include "ui/colour_page.h"
 #include "ui/image_slot_page.h"
+#include "ui/league_page.h"
 #include "ui/player_page.h"
 #include "ui/roster_page.h"
 #include "ui/team_page.h"
@@ -70,6 +71,8 @@ void MainWindow::CreatePages() {
   // A tab's mnemonic (Alt+K, Alt+R) shows the tab and takes the keyboard into
   // it, to the first swatch or the roster table's first control.
   tab_pages_->tabBar()->installEventFilter(this);
+  league_page_ = new LeaguePage(pages_, tab_pages_);
+  tab_pages_->addTab(league_page_, tr("Lea&gue"));
 
   // Team and colours on the left, player, pictures and files on the right.
   auto* left = new QVBoxLayout;
@@ -132,6 +135,7 @@ void MainWindow::SetTabOrder() {
   add(player_page_->TabOrder());
   add(colour_page_->TabOrder());
   add(roster_page_->TabOrder());
+  add(league_page_->TabOrder());
   add(image_slot_page_->TabOrder());
   add({load_button_, output_button_, save_button_, export_button_, import_button_});
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);

@@ -26,6 +26,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -38,6 +39,7 @@
 #include "ui/page.h"
 #include "ui/platform.h"
 #include "ui/selection.h"
+#include "values/values_parts.h"
 
 class QDockWidget;
 class QLabel;
@@ -52,6 +54,7 @@ class CheckDock;
 class ColourPage;
 class HistoryDock;
 class ImageSlotPage;
+class LeaguePage;
 class PlayerPage;
 class RosterPage;
 class TeamPage;
@@ -97,6 +100,9 @@ class MainWindow : public QMainWindow {
   void cmd_save_Click();
   void cmd_savevalues_Click();
   void cmd_loadvalues_Click();
+  // File → Import part of values…: as cmd_loadvalues_Click, then the teams and
+  // the parts of them to take (values/values_parts.h); the rest stays.
+  void ImportPartOfValues();
 
   // The menu bar's actions.
   QAction *act_load = nullptr, *act_output = nullptr, *act_save = nullptr;
@@ -117,6 +123,11 @@ class MainWindow : public QMainWindow {
   void CreateFileFrames(QWidget* central, QVBoxLayout* column);
   void SetTabOrder();
   void OnModelChanged(const ModelChange& change, ChangeOrigin origin);
+
+  // values_actions.cpp: the import, whole or of the teams and parts chosen.
+  void ImportValues(bool part);
+  // The teams and parts to take of an imported file, or nothing on Cancel.
+  std::optional<ValuesChoice> ChooseValuesPart();
 
   // startup.cpp
   void ShowRefusal(const OpenRomResult& result);
@@ -173,8 +184,9 @@ class MainWindow : public QMainWindow {
   PlayerPage* player_page_ = nullptr;
   ColourPage* colour_page_ = nullptr;
   RosterPage* roster_page_ = nullptr;
+  LeaguePage* league_page_ = nullptr;
   ImageSlotPage* image_slot_page_ = nullptr;
-  QTabWidget* tab_pages_ = nullptr;  // the colour page and the roster page
+  QTabWidget* tab_pages_ = nullptr;  // the colour page, the roster page and the league page
   ChangesDock* changes_dock_ = nullptr;
   HistoryDock* history_dock_ = nullptr;
   CheckDock* check_dock_ = nullptr;

@@ -16,7 +16,9 @@
 #include "ui/file_paths.h"
 #include "ui/history_keys.h"
 #include "ui/main_window.h"
+#include "ui/players_actions.h"
 #include "ui/rom_identity.h"
+#include "ui/roster_actions.h"
 #include "ui/roster_page.h"
 
 namespace rinkedit {
@@ -47,6 +49,12 @@ void MainWindow::CreateMenus() {
   file->addSeparator();
   act_export = add(file, tr("&Export values…"), &MainWindow::cmd_savevalues_Click);
   act_import = add(file, tr("&Import values…"), &MainWindow::cmd_loadvalues_Click);
+  QAction* import_part = add(file, tr("Import pa&rt of values…"), &MainWindow::ImportPartOfValues);
+  import_part->setObjectName(QStringLiteral("act_importpart"));
+  auto* players = new PlayersFileActions(
+      editor_, platform_, fields_, [this] { return input_label_->text(); }, this);
+  file->addAction(players->act_export);
+  file->addAction(players->act_import);
   file->addSeparator();
   act_quit = file->addAction(tr("&Quit"), this, &QWidget::close);
   act_quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));  // not every platform names one
@@ -60,6 +68,9 @@ void MainWindow::CreateMenus() {
   act_redo->setShortcuts(RedoKeys());
   act_undo->setEnabled(false);
   act_redo->setEnabled(false);
+  // The roster table's operations, on the players selected in it.
+  edit->addSeparator();
+  for (QAction* action : roster_page_->actions().actions()) edit->addAction(action);
   connect(&history, &QUndoStack::canUndoChanged, act_undo, &QAction::setEnabled);
   connect(&history, &QUndoStack::canRedoChanged, act_redo, &QAction::setEnabled);
   connect(&history, &QUndoStack::undoTextChanged, this, [this](const QString& step) {

@@ -209,6 +209,12 @@ void ModelEditor::Import(EditorModel imported, const QString& step_name) {
   history_.push(new ModelStep(*this, std::move(imported), step_name));
 }
 
+bool ModelEditor::ApplyLeagueChange(EditorModel changed, const QString& step_name) {
+  if (changed == model_) return false;
+  history_.push(new ModelStep(*this, std::move(changed), step_name));
+  return true;
+}
+
 void ModelEditor::Reset(EditorModel loaded) {
   model_ = std::move(loaded);
   history_.clear();

@@ -48,6 +48,11 @@ class ModelEditor : public QObject {
   // pointers, logo places, slot facts) is never part of the step: an undo after
   // a save keeps the places the save wrote.
   void Import(EditorModel imported, const QString& step_name);
+  // A model that a league operation made (a roster operation of
+  // rom/roster_moves.h, a players spreadsheet) as one step named `step_name`,
+  // held as an import's is. No step when nothing changed; true when the
+  // model changed.
+  bool ApplyLeagueChange(EditorModel changed, const QString& step_name);
 
   // A loaded ROM's model: a new history, unmodified. The caller has applied
   // the league's rules to it (rom/league_rules.h), as a load does.

@@ -9,9 +9,12 @@
 #include <QColor>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "rom/bulk_change.h"
 
 namespace rinkedit {
 
@@ -79,6 +82,24 @@ struct MessageRequest {
   QString detail;  // more text for the curious (why a file was refused); may be empty
 };
 
+// A choice of `count` entries of a list (1: one entry, as in a list box), e.g.
+// the team to move players to, or the players to take in a trade.
+struct ChoiceRequest {
+  QString title;
+  QString prompt;  // the list's label, with a mnemonic
+  std::vector<QString> items;
+  int count = 1;             // 0: any number of entries, at least one
+  std::vector<int> initial;  // the entries chosen when the dialog opens
+};
+
+// Change values…: how to change the `cells` values selected. `preview` says
+// how many of them a change would alter, for the dialog to show as it is set.
+struct BulkChangeRequest {
+  QString title;
+  int cells = 0;
+  std::function<int(const BulkChange&)> preview;
+};
+
 // The colour dialog's sixteen custom colours.
 using CustomColours = std::array<QColor, 16>;
 
@@ -101,6 +122,13 @@ class Platform {
   // `title` (the colour it sets), opens on `initial` with the custom colours shown.
   virtual std::optional<QColor> PickColour(const QColor& initial, const CustomColours& custom,
                                            const QString& title) = 0;
+
+  // The entries chosen, ascending, exactly request.count of them (or at least
+  // one for a count of 0); or nothing when the user cancelled.
+  virtual std::optional<std::vector<int>> ChooseItems(const ChoiceRequest& request) = 0;
+
+  // The change chosen, or nothing when the user cancelled.
+  virtual std::optional<BulkChange> AskBulkChange(const BulkChangeRequest& request) = 0;
 
  protected:
   // Shows the box ShowMessage has made safe to show.

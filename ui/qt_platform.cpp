@@ -1,11 +1,20 @@
 #include "ui/qt_platform.h"
 
+#include <QAction>
 #include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStringList>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace rinkedit {
 namespace {
@@ -138,6 +147,115 @@ std::optional<QColor> QtPlatform::PickColour(const QColor& initial, const Custom
   dialog.setWindowTitle(title);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.selectedColor();
+}
+
+// A list with a label and OK and Cancel; OK is enabled while exactly the
+// entries asked for are chosen.
+std::optional<std::vector<int>> QtPlatform::ChooseItems(const ChoiceRequest& request) {
+  QDialog dialog(parent_);
+  dialog.setWindowTitle(request.title);
+  auto* label = new QLabel(request.prompt, &dialog);
+  auto* list = new QListWidget(&dialog);
+  list->setObjectName(QStringLiteral("lst_choice"));
+  list->setAccessibleName(QString(request.prompt).remove(QLatin1Char('&')));
+  list->setSelectionMode(request.count == 1 ? QAbstractItemView::SingleSelection
+                                            : QAbstractItemView::MultiSelection);
+  if (request.count != 1) {
+    // Ctrl+A chooses every entry, as in any list.
+    auto* all = new QAction(&dialog);
+    all->setShortcut(QKeySequence::SelectAll);
+    QObject::connect(all, &QAction::triggered, list, &QListWidget::selectAll);
+    list->addAction(all);
+  }
+  for (const QString& item : request.items) list->addItem(item);
+  for (const int chosen : request.initial) {
+    if (QListWidgetItem* item = list->item(chosen)) item->setSelected(true);
+  }
+  if (!request.initial.empty()) list->setCurrentRow(request.initial.front());
+  label->setBuddy(list);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+  const auto chosen = [list] {
+    std::vector<int> rows;
+    for (const QModelIndex& index : list->selectionModel()->selectedRows()) {
+      rows.push_back(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  };
+  const auto update = [&] {
+    const int count = static_cast<int>(chosen().size());
+    ok->setEnabled(request.count == 0 ? count > 0 : count == request.count);
+  };
+  QObject::connect(list, &QListWidget::itemSelectionChanged, &dialog, update);
+  QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, [&] {
+    if (ok->isEnabled()) dialog.accept();
+  });
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  update();
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(label);
+  layout->addWidget(list);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return chosen();
+}
+
+// Set to, Add or Scale by, an amount, and a line that says how many of the
+// selected values the change alters, kept up to date as the user sets it.
+std::optional<BulkChange> QtPlatform::AskBulkChange(const BulkChangeRequest& request) {
+  QDialog dialog(parent_);
+  dialog.setWindowTitle(request.title);
+  auto* set = new QRadioButton(QObject::tr("&Set to"), &dialog);
+  set->setObjectName(QStringLiteral("opt_bulkset"));
+  auto* add = new QRadioButton(QObject::tr("&Add (negative: subtract)"), &dialog);
+  add->setObjectName(QStringLiteral("opt_bulkadd"));
+  auto* scale = new QRadioButton(QObject::tr("S&cale by percent"), &dialog);
+  scale->setObjectName(QStringLiteral("opt_bulkscale"));
+  set->setChecked(true);
+  auto* amount = new QSpinBox(&dialog);
+  amount->setObjectName(QStringLiteral("ed_bulkamount"));
+  amount->setRange(-1000, 1000);
+  amount->setAccessibleName(QObject::tr("Amount"));
+  auto* amount_label = new QLabel(QObject::tr("A&mount:"), &dialog);
+  amount_label->setBuddy(amount);
+  auto* preview = new QLabel(&dialog);
+  preview->setObjectName(QStringLiteral("lbl_bulkpreview"));
+  const auto chosen = [&] {
+    BulkChange change;
+    change.operation = add->isChecked()     ? BulkOperation::kAdd
+                       : scale->isChecked() ? BulkOperation::kScale
+                                            : BulkOperation::kSet;
+    change.amount = amount->value();
+    return change;
+  };
+  const auto update = [&] {
+    const int altered = request.preview ? request.preview(chosen()) : 0;
+    preview->setText(
+        QObject::tr("%1 of the %2 selected values change").arg(altered).arg(request.cells));
+  };
+  for (QRadioButton* option : {set, add, scale}) {
+    QObject::connect(option, &QRadioButton::toggled, &dialog, update);
+  }
+  QObject::connect(amount, &QSpinBox::valueChanged, &dialog, update);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(set);
+  layout->addWidget(add);
+  layout->addWidget(scale);
+  auto* amount_row = new QHBoxLayout;
+  amount_row->addWidget(amount_label);
+  amount_row->addWidget(amount, 1);
+  layout->addLayout(amount_row);
+  layout->addWidget(preview);
+  layout->addWidget(buttons);
+  update();
+  amount->setFocus();
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return chosen();
 }
 
 }  // namespace rinkedit

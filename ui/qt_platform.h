@@ -24,6 +24,8 @@ class QtPlatform : public Platform {
   QString SaveFile(const SaveFileRequest& request) override;
   std::optional<QColor> PickColour(const QColor& initial, const CustomColours& custom,
                                    const QString& title) override;
+  std::optional<std::vector<int>> ChooseItems(const ChoiceRequest& request) override;
+  std::optional<BulkChange> AskBulkChange(const BulkChangeRequest& request) override;
 
   // "*.ROM;*.jag" as a Qt name filter: "*.ROM *.jag".
   static QString NameFilter(const QString& description, const QString& mask);

@@ -278,8 +278,9 @@ QVariant RosterModel::headerData(int section, Qt::Orientation orientation, int r
 }
 
 Qt::ItemFlags RosterModel::flags(const QModelIndex& index) const {
-  if (!index.isValid()) return Qt::NoItemFlags;
-  Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  if (!index.isValid()) return Qt::ItemIsDropEnabled;  // rows dropped between rows
+  Qt::ItemFlags flags =
+      Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
   switch (CellKind(index.row(), index.column())) {
     case Kind::kShownNumber:
     case Kind::kFixedFlag:
@@ -289,6 +290,20 @@ Qt::ItemFlags RosterModel::flags(const QModelIndex& index) const {
     default:
       return flags | Qt::ItemIsEditable;
   }
+}
+
+QStringList RosterModel::mimeTypes() const {
+  return {QLatin1String(kRosterRowsMimeType)};
+}
+
+QMimeData* RosterModel::mimeData(const QModelIndexList&) const {
+  auto* data = new QMimeData;
+  data->setData(QLatin1String(kRosterRowsMimeType), DragIdentity());
+  return data;
+}
+
+QByteArray RosterModel::DragIdentity() const {
+  return QByteArray::number(reinterpret_cast<quintptr>(this));
 }
 
 bool RosterModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -307,14 +322,46 @@ bool RosterModel::setData(const QModelIndex& index, const QVariant& value, int r
     const QString typed = value.toString();
     if (typed == ShownValue(row, column)) return true;  // passed through, not edited
     if (kind == Kind::kName) {
-      editor_.SetPlayerName(team_, row + 1, StoredPlayerName(typed));
-    } else {
-      StoreValue(row, column, StoredStatText(typed, ColumnStat(column)));
+      const std::string name = StoredPlayerName(typed);
+      editor_.SetPlayerName(team_, row + 1, name);
+      if (const QString note = StoreNote(row, column, typed, 0); !note.isEmpty()) emit noted(note);
+      return true;
+    }
+    const Reading reading = ReadText(kind, row, column, typed);
+    if (!reading.value) {
+      emit refused(tr("Player %1, column \"%2\": \"%3\" was not stored: %4; the cell keeps %5.")
+                       .arg(row + 1)
+                       .arg(ColumnName(column), typed, reading.refusal, ShownValue(row, column)));
+      return false;
+    }
+    StoreValue(row, column, *reading.value);
+    if (const QString note = StoreNote(row, column, typed, *reading.value); !note.isEmpty()) {
+      emit noted(note);
     }
     return true;
   }
   StoreValue(row, column, value.toInt());
   return true;
+}
+
+QString RosterModel::StoreNote(int row, int column, const QString& typed, int stored) const {
+  const Kind kind = CellKind(row, column);
+  if (kind == Kind::kName) {
+    if (static_cast<std::size_t>(typed.size()) <= kPlayerNameLimit) return {};
+    return tr("player %1, Name: cut to %2 characters, \"%3\"")
+        .arg(row + 1)
+        .arg(kPlayerNameLimit)
+        .arg(typed.left(static_cast<qsizetype>(kPlayerNameLimit)).toUpper());
+  }
+  if (kind != Kind::kNumber) return {};
+  bool number = false;
+  const double read = typed.trimmed().toDouble(&number);
+  if (!number || RoundHalfEven(read) == stored) return {};
+  return tr("player %1, %2: %3 was stored as %4 (%5)")
+      .arg(row + 1)
+      .arg(ColumnName(column), typed.trimmed())
+      .arg(stored)
+      .arg(RoundHalfEven(read) > stored ? tr("the most it holds") : tr("the least it holds"));
 }
 
 // One value of the row's player, by the player page's rule for it: a skater's

@@ -17,6 +17,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QByteArray>
+#include <QMimeData>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -26,6 +28,8 @@
 #include "ui/model_editor.h"
 
 namespace rinkedit {
+
+inline constexpr const char* kRosterRowsMimeType = "application/x-rinkedit-roster-rows";
 
 class RosterModel : public QAbstractTableModel {
   Q_OBJECT
@@ -84,10 +88,20 @@ class RosterModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation,
                       int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // Rows are dragged to be moved; the view turns a drop into a roster
+  // operation. The dragged data names this model (kRosterRowsMimeType), so
+  // that a view takes drops of its own rows only.
+  Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QModelIndexList& indexes) const override;
+  // The text a drag of this model's rows carries.
+  QByteArray DragIdentity() const;
   // Stores an edit: a typed text (Qt::EditRole) for names and numbers, an
   // entry's value for lists, a check state for flags. A text equal to the one
   // the cell showed stores nothing, so passing through a cell keeps what it
-  // cannot show whole.
+  // cannot show whole. A typed text that is no number (an empty one too) is
+  // refused as a paste refuses it: nothing is stored and `refused` says why;
+  // a number clamped or a name cut is stored and `noted`.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
   // How cells are written as text. kShown: as the table shows them, for
@@ -109,8 +123,20 @@ class RosterModel : public QAbstractTableModel {
   // How a cell reads as text (copy), or an empty text where the row is unnamed.
   QString CopyText(int row, int column, Form form = Form::kShown) const;
 
+  // Stores the value of a number or list cell (the stat byte), or a flag's
+  // box (0 or 1), as a cell edit does.
+  void StoreValue(int row, int column, int value);
+
   ModelEditor& editor() { return editor_; }
   const Team& TeamData() const { return editor_.model().team(team_); }
+
+  // "player 3, Stat 1: 300 was stored as 254 (the most it holds)", or an
+  // empty text when `typed` was stored as it reads.
+  QString StoreNote(int row, int column, const QString& typed, int stored) const;
+
+ signals:
+  void refused(const QString& reason);
+  void noted(const QString& note);
 
  private:
   const Player& PlayerAt(int row) const { return TeamData().player(row + 1); }
@@ -118,7 +144,6 @@ class RosterModel : public QAbstractTableModel {
   bool Unnamed(int row) const;
   bool LeftOut(int row) const;  // named, after an unnamed player
   QString ShownValue(int row, int column) const;
-  void StoreValue(int row, int column, int value);
   void RefreshRow(int row);
 
   ModelEditor& editor_;

@@ -16,19 +16,20 @@
 #include "ui/field_watch.h"
 #include "ui/model_editor.h"
 #include "ui/platform.h"
+#include "ui/roster_actions.h"
 #include "ui/roster_model.h"
+#include "ui/roster_order.h"
 #include "ui/roster_paste.h"
 #include "ui/roster_view.h"
 #include "ui/selection.h"
+#include "ui/status_note.h"
 
 namespace rinkedit {
 
 RosterPage::RosterPage(const PageContext& context, QWidget* parent) : Page(context, parent) {
   roster_ = new RosterModel(editor_, this);
-  order_ = new QSortFilterProxyModel(this);
+  order_ = new RosterOrder(this);
   order_->setSourceModel(roster_);
-  order_->setSortRole(RosterModel::kSortRole);
-  order_->setSortCaseSensitivity(Qt::CaseInsensitive);
   CreateTable();
 
   connect(&selection_, &Selection::teamChanged, this, [this](int team) {
@@ -101,12 +102,49 @@ void RosterPage::CreateTable() {
   connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
     if (!following_player_) tbl_roster_RowChange();
   });
+  actions_ = new RosterActions(PageContext{model_, editor_, platform_, selection_, fields_},
+                               *roster_, *order_, *table_, this);
+  table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  for (QAction* action : actions_->actions()) table_->addAction(action);
+  // Sorting from the keyboard: by the current cell's column, again for the other direction.
+  auto* separator = new QAction(this);
+  separator->setSeparator(true);
+  table_->addAction(separator);
+  auto* sort = new QAction(tr("S&ort by this column"), this);
+  sort->setObjectName(QStringLiteral("act_sortcolumn"));
+  sort->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+  sort->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  sort->setToolTip(tr("Sort the table by the current column; again for the other direction"));
+  connect(sort, &QAction::triggered, this, &RosterPage::SortByCurrentColumn);
+  table_->addAction(sort);
+  // A typed value refused, or stored otherwise than typed, is said.
+  connect(roster_, &RosterModel::refused, this, [this](const QString& reason) {
+    MessageRequest box;
+    box.title = tr("Value not stored");
+    box.prompt = reason;
+    box.icon = MessageIcon::Error;
+    platform_.ShowMessage(box);
+  });
+  connect(roster_, &RosterModel::noted, this,
+          [this](const QString& note) { ShowStatusNote(this, note); });
   connect(table_, &RosterView::copyPressed, this, &RosterPage::CopyRoster);
   connect(table_, &RosterView::pastePressed, this, &RosterPage::PasteRoster);
 }
 
 std::vector<QWidget*> RosterPage::TabOrder() const {
   return {roster_order_button_, table_};
+}
+
+void RosterPage::SortByCurrentColumn() {
+  const QModelIndex current = table_->currentIndex();
+  const int column = current.isValid() ? current.column() : 0;
+  QHeaderView* header = table_->horizontalHeader();
+  const Qt::SortOrder order =
+      header->sortIndicatorSection() == column && header->sortIndicatorOrder() == Qt::AscendingOrder
+          ? Qt::DescendingOrder
+          : Qt::AscendingOrder;
+  table_->sortByColumn(column, order);
+  table_->scrollTo(table_->currentIndex());
 }
 
 void RosterPage::ShowRosterOrder() {
@@ -179,6 +217,28 @@ void RosterPage::CopyRoster() {
   QApplication::clipboard()->setMimeData(copied);
 }
 
+int RosterPage::ColumnNamed(const QString& field, bool by_part) {
+  const QString name = field.trimmed();
+  if (name.isEmpty()) return -1;
+  for (int column = 0; column < RosterModel::kColumnCount; ++column) {
+    if (RosterModel::ColumnName(column).compare(name, Qt::CaseInsensitive) == 0) return column;
+  }
+  // A part is the start of a word of the name ("pos", "str", "def"), of two
+  // letters or more: a number or a letter is a pasted value, never a column.
+  if (!by_part || name.size() < 2 || !name.front().isLetter()) return -1;
+  int found = -1;
+  for (int column = 0; column < RosterModel::kColumnCount; ++column) {
+    const QStringList words = RosterModel::ColumnName(column).split(QLatin1Char(' '));
+    const bool starts = std::any_of(words.begin(), words.end(), [&name](const QString& word) {
+      return word.startsWith(name, Qt::CaseInsensitive);
+    });
+    if (!starts) continue;
+    if (found >= 0) return -1;  // a part several columns share
+    found = column;
+  }
+  return found;
+}
+
 // The clipboard's tab-separated text, from the current cell down and to the
 // right in the order the table shows; a first line of column names sends each
 // field to the column it names, from the current row down.
@@ -199,24 +259,32 @@ void RosterPage::PasteRoster() {
     });
   }
   const int first_row = anchor.isValid() ? anchor.row() : 0;
-  std::vector<int> columns;
-  const bool named = std::all_of(lines.front().begin(), lines.front().end(), [](const QString& f) {
-    for (int column = 0; column < RosterModel::kColumnCount; ++column) {
-      if (RosterModel::ColumnName(column).compare(f.trimmed(), Qt::CaseInsensitive) == 0) {
-        return true;
-      }
+  // A first line of column names: each field names one column, whole or by a
+  // part no other column shares; a field naming none is skipped with a note.
+  std::vector<int> columns;  // -1: skipped
+  QStringList skipped;
+  int known = 0;
+  bool numbers = false;  // a field no column has that reads as a number: a line of values
+  // A line of one field names its column whole: a single short text is a value.
+  const bool by_part = lines.front().size() > 1;
+  for (const QString& field : lines.front()) {
+    const int column = ColumnNamed(field, by_part);
+    columns.push_back(column);
+    if (column >= 0) {
+      ++known;
+    } else if (!field.trimmed().isEmpty()) {
+      skipped << QStringLiteral("\"%1\"").arg(field.trimmed());
+      bool number = false;
+      static_cast<void>(field.trimmed().toDouble(&number));
+      numbers = numbers || number;
     }
-    return false;
-  });
+  }
+  const bool named = known > 0 && !numbers && known * 2 >= static_cast<int>(lines.front().size());
   if (named) {
-    for (const QString& field : lines.front()) {
-      for (int column = 0; column < RosterModel::kColumnCount; ++column) {
-        if (RosterModel::ColumnName(column).compare(field.trimmed(), Qt::CaseInsensitive) == 0) {
-          columns.push_back(column);
-        }
-      }
-    }
     lines.erase(lines.begin());
+  } else {
+    columns.clear();
+    skipped.clear();
   }
   const int first_column = anchor.isValid() ? anchor.column() : 0;
 
@@ -251,13 +319,22 @@ void RosterPage::PasteRoster() {
       if (named && static_cast<std::size_t>(field) >= columns.size()) break;
       const int column =
           named ? columns[static_cast<std::size_t>(field)] : first_column + static_cast<int>(field);
+      if (column < 0) continue;
       cells.push_back({row, column, fields[field]});
     }
   }
+  QStringList notes;
   const QString refusal =
       PasteIntoRoster(*roster_, cells, tr("paste into team %1").arg(roster_->team()),
-                      exact ? RosterModel::Form::kExact : RosterModel::Form::kShown);
-  if (refusal.isEmpty()) return;
+                      exact ? RosterModel::Form::kExact : RosterModel::Form::kShown, &notes);
+  if (refusal.isEmpty()) {
+    if (!skipped.isEmpty()) {
+      notes.prepend(tr("skipped the pasted columns %1: the table has no such column")
+                        .arg(skipped.join(QStringLiteral(", "))));
+    }
+    if (!notes.isEmpty()) ShowStatusNote(this, tr("Pasted; ") + notes.join(QStringLiteral("; ")));
+    return;
+  }
   box.prompt = refusal;
   platform_.ShowMessage(box);
 }

@@ -87,7 +87,9 @@ QString ToTabSeparated(const std::vector<QStringList>& lines) {
 }
 
 QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cells,
-                        const QString& step_name, RosterModel::Form form) {
+                        const QString& step_name, RosterModel::Form form, QStringList* notes,
+                        bool check_only) {
+  QStringList noted;
   const Team& before = roster.TeamData();
   Team after = before;
   std::map<int, PastedPlayer> pasted;  // by row
@@ -110,6 +112,11 @@ QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cell
       // by this editor keeps the stored bytes, case and length included.
       pasted[cell.row].name =
           form == RosterModel::Form::kExact ? StoredText(cell.text) : StoredPlayerName(cell.text);
+      if (form == RosterModel::Form::kShown) {
+        if (QString note = roster.StoreNote(cell.row, cell.column, cell.text, 0); !note.isEmpty()) {
+          noted << note;
+        }
+      }
       continue;
     }
     if (kind == Kind::kShownNumber || kind == Kind::kFixedFlag) continue;
@@ -117,6 +124,12 @@ QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cell
     const RosterModel::Reading reading =
         roster.ReadText(kind, cell.row, cell.column, cell.text, form);
     if (!reading.value) return Refusal(cell, reading.refusal);
+    if (kind == Kind::kNumber) {
+      if (QString note = roster.StoreNote(cell.row, cell.column, cell.text, *reading.value);
+          !note.isEmpty()) {
+        noted << note;
+      }
+    }
     PastedPlayer& values = pasted[cell.row];
     if (kind == Kind::kFlag) {
       if (!values.boxes) values.boxes = FlagBoxesOf(player.stat(kFlagStat));
@@ -154,6 +167,8 @@ QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cell
                                   "the end of the roster can grow by this player"));
   }
 
+  if (notes != nullptr) *notes = noted;
+  if (check_only) return {};
   ModelEditor& editor = roster.editor();
   const int team = roster.team();
   ModelEditor::Group step(editor, step_name);

@@ -37,8 +37,13 @@ struct PastedCell {
 // does not edit (a skater's stat 5, a goalkeeper's six fixed flags) keeps its value.
 // In the exact form (a copy made by this editor) list cells hold stored bytes
 // and names are stored as they are, without the typed name's upper case and cut.
+// `notes`, when given, receives a line for each cell stored otherwise than it
+// reads: a number clamped, a name cut (RosterModel::StoreNote). With
+// `check_only` the cells are checked and nothing is stored, so that a paste
+// into several teams (the league table) can be checked whole first.
 QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cells,
                         const QString& step_name,
-                        RosterModel::Form form = RosterModel::Form::kShown);
+                        RosterModel::Form form = RosterModel::Form::kShown,
+                        QStringList* notes = nullptr, bool check_only = false);
 
 }  // namespace rinkedit

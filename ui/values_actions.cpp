@@ -14,6 +14,7 @@
 #include "ui/file_paths.h"
 #include "ui/main_window.h"
 #include "values/export_losses.h"
+#include "values/values_parts.h"
 #include "values/values_reader.h"
 #include "values/values_writer.h"
 
@@ -53,6 +54,42 @@ void MainWindow::cmd_savevalues_Click() {
 }
 
 void MainWindow::cmd_loadvalues_Click() {
+  ImportValues(false);
+}
+
+void MainWindow::ImportPartOfValues() {
+  ImportValues(true);
+}
+
+std::optional<ValuesChoice> MainWindow::ChooseValuesPart() {
+  ValuesChoice choice;
+  ChoiceRequest teams;
+  teams.title = tr("Import part of values");
+  teams.prompt = tr("&Teams to take from the values file:");
+  teams.count = 0;
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    teams.items.push_back(
+        QStringLiteral("%1 %2").arg(t).arg(MessageText(state_.model.team(t).name)));
+  }
+  const std::optional<std::vector<int>> chosen_teams = platform_.ChooseItems(teams);
+  if (!chosen_teams) return std::nullopt;
+  for (const int t : *chosen_teams) choice.teams[static_cast<std::size_t>(t)] = true;
+
+  ChoiceRequest parts;
+  parts.title = tr("Import part of values");
+  parts.prompt = tr("&Values of those teams to take (pictures: every slot's picture path):");
+  parts.count = 0;
+  for (int p = 0; p < kValuesPartCount; ++p) {
+    parts.items.push_back(QString::fromLatin1(ValuesPartName(static_cast<ValuesPart>(p))));
+    if (static_cast<ValuesPart>(p) != ValuesPart::kPictures) parts.initial.push_back(p);
+  }
+  const std::optional<std::vector<int>> chosen_parts = platform_.ChooseItems(parts);
+  if (!chosen_parts) return std::nullopt;
+  for (const int p : *chosen_parts) choice.parts[static_cast<std::size_t>(p)] = true;
+  return choice;
+}
+
+void MainWindow::ImportValues(bool part) {
   MessageRequest ask;
   ask.title = QStringLiteral("Import values?");
   ask.prompt = QStringLiteral(
@@ -118,9 +155,17 @@ void MainWindow::cmd_loadvalues_Click() {
   // The goalkeeper rule is part of the import: one step; the change shows the
   // imported model on every page.
   EditorModel model = std::move(imported).value().model;
+  QString step = tr("import of %1").arg(QFileInfo(chosen).fileName());
+  if (part) {
+    // The file was read and checked whole; only the chosen values are taken.
+    const std::optional<ValuesChoice> choice = ChooseValuesPart();
+    if (!choice) return;
+    model = TakeValues(state_.model, model, *choice);
+    step = tr("import of part of %1").arg(QFileInfo(chosen).fileName());
+  }
   const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(model);
   ShowWarnings(DescribeMadeGoalkeepers(model, made));
-  editor_.Import(std::move(model), tr("import of %1").arg(QFileInfo(chosen).fileName()));
+  editor_.Import(std::move(model), step);
 }
 
 }  // namespace rinkedit

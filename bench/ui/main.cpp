@@ -4,7 +4,8 @@
 // child process of this one) in the same run; one team switch, with the colour
 // page or the roster table showing; one undo and
 // one redo of a team name edit; one edit with the Changes or the Check panel
-// showing; and the memory that 1,000 steps of the undo history hold.
+// showing; the league table of 896 players made and painted, and one keystroke
+// of its filter; and the memory that 1,000 steps of the undo history hold.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <algorithm>
@@ -27,7 +29,10 @@
 #include "sample/sample_rom.h"
 #include "ui/changes_dock.h"
 #include "ui/check_dock.h"
+#include "ui/league_filter.h"
+#include "ui/league_model.h"
 #include "ui/main_window.h"
+#include "ui/model_editor.h"
 #include "ui/team_page.h"
 
 namespace {
@@ -42,6 +47,12 @@ class SampleRomPlatform : public rinkedit::Platform {
   QString SaveFile(const rinkedit::SaveFileRequest&) override { return {}; }
   std::optional<QColor> PickColour(const QColor&, const rinkedit::CustomColours&,
                                    const QString&) override {
+    return std::nullopt;
+  }
+  std::optional<std::vector<int>> ChooseItems(const rinkedit::ChoiceRequest&) override {
+    return std::nullopt;
+  }
+  std::optional<rinkedit::BulkChange> AskBulkChange(const rinkedit::BulkChangeRequest&) override {
     return std::nullopt;
   }
 
@@ -191,6 +202,59 @@ void AsRepaint(benchmark::internal::Benchmark* repaint) {
 }
 BENCHMARK(BM_TeamSwitch)->Apply(AsRepaint);
 BENCHMARK(BM_TeamSwitchWithRoster)->Apply(AsRepaint);
+
+// The league table of a full league (896 named players): made and painted,
+// and one keystroke of its name filter with the repaint it causes.
+rinkedit::EditorModel FullLeague() {
+  rinkedit::EditorModel full = rinkedit::ParseRom(rinkedit::MakeSampleRom()).value().model;
+  (void)rinkedit::CloseGoalkeeperBlocks(full);  // the slots named below join the blocks
+  for (int t = 1; t <= rinkedit::layout::kTeamCount; ++t) {
+    for (int p = 1; p <= rinkedit::layout::kPlayersPerTeam; ++p) {
+      std::string& name = full.team(t).player(p).name;
+      if (name.empty()) name = "P. " + std::to_string(t * 100 + p);
+    }
+  }
+  return full;
+}
+
+void BM_LeagueFill(benchmark::State& state) {
+  rinkedit::EditorModel model = FullLeague();
+  rinkedit::ModelEditor editor(model);
+  QTableView view;
+  view.resize(900, 500);
+  view.show();
+  for (auto _ : state) {
+    auto league = std::make_unique<rinkedit::LeagueModel>(editor);
+    rinkedit::LeagueFilter filter(*league);
+    view.setModel(&filter);
+    view.repaint();
+    view.setModel(nullptr);
+  }
+}
+BENCHMARK(BM_LeagueFill)->Apply(AsRepaint);
+
+void BM_LeagueFilterKeystroke(benchmark::State& state) {
+  rinkedit::EditorModel model = FullLeague();
+  rinkedit::ModelEditor editor(model);
+  rinkedit::LeagueModel league(editor);
+  rinkedit::LeagueFilter filter(league);
+  QTableView view;
+  view.resize(900, 500);
+  view.setModel(&filter);
+  view.show();
+  // Typing "P. 1" and taking it back, one key at a time.
+  const QString typed = QStringLiteral("P. 1");
+  int length = 0;
+  bool growing = true;
+  for (auto _ : state) {
+    length += growing ? 1 : -1;
+    if (length == typed.size()) growing = false;
+    if (length == 0) growing = true;
+    filter.SetNameText(typed.left(length));
+    view.repaint();
+  }
+}
+BENCHMARK(BM_LeagueFilterKeystroke)->Apply(AsRepaint);
 
 // Undoing and redoing a team name edit of team 3 while the window shows team
 // 1: the step brings team 3 into view with its name, then the window repaints.
@@ -378,8 +442,8 @@ int main(int argc, char** argv) {
     std::printf("%-32s %9.3f ms %7.0f ms  %s\n", "TeamSwitchWithRoster", ms, kFrameMs,
                 ms <= kFrameMs ? "met" : "MISSED");
   }
-  for (const char* name :
-       {"BM_UndoTeamName", "BM_RedoTeamName", "BM_ChangesRefresh", "BM_CheckRefresh"}) {
+  for (const char* name : {"BM_UndoTeamName", "BM_RedoTeamName", "BM_ChangesRefresh",
+                           "BM_CheckRefresh", "BM_LeagueFill", "BM_LeagueFilterKeystroke"}) {
     if (!t.count(name)) continue;
     const double ms = t.at(name) / 1e6;
     met = met && ms <= kFrameMs;

@@ -7,7 +7,7 @@ _rinkedit_cli() {
   local cur prev words cword split
   _init_completion -s || return
 
-  local commands='sample info export build patch apply check diff pictures'
+  local commands='sample info export build patch apply check diff pictures players'
   local i command=
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
@@ -34,6 +34,15 @@ _rinkedit_cli() {
       _filedir 'rom|jag|bps|ips'
       return
       ;;
+    build,--teams) return ;;
+    build,--parts)
+      COMPREPLY=($(compgen -W 'names franchise skills colours comments roster pictures' -- "$cur"))
+      return
+      ;;
+    build,--players | players,-o | players,--output)
+      _filedir csv
+      return
+      ;;
     patch,-o | patch,--output)
       _filedir 'bps|ips'
       return
@@ -55,7 +64,8 @@ _rinkedit_cli() {
       sample) options+=' --seed' ;;
       info) options+=' --json' ;;
       export) options+=' --strict' ;;
-      build) options+=' --strict --output' ;;
+      build) options+=' --strict --output --players --teams --parts' ;;
+      players) options+=' --strict --output' ;;
       patch | apply) options+=' --output' ;;
       check) options+=' --rules --json --strict' ;;
       diff) options+=' --json' ;;
@@ -69,13 +79,13 @@ _rinkedit_cli() {
   local position=0
   for ((i++; i < cword; i++)); do
     case ${words[i]} in
-      -o | --output | --seed | --rules) ((i++)) ;;
+      -o | --output | --seed | --rules | --players | --teams | --parts) ((i++)) ;;
       -*) ;;
       *) ((position++)) ;;
     esac
   done
   case $command,$position in
-    sample,0 | info,0 | export,0 | build,0 | check,0 | diff,0 | pictures,0) _filedir 'rom|jag' ;;
+    sample,0 | info,0 | export,0 | build,0 | check,0 | diff,0 | pictures,0 | players,0) _filedir 'rom|jag' ;;
     diff,1) _filedir 'rom|jag|bps|ips|txt' ;;
     pictures,1) _filedir -d ;;
     export,1 | build,1) _filedir txt ;;

@@ -211,7 +211,7 @@ TEST(CliStreams, UsageErrorsNameWhatIsWrong) {
   } cases[] = {
       {"frobnicate " + files.a,
        "unknown command \"frobnicate\"; the commands are sample, info, build, export, patch, "
-       "apply, check, diff, pictures"},
+       "apply, check, diff, pictures, players"},
       {"build " + files.a + " -o \"\"", "--output: an empty name names no file"},
       {"export " + files.a + " \"\"", "OUT.txt: an empty name names no file"},
       {"sample \"\"", "OUT.rom: an empty name names no file"},

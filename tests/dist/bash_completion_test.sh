@@ -30,7 +30,7 @@ function=${function%% *}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
-touch a.rom B.ROM f.jag c.txt d.bps e.IPS g.bin
+touch a.rom B.ROM f.jag c.txt d.bps e.IPS g.bin h.csv
 mkdir folder
 
 # The words offered for the command line LINE, the cursor at its end, as
@@ -79,10 +79,17 @@ rinkedit-cli build --strict a.rom |c.txt folder
 rinkedit-cli build a.rom c.txt -o |B.ROM a.rom d.bps e.IPS f.jag folder
 rinkedit-cli build a.rom --output=|B.ROM a.rom d.bps e.IPS f.jag folder
 rinkedit-cli build -o new.rom |$roms
+rinkedit-cli build a.rom --players |folder h.csv
+rinkedit-cli build a.rom c.txt --parts ro|roster
+rinkedit-cli build a.rom --teams 3 |c.txt folder
+rinkedit-cli build --players h.csv |$roms
+rinkedit-cli players |$roms
+rinkedit-cli players a.rom -o |folder h.csv
+rinkedit-cli players --|--help --output --strict
 rinkedit-cli patch a.rom B.ROM -o |d.bps e.IPS folder
-rinkedit-cli patch a.rom |B.ROM a.rom c.txt d.bps e.IPS f.jag folder g.bin
+rinkedit-cli patch a.rom |B.ROM a.rom c.txt d.bps e.IPS f.jag folder g.bin h.csv
 rinkedit-cli apply |d.bps e.IPS folder
-rinkedit-cli apply d.bps |B.ROM a.rom c.txt d.bps e.IPS f.jag folder g.bin
+rinkedit-cli apply d.bps |B.ROM a.rom c.txt d.bps e.IPS f.jag folder g.bin h.csv
 EOF_CASES
 
 if [ "$failures" -ne 0 ]; then

@@ -42,6 +42,8 @@ rinkedit-cli export a.rom |c.txt folder/
 rinkedit-cli build a.rom c.txt -o |B.ROM a.rom d.bps e.IPS f.jag folder/
 rinkedit-cli build a.rom --output=|--output=B.ROM --output=a.rom --output=d.bps --output=e.IPS --output=f.jag --output=folder/
 rinkedit-cli apply |d.bps e.IPS folder/
+rinkedit-cli players |$roms
+rinkedit-cli build a.rom --players |folder/
 rinkedit-cli apply d.bps |B.ROM a.rom c.txt d.bps e.IPS f.jag folder/ g.bin
 EOF_CASES
 

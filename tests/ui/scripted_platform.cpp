@@ -17,7 +17,7 @@ std::optional<T> Take(std::deque<T>& answers) {
 
 bool ScriptedPlatform::AllAnswered() const {
   return open_answers_.empty() && save_answers_.empty() && message_answers_.empty() &&
-         colour_answers_.empty();
+         colour_answers_.empty() && choice_answers_.empty() && bulk_answers_.empty();
 }
 
 QString ScriptedPlatform::OpenFile(const OpenFileRequest& request) {
@@ -52,6 +52,30 @@ std::optional<QColor> ScriptedPlatform::PickColour(const QColor& initial,
     return std::nullopt;
   }
   return *Take(colour_answers_);
+}
+
+std::optional<std::vector<int>> ScriptedPlatform::ChooseItems(const ChoiceRequest& request) {
+  choice_requests_.push_back(request);
+  if (choice_answers_.empty()) {
+    ADD_FAILURE() << "unexpected choice: " << request.title.toStdString();
+    return std::nullopt;
+  }
+  ChoiceAnswer answer = std::move(choice_answers_.front());
+  choice_answers_.pop_front();
+  if (answer.cancelled) return std::nullopt;
+  return std::move(answer.chosen);
+}
+
+std::optional<BulkChange> ScriptedPlatform::AskBulkChange(const BulkChangeRequest& request) {
+  if (bulk_answers_.empty()) {
+    ADD_FAILURE() << "unexpected bulk change dialog";
+    return std::nullopt;
+  }
+  const std::optional<BulkChange> answer = bulk_answers_.front();
+  bulk_answers_.pop_front();
+  bulk_requests_.push_back(
+      {request.cells, answer && request.preview ? request.preview(*answer) : 0});
+  return answer;
 }
 
 }  // namespace rinkedit::testing

@@ -76,8 +76,10 @@ WindowControls::WindowControls(QWidget& window)
       tab_pages(Find<QTabWidget>(window, "tab_pages")),
       tbl_roster(Find<RosterView>(window, "tbl_roster")),
       cmd_rosterorder(Find<QPushButton>(window, "cmd_rosterorder")),
-      roster(window.findChild<RosterModel*>()),
-      roster_order(window.findChild<QSortFilterProxyModel*>()),
+      // Through the table: the league page holds roster models of its own.
+      roster(qobject_cast<RosterModel*>(
+          qobject_cast<QSortFilterProxyModel*>(tbl_roster->model())->sourceModel())),
+      roster_order(qobject_cast<QSortFilterProxyModel*>(tbl_roster->model())),
       cb_BPEG(Find<QComboBox>(window, "cb_BPEG")),
       lbl_bpegbytes(Find<QLabel>(window, "lbl_bpegbytes")),
       lbl_BPEGfile(Find<QLabel>(window, "lbl_BPEGfile")),

@@ -1,0 +1,104 @@
+// rinkedit-cli players and build --players: the players spreadsheet out of a
+// ROM and back into one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "rom/league_rules.h"
+#include "rom/rom_loader.h"
+#include "sample/sample_rom.h"
+#include "tests/cli/cli_run.h"
+#include "values/players_csv.h"
+#include "values/values_writer.h"
+
+namespace {
+
+using namespace rinkedit::testing_cli;
+
+TEST(CliPlayers, WritesTheSpreadsheetToAFileOrStandardOutput) {
+  const std::string rom = TempFile("players.rom").string();
+  const std::string csv = TempFile("players.csv").string();
+  ASSERT_EQ(Cli("sample " + rom).exit_status, 0);
+  const std::string expected =
+      rinkedit::WritePlayersCsv(rinkedit::ParseRom(rinkedit::MakeSampleRom()).value().model);
+
+  const CliRun printed = Cli("players " + rom);
+  ASSERT_EQ(printed.exit_status, 0) << printed.err;
+  EXPECT_EQ(printed.out, expected);
+  const CliRun written = Cli("players " + rom + " -o " + csv);
+  ASSERT_EQ(written.exit_status, 0) << written.err;
+  EXPECT_EQ(Slurp(csv), expected);
+  EXPECT_EQ(Cli("players " + rom + " -o " + rom).exit_status, 1);  // never over its input
+  std::filesystem::remove(rom);
+  std::filesystem::remove(csv);
+}
+
+TEST(CliBuild, AppliesThePlayersSpreadsheetOrRefusesItWhole) {
+  const std::string rom = TempFile("build-players.rom").string();
+  const std::string out = TempFile("build-players-out.rom").string();
+  const std::string csv = TempFile("build-players.csv").string();
+  ASSERT_EQ(Cli("sample " + rom).exit_status, 0);
+
+  // A spreadsheet program's file: a byte order mark, CR LF, quotes, two columns.
+  std::ofstream(csv, std::ios::binary) << "\xEF\xBB\xBFTeam,Slot,Name,Stat 2\r\n"
+                                          "1,1,\"SMITH, JR\",17\r\n";
+  const CliRun built = Cli("build " + rom + " --players " + csv + " -o " + out);
+  ASSERT_EQ(built.exit_status, 0) << built.err;
+  const rinkedit::Result<rinkedit::LoadedRom> written = rinkedit::ParseRomFile(out);
+  ASSERT_TRUE(written) << written.error().message;
+  rinkedit::EditorModel expected = rinkedit::ParseRom(rinkedit::MakeSampleRom()).value().model;
+  expected.team(1).player(1).name = "SMITH, JR";
+  expected.team(1).player(1).stat(2) = 17;
+  for (int t = 1; t <= 28; ++t) {
+    for (int p = 1; p <= rinkedit::RosterLength(expected.team(t)); ++p) {
+      EXPECT_EQ(written->model.team(t).player(p), expected.team(t).player(p)) << t << " " << p;
+    }
+  }
+
+  std::filesystem::remove(out);
+  std::ofstream(csv, std::ios::binary) << "Team,Slot,Stat 2\n1,1,17\n1,2,300\n";
+  const CliRun refused = Cli("build " + rom + " --players " + csv + " -o " + out);
+  EXPECT_EQ(refused.exit_status, 1);
+  EXPECT_EQ(refused.err, "rinkedit-cli: " + csv +
+                             ": line 3: column 3 (Stat 2) must be a whole number from 0 to 255, "
+                             "found \"300\"\n");
+  EXPECT_FALSE(std::filesystem::exists(out));
+  EXPECT_EQ(Cli("build " + rom + " - --players - -o " + out).exit_status, 2);
+  std::filesystem::remove(rom);
+  std::filesystem::remove(csv);
+}
+
+TEST(CliBuild, TakesOnlyTheChosenTeamsAndPartsOfTheValuesFile) {
+  const std::string rom = TempFile("build-teams.rom").string();
+  const std::string out = TempFile("build-teams-out.rom").string();
+  const std::string values = TempFile("build-teams.txt").string();
+  ASSERT_EQ(Cli("sample " + rom).exit_status, 0);
+  const rinkedit::EditorModel sample = rinkedit::ParseRom(rinkedit::MakeSampleRom()).value().model;
+  rinkedit::EditorModel edited = sample;
+  for (int t = 1; t <= 3; ++t) {
+    edited.team(t).name = "NEW" + std::to_string(t);
+    edited.team(t).skill(2) = 40;
+  }
+  std::ofstream(values, std::ios::binary) << rinkedit::ExportValues(edited);
+
+  const CliRun built = Cli("build " + rom + " " + values + " --teams 2-3 --parts names -o " + out);
+  ASSERT_EQ(built.exit_status, 0) << built.err;
+  const rinkedit::Result<rinkedit::LoadedRom> written = rinkedit::ParseRomFile(out);
+  ASSERT_TRUE(written) << written.error().message;
+  EXPECT_EQ(written->model.team(1).name, sample.team(1).name);
+  EXPECT_EQ(written->model.team(2).name.substr(0, 4), "NEW2");
+  EXPECT_EQ(written->model.team(3).name.substr(0, 4), "NEW3");
+  EXPECT_EQ(written->model.team(2).skill(2), sample.team(2).skill(2));
+
+  const CliRun refused = Cli("build " + rom + " " + values + " --teams 30 -o " + out);
+  EXPECT_EQ(refused.exit_status, 2);
+  EXPECT_NE(refused.err.find("\"30\" in the team list"), std::string::npos) << refused.err;
+  EXPECT_EQ(Cli("build " + rom + " --teams 3 -o " + out).exit_status, 2);  // no values file
+  std::filesystem::remove(rom);
+  std::filesystem::remove(out);
+  std::filesystem::remove(values);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The players spreadsheet: written and read back, read as spreadsheet
+// programs write it, in part, and refused whole with the bad cell named.
+#include "values/players_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "rom/league_rules.h"
+#include "tests/support/sample_rom.h"
+#include "values/csv_table.h"
+
+namespace rinkedit {
+namespace {
+
+// The sample as the window and the command line hold it: goalkeeper blocks whole.
+const EditorModel& SampleModel() {
+  static const EditorModel model = [] {
+    EditorModel closed = testing::Sample().model;
+    (void)CloseGoalkeeperBlocks(closed);
+    return closed;
+  }();
+  return model;
+}
+
+TEST(CsvTableTest, ReadsWhatSpreadsheetProgramsWrite) {
+  const std::string text =
+      "\xEF\xBB\xBFTeam,Name,,\r\n"
+      "1,\"SMITH, \"\"JR\"\"\",,\r\n"
+      "2,plain\n"
+      "3,\"two\r\nlines\"\r\n";
+  const CoreResult<std::vector<CsvRecord>> records = ReadCsv(text);
+  ASSERT_TRUE(records.ok()) << Describe(records.error());
+  ASSERT_EQ(records->size(), 4u);
+  EXPECT_EQ((*records)[0].fields, (std::vector<std::string>{"Team", "Name", "", ""}));
+  EXPECT_EQ((*records)[1].fields, (std::vector<std::string>{"1", "SMITH, \"JR\"", "", ""}));
+  EXPECT_EQ((*records)[2].fields, (std::vector<std::string>{"2", "plain"}));
+  EXPECT_EQ((*records)[3].fields, (std::vector<std::string>{"3", "two\r\nlines"}));
+  EXPECT_EQ((*records)[3].line, 4);
+  EXPECT_EQ(CsvField("SMITH, \"JR\""), "\"SMITH, \"\"JR\"\"\"");
+  EXPECT_EQ(CsvField("PLAIN"), "PLAIN");
+}
+
+TEST(CsvTableTest, RefusesQuotesLeftOpenOrFollowedByText) {
+  const CoreResult<std::vector<CsvRecord>> open = ReadCsv("a,b\n1,\"never closed\n");
+  ASSERT_FALSE(open.ok());
+  EXPECT_EQ(Describe(open.error()),
+            "line 2: a quoted field is not closed before the end of the file");
+  const CoreResult<std::vector<CsvRecord>> after = ReadCsv("a,b\n\"x\"y,2\n");
+  ASSERT_FALSE(after.ok());
+  EXPECT_EQ(after.error().problem, CoreProblem::kCsvTextAfterQuote);
+  EXPECT_EQ(after.error().where.line, 2);
+}
+
+TEST(PlayersCsvTest, ExportThenImportGivesTheModelBack) {
+  EditorModel model = SampleModel();
+  model.team(4).player(2).name = "O'NEIL, \"BIG\"";
+  model.team(5).player(1).name = "\xC5STR\xD6M";  // Latin-1 letters
+  model.team(6).player(3).stat(7) = 200;          // a rating byte no entry has
+  const std::string text = WritePlayersCsv(model);
+  EXPECT_EQ(text.substr(0, 3), "Tea");  // no byte order mark
+  EXPECT_NE(text.find("\"O'NEIL, \"\"BIG\"\"\""), std::string::npos);
+  EXPECT_NE(text.find("\xC3\x85STR\xC3\x96M"), std::string::npos);  // UTF-8
+  const CoreResult<PlayersImport> read = ReadPlayersCsv(SampleModel(), text);
+  ASSERT_TRUE(read.ok()) << Describe(read.error());
+  EXPECT_TRUE(read->model == model);
+}
+
+TEST(PlayersCsvTest, OnlyTheColumnsGivenChange) {
+  const EditorModel& model = SampleModel();
+  // The last named player is a goalkeeper, so clearing its name keeps the rules.
+  const int last = RosterLength(model.team(2));
+  ASSERT_TRUE(IsGoalkeeper(model.team(2).player(last)));
+  // An empty name clears it; an empty stat keeps its value; short rows and
+  // trailing empty columns are read.
+  const std::string text = "\xEF\xBB\xBFteam, SLOT ,Name,Shot,,\r\n2,1,new name,99,,\r\n2," +
+                           std::to_string(last) + ",,\r\n";
+  const CoreResult<PlayersImport> read = ReadPlayersCsv(model, text);
+  ASSERT_TRUE(read.ok()) << Describe(read.error());
+  EditorModel expected = model;
+  expected.team(2).player(1).name = "NEW NAME";
+  int shows_99 = 0;
+  while (RatingShown(shows_99) != 99) ++shows_99;
+  if (RatingShown(model.team(2).player(1).stat(7)) != 99)
+    expected.team(2).player(1).stat(7) = static_cast<std::uint8_t>(shows_99);
+  expected.team(2).player(last).name.clear();
+  EXPECT_TRUE(read->model == expected);
+  EXPECT_EQ(read->rows, 2);
+}
+
+TEST(PlayersCsvTest, AChangedByteWinsOverTheRatingBesideIt) {
+  const EditorModel& model = SampleModel();
+  const Player& player = model.team(1).player(1);
+  const int before = player.stat(8);
+  const std::string shown = std::to_string(RatingShown(before));
+  // The byte edited, the rating left as exported.
+  const std::string byte_edited = "Team,Slot,Strength,Strength byte\n1,1," + shown + ",3\n";
+  CoreResult<PlayersImport> read = ReadPlayersCsv(model, byte_edited);
+  ASSERT_TRUE(read.ok()) << Describe(read.error());
+  EXPECT_EQ(read->model.team(1).player(1).stat(8), 3);
+  // The rating edited, the byte left: the first entry that shows 99.
+  const std::string rating_edited =
+      "Team,Slot,Strength,Strength byte\n1,1,99," + std::to_string(before) + "\n";
+  read = ReadPlayersCsv(model, rating_edited);
+  ASSERT_TRUE(read.ok()) << Describe(read.error());
+  EXPECT_EQ(RatingShown(read->model.team(1).player(1).stat(8)), 99);
+}
+
+TEST(PlayersCsvTest, ABadFileIsRefusedWholeNamingLineColumnAndValue) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a stat out of range", "Team,Slot,Name,Stat 1\n1,1,OK,7\n1,2,A,255\n",
+       "line 3: column 4 (Stat 1) must be a whole number from 0 to 254, found \"255\""},
+      {"a rating no entry shows", "Team,Slot,Shot\n1,1,12\n",
+       "line 2: column 3 (Shot) must be a rating from 40 to 99, found \"12\""},
+      {"a position", "Team,Slot,Position\n1,1,Striker\n",
+       "line 2: column 3 (Position) must be a position: a number, or Center, Right Wing, Left "
+       "Wing, Right Defender, Left Defender or Goalkeeper, found \"Striker\""},
+      {"a team out of range", "Team,Slot,Name\n29,1,X\n",
+       "line 2: column 1 (Team) must be a number from 1 to 28, found \"29\""},
+      {"a name too long", "Team,Slot,Name\n1,1,ABCDEFGHIJKLMNOP\n",
+       "line 2: column 3 (Name) holds 16 characters, and a player's name at most 15: "
+       "\"ABCDEFGHIJKLMNOP\""},
+      {"a name the ROM cannot hold", "Team,Slot,Name\n1,1,\xE2\x82\xAC\n",
+       "line 2: column 3 (Name) holds a character the ROM cannot store (it holds Latin-1 text): "
+       "\"\xE2\x82\xAC\""},
+      {"a row given twice", "Team,Slot,Name\n1,1,A\n1,1,B\n",
+       "line 3: team 1 slot 1 was given on line 2 already"},
+      {"an unknown column", "Team,Slot,Shots\n",
+       "line 1: column 3 \"Shots\" is not a column of the players spreadsheet (those are Team, "
+       "Team name, Slot, Name, Position, Hand, Stat 1, Stat 2, Stat 3, Stat 4, Stat 5, Skating, "
+       "Skating byte, Shot, Shot byte, Strength, Strength byte, Handling, Handling byte, "
+       "Defense, Defense byte, Stat 11, Flags, Stat 15)"},
+      {"no slot column", "Team,Name\n1,A\n",
+       "line 1: the players spreadsheet has no column \"Slot\": rows are matched to players by "
+       "\"Team\" and \"Slot\""},
+      {"a field beyond the header", "Team,Slot,Name\n1,1,A,oops\n",
+       "line 2: the row has 4 fields and the header names 3 columns: field 4 holds \"oops\""},
+      {"a skater after a goalkeeper", "Team,Slot,Position\n1,1,Goalkeeper\n", "team 1 ("},
+      {"empty", "",
+       "the players spreadsheet is empty: its first line names the columns, \"Team\" "
+       "and \"Slot\" among them"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CoreResult<PlayersImport> read = ReadPlayersCsv(SampleModel(), c.text);
+    ASSERT_FALSE(read.ok());
+    EXPECT_TRUE(Describe(read.error()).starts_with(c.message)) << Describe(read.error());
+  }
+}
+
+}  // namespace
+}  // namespace rinkedit

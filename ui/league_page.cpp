@@ -50,6 +50,8 @@ void LeaguePage::CreateControls() {
   filter_field_->setObjectName(QStringLiteral("ed_leaguefilter"));
   filter_field_->setAccessibleName(tr("Filter players by name"));
   filter_field_->setPlaceholderText(tr("Part of a name (Ctrl+F)"));
+  filter_field_->setMinimumWidth(
+      filter_field_->fontMetrics().horizontalAdvance(filter_field_->placeholderText()) / 2);
   filter_field_->setClearButtonEnabled(true);
   auto* find = new QAction(tr("Filter players"), this);
   find->setShortcut(QKeySequence::Find);
@@ -118,6 +120,12 @@ void LeaguePage::CreateControls() {
   team_label->setBuddy(team_list_);
   auto* position_label = new QLabel(tr("P&osition:"), this);
   position_label->setBuddy(position_list_);
+  // The lists ask only for a short width, so that the name field keeps room
+  // for what one types on a narrow window.
+  for (QComboBox* list : {team_list_, position_list_}) {
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(6);
+  }
   auto* layout = new QGridLayout(this);
   auto* top = new QHBoxLayout;
   top->addWidget(name_label);

@@ -52,8 +52,14 @@ bool MainWindow::StartUp() {
   // Room for every page at ease where the screen has it; the window's
   // minimum stays small enough for a 1024x600 screen.
   if (const QScreen* screen = this->screen()) {
-    resize(
-        kPreferredSize.boundedTo(screen->availableGeometry().size()).expandedTo(minimumSizeHint()));
+    const QSize room = screen->availableGeometry().size();
+    resize(kPreferredSize.boundedTo(room).expandedTo(minimumSizeHint()));
+    // A size is the window's inside: on a screen with no room to spare, its
+    // frame and title bar would push the status bar off the bottom. Maximised,
+    // the window manager fits the window, frame included, to the screen.
+    if (kPreferredSize.width() >= room.width() || kPreferredSize.height() >= room.height()) {
+      setWindowState(windowState() | Qt::WindowMaximized);
+    }
   }
   show();
   return true;

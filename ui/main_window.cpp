@@ -142,7 +142,9 @@ void MainWindow::SetTabOrder() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == tab_pages_->tabBar() && event->type() == QEvent::Shortcut) {
+  // The type first: while the window is destroyed, its tab bar still sends
+  // events here after the tab widget has gone.
+  if (event->type() == QEvent::Shortcut && watched == tab_pages_->tabBar()) {
     // The tab bar picks the tab first; the focus follows once it has.
     QMetaObject::invokeMethod(
         this,

@@ -12,7 +12,7 @@
 
 namespace rinkedit::testing {
 
-struct BpegSpec {
+struct BpegFields {
   int width_units = 4;   // 16-pixel units: 64 pixels
   int height_units = 3;  // 48 pixels
   std::uint8_t quantiser = 30;
@@ -22,18 +22,18 @@ struct BpegSpec {
 
 // A picture `size` bytes long. The header is cut where `size` ends, and the
 // quantiser is set only when the picture reaches it.
-inline std::vector<std::uint8_t> BpegPicture(std::size_t size, const BpegSpec& spec = {}) {
-  std::vector<std::uint8_t> bytes(size, spec.fill);
-  const std::uint8_t header[8] = {static_cast<std::uint8_t>(spec.magic[0]),
-                                  static_cast<std::uint8_t>(spec.magic[1]),
-                                  static_cast<std::uint8_t>(spec.magic[2]),
-                                  static_cast<std::uint8_t>(spec.magic[3]),
-                                  static_cast<std::uint8_t>(spec.width_units >> 8),
-                                  static_cast<std::uint8_t>(spec.width_units),
-                                  static_cast<std::uint8_t>(spec.height_units >> 8),
-                                  static_cast<std::uint8_t>(spec.height_units)};
+inline std::vector<std::uint8_t> BpegPicture(std::size_t size, const BpegFields& fields = {}) {
+  std::vector<std::uint8_t> bytes(size, fields.fill);
+  const std::uint8_t header[8] = {static_cast<std::uint8_t>(fields.magic[0]),
+                                  static_cast<std::uint8_t>(fields.magic[1]),
+                                  static_cast<std::uint8_t>(fields.magic[2]),
+                                  static_cast<std::uint8_t>(fields.magic[3]),
+                                  static_cast<std::uint8_t>(fields.width_units >> 8),
+                                  static_cast<std::uint8_t>(fields.width_units),
+                                  static_cast<std::uint8_t>(fields.height_units >> 8),
+                                  static_cast<std::uint8_t>(fields.height_units)};
   std::copy_n(header, std::min<std::size_t>(sizeof header, size), bytes.begin());
-  if (size > layout::kBpegQuantiserOffset) bytes[layout::kBpegQuantiserOffset] = spec.quantiser;
+  if (size > layout::kBpegQuantiserOffset) bytes[layout::kBpegQuantiserOffset] = fields.quantiser;
   return bytes;
 }
 

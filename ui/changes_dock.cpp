@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -41,7 +40,7 @@ class ChangeList : public QAbstractListModel {
 };
 
 ChangesDock::ChangesDock(ModelEditor& editor, QWidget* parent)
-    : QDockWidget(tr("Changes"), parent), editor_(editor), loaded_(editor.model()) {
+    : PanelDock(tr("Changes"), parent), editor_(editor), loaded_(editor.model()) {
   setObjectName(QStringLiteral("dock_changes"));
   auto* body = new QWidget(this);
   summary_ = Make<QLabel>(body, "lbl_changes");
@@ -85,25 +84,7 @@ void ChangesDock::OnModelChanged(const ModelChange&, ChangeOrigin origin) {
   ScheduleRefresh();
 }
 
-// Changes arrive in bursts (a pasted row, an undone group): the list is made
-// once for them all, and only while it shows.
-void ChangesDock::ScheduleRefresh() {
-  stale_ = true;
-  if (scheduled_ || !isVisible()) return;
-  scheduled_ = true;
-  QTimer::singleShot(0, this, [this] {
-    scheduled_ = false;
-    if (stale_ && isVisible()) Refresh();
-  });
-}
-
-void ChangesDock::showEvent(QShowEvent* event) {
-  QDockWidget::showEvent(event);
-  if (stale_) Refresh();
-}
-
-void ChangesDock::Refresh() {
-  stale_ = false;
+void ChangesDock::Fill() {
   std::vector<LeagueChange> changes = DiffModels(loaded_, editor_.model());
   // Keep the selection on the same changes where they are still there.
   const std::vector<LeagueChange> selected = Selected();

@@ -5,12 +5,12 @@
 // show the team, player, kit or slot.
 #pragma once
 
-#include <QDockWidget>
 #include <vector>
 
 #include "rom/editor_model.h"
 #include "rom/league_diff.h"
 #include "ui/model_change.h"
+#include "ui/panel_dock.h"
 
 class QLabel;
 class QListView;
@@ -21,7 +21,7 @@ namespace rinkedit {
 class ModelEditor;
 class ChangeList;
 
-class ChangesDock : public QDockWidget {
+class ChangesDock : public PanelDock {
   Q_OBJECT
 
  public:
@@ -30,18 +30,12 @@ class ChangesDock : public QDockWidget {
   // The changes shown, in their order.
   const std::vector<LeagueChange>& changes() const { return changes_; }
 
-  // Shows the changes now rather than when the event loop next runs.
-  void Refresh();
-
  signals:
   void goTo(const rinkedit::LeagueChange& change);
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void OnModelChanged(const ModelChange& change, ChangeOrigin origin);
-  void ScheduleRefresh();
+  void Fill() override;
   void RevertSelected();
   void RestorePlayer(int team, int player);
   std::vector<LeagueChange> Selected() const;  // in list order
@@ -49,8 +43,6 @@ class ChangesDock : public QDockWidget {
   ModelEditor& editor_;
   EditorModel loaded_;  // the model as the ROM was loaded
   std::vector<LeagueChange> changes_;
-  bool stale_ = true;
-  bool scheduled_ = false;
 
   ChangeList* lines_ = nullptr;    // the changes' lines, worded as the list shows them
   QListView* list_ = nullptr;      // lst_changes

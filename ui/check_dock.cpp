@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "rom/picture_source.h"
@@ -35,7 +34,7 @@ QString PlaceOf(const Finding& finding) {
 
 CheckDock::CheckDock(ModelEditor& editor, Platform& platform,
                      const std::vector<std::string>& load_warnings, QWidget* parent)
-    : QDockWidget(tr("Check"), parent),
+    : PanelDock(tr("Check"), parent),
       editor_(editor),
       platform_(platform),
       load_warnings_(load_warnings) {
@@ -107,25 +106,7 @@ void CheckDock::cmd_rules_Click() {
   Refresh();
 }
 
-// Changes arrive in bursts: the table is made once for them all, and only
-// while it shows.
-void CheckDock::ScheduleRefresh() {
-  stale_ = true;
-  if (scheduled_ || !isVisible()) return;
-  scheduled_ = true;
-  QTimer::singleShot(0, this, [this] {
-    scheduled_ = false;
-    if (stale_ && isVisible()) Refresh();
-  });
-}
-
-void CheckDock::showEvent(QShowEvent* event) {
-  QDockWidget::showEvent(event);
-  if (stale_) Refresh();
-}
-
-void CheckDock::Refresh() {
-  stale_ = false;
+void CheckDock::Fill() {
   findings_ = CheckLeague(editor_.model(), limits_, FilePictureSource(), load_warnings_);
   int counts[3] = {0, 0, 0};
   table_->setUpdatesEnabled(false);

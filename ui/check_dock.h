@@ -4,13 +4,13 @@
 // asks the window to show its team, player, kit or slot.
 #pragma once
 
-#include <QDockWidget>
 #include <QString>
 #include <string>
 #include <vector>
 
 #include "rom/league_check.h"
 #include "ui/model_change.h"
+#include "ui/panel_dock.h"
 
 class QLabel;
 class QPushButton;
@@ -21,7 +21,7 @@ namespace rinkedit {
 class ModelEditor;
 class Platform;
 
-class CheckDock : public QDockWidget {
+class CheckDock : public PanelDock {
   Q_OBJECT
 
  public:
@@ -32,28 +32,20 @@ class CheckDock : public QDockWidget {
   const std::vector<Finding>& findings() const { return findings_; }
   const LeagueLimits& limits() const { return limits_; }
 
-  // Shows the findings now rather than when the event loop next runs.
-  void Refresh();
-
   // Asks for a rules file and checks by it; a refused file keeps the rules.
   void cmd_rules_Click();
 
  signals:
   void goTo(const rinkedit::Finding& finding);
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
-  void ScheduleRefresh();
+  void Fill() override;
 
   ModelEditor& editor_;
   Platform& platform_;
   const std::vector<std::string>& load_warnings_;
   LeagueLimits limits_;
   std::vector<Finding> findings_;
-  bool stale_ = true;
-  bool scheduled_ = false;
 
   QTableWidget* table_ = nullptr;        // tbl_findings
   QLabel* summary_ = nullptr;            // lbl_findings

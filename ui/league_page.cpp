@@ -16,6 +16,7 @@
 
 #include "rom/league_rules.h"
 #include "ui/bulk_values.h"
+#include "ui/cell_block.h"
 #include "ui/field_watch.h"
 #include "ui/league_filter.h"
 #include "ui/league_model.h"
@@ -198,30 +199,21 @@ void LeaguePage::tbl_league_RowChange() {
 // The selected cells' block as the table shows it; whole rows come with the
 // column names as their first line, as the roster table copies them.
 void LeaguePage::CopyLeague() {
-  const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
-  if (selected.isEmpty()) return;
-  int top = selected.first().row(), bottom = top;
-  int left = selected.first().column(), right = left;
-  for (const QModelIndex& cell : selected) {
-    top = std::min(top, cell.row());
-    bottom = std::max(bottom, cell.row());
-    left = std::min(left, cell.column());
-    right = std::max(right, cell.column());
-  }
-  bool whole_rows = left == 0 && right == LeagueModel::kColumnCount - 1;
-  for (int row = top; whole_rows && row <= bottom; ++row) {
-    whole_rows = table_->selectionModel()->isRowSelected(row, QModelIndex());
-  }
+  const std::optional<CellBlock> block =
+      SelectedBlock(*table_->selectionModel(), LeagueModel::kColumnCount);
+  if (!block) return;
   std::vector<QStringList> lines;
-  if (whole_rows) {
+  if (block->whole_rows) {
     QStringList names;
-    for (int column = left; column <= right; ++column) names << LeagueModel::ColumnName(column);
+    for (int column = block->left; column <= block->right; ++column) {
+      names << LeagueModel::ColumnName(column);
+    }
     lines.push_back(names);
   }
-  for (int row = top; row <= bottom; ++row) {
+  for (int row = block->top; row <= block->bottom; ++row) {
     QStringList fields;
     const int league_row = filter_->mapToSource(filter_->index(row, 0)).row();
-    for (int column = left; column <= right; ++column) {
+    for (int column = block->left; column <= block->right; ++column) {
       fields << league_->CopyText(league_row, column, RosterModel::Form::kShown);
     }
     lines.push_back(fields);
@@ -236,13 +228,7 @@ void LeaguePage::PasteLeague() {
   if (clipboard == nullptr) return;
   std::vector<QStringList> lines = ParseTabSeparated(clipboard->text());
   if (lines.empty()) return;
-  QModelIndex anchor = table_->currentIndex();
-  if (const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
-      !selected.isEmpty()) {
-    anchor = *std::min_element(selected.begin(), selected.end(), [](const auto& a, const auto& b) {
-      return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
-    });
-  }
+  const QModelIndex anchor = PasteAnchor(*table_->selectionModel());
   const int first_row = anchor.isValid() ? anchor.row() : 0;
   const int first_column = anchor.isValid() ? anchor.column() : 0;
   // A first line of column names: "Team" and the roster table's names.

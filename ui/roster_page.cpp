@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "base/layout.h"
+#include "ui/cell_block.h"
 #include "ui/field_watch.h"
 #include "ui/model_editor.h"
 #include "ui/platform.h"
@@ -179,31 +180,22 @@ void RosterPage::SelectRosterRow(int player) {
 // The selected cells' block, in the order the table shows it; whole rows come
 // with the column names as their first line.
 void RosterPage::CopyRoster() {
-  const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
-  if (selected.isEmpty()) return;
-  int top = selected.first().row(), bottom = top;
-  int left = selected.first().column(), right = left;
-  for (const QModelIndex& cell : selected) {
-    top = std::min(top, cell.row());
-    bottom = std::max(bottom, cell.row());
-    left = std::min(left, cell.column());
-    right = std::max(right, cell.column());
-  }
-  bool whole_rows = left == 0 && right == RosterModel::kColumnCount - 1;
-  for (int row = top; whole_rows && row <= bottom; ++row) {
-    whole_rows = table_->selectionModel()->isRowSelected(row, QModelIndex());
-  }
+  const std::optional<CellBlock> selected =
+      SelectedBlock(*table_->selectionModel(), RosterModel::kColumnCount);
+  if (!selected) return;
   const auto block = [&](RosterModel::Form form) {
     std::vector<QStringList> lines;
-    if (whole_rows) {
+    if (selected->whole_rows) {
       QStringList names;
-      for (int column = left; column <= right; ++column) names << RosterModel::ColumnName(column);
+      for (int column = selected->left; column <= selected->right; ++column) {
+        names << RosterModel::ColumnName(column);
+      }
       lines.push_back(names);
     }
-    for (int row = top; row <= bottom; ++row) {
+    for (int row = selected->top; row <= selected->bottom; ++row) {
       QStringList fields;
       const int player_row = order_->mapToSource(order_->index(row, 0)).row();
-      for (int column = left; column <= right; ++column) {
+      for (int column = selected->left; column <= selected->right; ++column) {
         fields << roster_->CopyText(player_row, column, form);
       }
       lines.push_back(fields);
@@ -251,13 +243,7 @@ void RosterPage::PasteRoster() {
       ParseTabSeparated(exact ? QString::fromUtf8(clipboard->data(QLatin1String(kRosterMimeType)))
                               : clipboard->text());
   if (lines.empty()) return;
-  QModelIndex anchor = table_->currentIndex();
-  if (const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
-      !selected.isEmpty()) {
-    anchor = *std::min_element(selected.begin(), selected.end(), [](const auto& a, const auto& b) {
-      return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
-    });
-  }
+  const QModelIndex anchor = PasteAnchor(*table_->selectionModel());
   const int first_row = anchor.isValid() ? anchor.row() : 0;
   // A first line of column names: each field names one column, whole or by a
   // part no other column shares; a field naming none is skipped with a note.

@@ -11,34 +11,22 @@
 #include "rom/bulk_change.h"
 #include "rom/league_rules.h"
 #include "rom/roster_moves.h"
-#include "tests/ui/window_fixture.h"
+#include "tests/ui/roster_table_fixture.h"
 
 namespace rinkedit::testing {
 namespace {
 
 constexpr int kTeam = 2;
 
-class RosterActionsTest : public WindowTest {
+class RosterActionsTest : public RosterTableFixture {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
     StartOnSample();
     Show(kTeam, 1);
-    QTabBar* tabs = ui().tab_pages->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    ASSERT_TRUE(table()->isVisible());
+    ShowRosterTab();
   }
 
-  RosterView* table() { return ui().tbl_roster; }
-  QPoint CellCentre(int player, int column) {
-    const QModelIndex cell =
-        ui().roster_order->mapFromSource(ui().roster->index(player - 1, column));
-    table()->scrollTo(cell);
-    return table()->visualRect(cell).center();
-  }
-  void ClickCell(int player, int column, Qt::KeyboardModifiers keys = {}) {
-    QTest::mouseClick(table()->viewport(), Qt::LeftButton, keys, CellCentre(player, column));
-  }
   void Undo() { PressCtrl(Qt::Key_Z); }
   void Redo() { PressCtrl(Qt::Key_Y); }
   QString UndoText() { return window().act_undo->text(); }

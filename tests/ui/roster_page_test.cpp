@@ -10,7 +10,7 @@
 #include <QTest>
 #include <functional>
 
-#include "tests/ui/window_fixture.h"
+#include "tests/ui/roster_table_fixture.h"
 #include "ui/league_text.h"
 #include "ui/roster_model.h"
 #include "ui/roster_view.h"
@@ -27,7 +27,7 @@ constexpr int kStat3 = 5;
 constexpr int kShot = 9;  // stat 7
 constexpr int kPk2 = RosterModel::kFirstFlagColumn + 3;
 
-class RosterTableTest : public WindowTest {
+class RosterTableTest : public RosterTableFixture {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -37,38 +37,6 @@ class RosterTableTest : public WindowTest {
     ShowRosterTab();
   }
 
-  RosterView* table() { return ui().tbl_roster; }
-  void ShowRosterTab() {
-    QTabBar* tabs = ui().tab_pages->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    ASSERT_TRUE(table()->isVisible());
-  }
-  QModelIndex Cell(int player, int column) {
-    return ui().roster_order->mapFromSource(ui().roster->index(player - 1, column));
-  }
-  QPoint CellCentre(int player, int column) {
-    const QModelIndex cell = Cell(player, column);
-    table()->scrollTo(cell);
-    return table()->visualRect(cell).center();
-  }
-  void ClickCell(int player, int column) {
-    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, CellCentre(player, column));
-  }
-  QWidget* OpenEditor(int player, int column) {
-    const QPoint at = CellCentre(player, column);
-    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, at);
-    return QApplication::focusWidget();
-  }
-  void TypeInCell(int player, int column, const QString& text) {
-    auto* field = qobject_cast<QLineEdit*>(OpenEditor(player, column));
-    ASSERT_NE(field, nullptr) << "no text editor in column " << column;
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-    QCoreApplication::processEvents();  // the view stores an editor's text once back in its loop
-  }
   QComboBox* ListEditor(int player, int column) {
     return qobject_cast<QComboBox*>(OpenEditor(player, column));
   }

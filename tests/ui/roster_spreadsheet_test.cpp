@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "rom/league_rules.h"
-#include "tests/ui/window_fixture.h"
+#include "tests/ui/roster_table_fixture.h"
 #include "ui/roster_page.h"
 
 namespace rinkedit::testing {
@@ -22,38 +22,13 @@ constexpr int kStat1 = 3;
 constexpr int kStat2 = 4;
 constexpr int kShot = 9;
 
-class RosterSpreadsheetTest : public WindowTest {
+class RosterSpreadsheetTest : public RosterTableFixture {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
     StartOnSample();
     Show(kTeam, 1);
-    QTabBar* tabs = ui().tab_pages->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    ASSERT_TRUE(table()->isVisible());
-  }
-  RosterView* table() { return ui().tbl_roster; }
-  QModelIndex Cell(int player, int column) {
-    return ui().roster_order->mapFromSource(ui().roster->index(player - 1, column));
-  }
-  QPoint CellCentre(int player, int column) {
-    table()->scrollTo(Cell(player, column));
-    return table()->visualRect(Cell(player, column)).center();
-  }
-  void ClickCell(int player, int column) {
-    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, CellCentre(player, column));
-  }
-  void TypeInCell(int player, int column, const QString& text) {
-    const QPoint at = CellCentre(player, column);
-    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, at);
-    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(field, nullptr);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    ShowRosterTab();
   }
   QString StatusText() { return window().statusBar()->currentMessage(); }
   QString NameAtRow(int row) {

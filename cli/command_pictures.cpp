@@ -73,7 +73,7 @@ void AddPicturesCommand(CLI::App& app, int& exit_status) {
   command->add_option("ROM", options->rom, "the ROM file to read")->required()->check(NamesAFile());
   command->add_option("DIR", options->folder, "the folder to write to; made if it does not exist")
       ->required()
-      ->check(NamesAFile());
+      ->check(NamesAFolder());
   command->callback([options, &exit_status] { WritePictures(*options, exit_status); });
 }
 

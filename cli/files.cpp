@@ -18,6 +18,19 @@ CLI::Validator NamesAFile() {
       "", "FILE");
 }
 
+CLI::Validator NamesAFolder() {
+  return CLI::Validator(
+      [](const std::string& text) {
+        if (text.empty()) return std::string("an empty name names no folder");
+        if (text == kStandardStream) {
+          return std::string(
+              "'-' is standard output, which holds no folder; write ./- for a folder named -");
+        }
+        return std::string();
+      },
+      "", "DIR");
+}
+
 Result<LoadedRom> LoadRomOrReport(const std::string& path) {
   Result<LoadedRom> loaded = ParseRomFile(PathFromUtf8(path));
   if (!loaded) {

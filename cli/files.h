@@ -22,6 +22,9 @@ OutputName OutputOfArgument(const std::string& argument);
 
 // A check for every file argument: an empty text names no file, a usage error.
 CLI::Validator NamesAFile();
+// The same for a folder to write into, where "-" (standard output elsewhere)
+// would only make a folder named "-": refused too, a usage error.
+CLI::Validator NamesAFolder();
 
 // ParseRomFile(path); a refusal names the file when the reason does not
 // already (reasons about its content do not).

@@ -217,6 +217,9 @@ TEST(CliStreams, UsageErrorsNameWhatIsWrong) {
       {"sample \"\"", "OUT.rom: an empty name names no file"},
       {"apply " + files.a + " " + files.b + " -o \"\"", "--output: an empty name names no file"},
       {"patch " + files.a + " " + files.b + " -o \"\"", "--output: an empty name names no file"},
+      {"pictures " + files.a + " -",
+       "DIR: '-' is standard output, which holds no folder; write ./- for a folder named -"},
+      {"pictures " + files.a + " \"\"", "DIR: an empty name names no folder"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);

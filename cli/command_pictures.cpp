@@ -40,11 +40,13 @@ bool MakeFolderOrReport(const std::filesystem::path& folder) {
 
 void WritePictures(const Options& options, int& exit_status) {
   exit_status = kExitRefused;
+  const std::vector<InputFile> inputs = {{PathFromUtf8(options.rom), "the loaded ROM"}};
+  // What it says it wrote goes to standard output.
+  if (!StandardOutputIsNoInputOrReport(inputs)) return;
   const Result<LoadedRom> loaded = LoadRomOrReport(options.rom);
   if (!loaded) return;
   const std::filesystem::path folder = PathFromUtf8(options.folder);
   if (!MakeFolderOrReport(folder)) return;
-  const std::vector<InputFile> inputs = {{PathFromUtf8(options.rom), "the loaded ROM"}};
   for (int s = 1; s <= layout::kSlotCount; ++s) {
     const auto picture = SlotPicture(loaded->image, loaded->model, s);
     if (!picture) {

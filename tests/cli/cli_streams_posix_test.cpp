@@ -121,6 +121,7 @@ TEST(CliStreams, StandardOutputIsNeverAnInput) {
        "rinkedit-cli: standard output is the values file (" + files.v + ")"},
       {Cmd("patch " + files.a + " " + files.b + " -o - >> " + files.b),
        "rinkedit-cli: standard output is the modified file (" + files.b + ")"},
+      {Cmd("pictures " + files.a + " " + (files / "pictures") + " >> " + files.a), rom_is},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);

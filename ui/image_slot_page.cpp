@@ -47,7 +47,7 @@ ImageSlotPage::ImageSlotPage(const PageContext& context, const std::optional<Rom
   file_label_ = PathLabel(frame, "lbl_BPEGfile");
   file_label_->setAccessibleName(tr("Picture file of the selected slot"));
   choose_button_ = Make<QPushButton>(frame, "cmd_selectBPEG");
-  choose_button_->setText(tr("Choo&se picture..."));
+  choose_button_->setText(tr("&Choose picture..."));
   choose_button_->setAccessibleName(tr("Choose picture"));
   clear_button_ = Make<QPushButton>(frame, "cmd_clearBPEG");
   clear_button_->setText(tr("C&lear"));
@@ -55,7 +55,7 @@ ImageSlotPage::ImageSlotPage(const PageContext& context, const std::optional<Rom
   clear_button_->setToolTip(
       tr("Take the chosen picture out of the slot: the ROM's stays (Delete)"));
   save_button_ = Make<QPushButton>(frame, "cmd_saveBPEG");
-  save_button_->setText(tr("Sa&ve..."));
+  save_button_->setText(tr("&Save..."));
   save_button_->setAccessibleName(tr("Save picture"));
   save_button_->setToolTip(tr("Write the slot's current picture to a file"));
 

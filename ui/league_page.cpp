@@ -115,11 +115,13 @@ void LeaguePage::CreateControls() {
   count_label_ = new QLabel(this);
   count_label_->setObjectName(QStringLiteral("lbl_leaguecount"));
 
-  auto* name_label = new QLabel(tr("&Name:"), this);
+  // The team page's Alt+N and the player page's Alt+M stay theirs: the name
+  // filter is reached with Ctrl+F, the team list by Tab from it.
+  auto* name_label = new QLabel(tr("Name:"), this);
   name_label->setBuddy(filter_field_);
-  auto* team_label = new QLabel(tr("Tea&m:"), this);
+  auto* team_label = new QLabel(tr("Team:"), this);
   team_label->setBuddy(team_list_);
-  auto* position_label = new QLabel(tr("P&osition:"), this);
+  auto* position_label = new QLabel(tr("&Position:"), this);
   position_label->setBuddy(position_list_);
   // The lists ask only for a short width, so that the name field keeps room
   // for what one types on a narrow window.

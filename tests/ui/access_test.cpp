@@ -11,7 +11,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTest>
+#include <map>
 #include <set>
 
 #include "tests/ui/window_fixture.h"
@@ -167,6 +169,33 @@ TEST_F(AccessTest, MnemonicsReachTheirControls) {
   QApplication::processEvents();
   EXPECT_EQ(ui().tab_pages->currentIndex(), 0);
   EXPECT_EQ(QApplication::focusWidget(), ui().lbl_c1g1);
+}
+
+// One Alt+letter, one control: a letter two shown controls share only moves the
+// focus between them (Alt+V must open the View menu, not a button of a page).
+TEST_F(AccessTest, NoTwoShownControlsShareAMnemonic) {
+  QTabBar* tabs = ui().tab_pages->tabBar();
+  for (int tab = 0; tab < tabs->count(); ++tab) {
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    std::map<QKeySequence, QString> owners;
+    const auto take = [&owners](const QString& text) {
+      const QKeySequence key = QKeySequence::mnemonic(text);
+      if (key.isEmpty()) return;
+      const auto [place, fresh] = owners.emplace(key, text);
+      EXPECT_TRUE(fresh) << key.toString().toStdString() << ": \"" << text.toStdString()
+                         << "\" and \"" << place->second.toStdString() << "\"";
+    };
+    for (QAction* menu : window().menuBar()->actions()) take(menu->text());
+    for (int other = 0; other < tabs->count(); ++other) take(tabs->tabText(other));
+    for (QWidget* widget : window().findChildren<QWidget*>()) {
+      if (!widget->isVisible() || widget->window() != &window()) continue;
+      if (const auto* caption = qobject_cast<QLabel*>(widget); caption && caption->buddy()) {
+        take(caption->text());
+      } else if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        take(button->text());
+      }
+    }
+  }
 }
 
 // While a field holds typing not yet stored, the Edit menu's Undo names the

@@ -45,10 +45,6 @@ nlohmann::json ToJson(const std::vector<Finding>& findings) {
   return {{"findings", std::move(list)}};
 }
 
-std::string Counted(int count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 void Check(const Options& options, int& exit_status) {
   exit_status = kExitUsage;
   std::vector<InputFile> inputs = {{PathFromUtf8(options.rom), "the ROM"}};
@@ -68,20 +64,7 @@ void Check(const Options& options, int& exit_status) {
   // A loaded ROM has no chosen pictures: its own logos measure the space.
   const std::vector<Finding> findings =
       CheckLeague(loaded->model, limits, FilePictureSource(), loaded->warnings);
-  int problems = 0, rules = 0, notes = 0;
-  for (const Finding& finding : findings) {
-    switch (LevelOf(finding.kind)) {
-      case FindingLevel::kProblem:
-        ++problems;
-        break;
-      case FindingLevel::kRule:
-        ++rules;
-        break;
-      case FindingLevel::kNote:
-        ++notes;
-        break;
-    }
-  }
+  const FindingCounts counts = CountFindings(findings);
   if (options.json) {
     std::cout << ToJson(findings).dump(2, ' ', true) << "\n";
   } else {
@@ -91,11 +74,10 @@ void Check(const Options& options, int& exit_status) {
                              "]")
                 << "\n";
     }
-    std::cout << Printable(options.rom) << ": " << Counted(problems, "problem", "problems") << ", "
-              << Counted(rules, "rule broken", "rules broken") << ", "
-              << Counted(notes, "note", "notes") << "\n";
+    std::cout << Printable(options.rom) << ": " << DescribeCounts(counts) << "\n";
   }
-  exit_status = problems > 0 || (options.strict && rules > 0) ? kExitRefused : kExitDone;
+  exit_status =
+      counts.problems > 0 || (options.strict && counts.rules > 0) ? kExitRefused : kExitDone;
 }
 
 }  // namespace

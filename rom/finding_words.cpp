@@ -137,4 +137,31 @@ std::string DescribeFinding(const Finding& finding) {
   return Place(finding) + ": " + Sentence(finding);
 }
 
+FindingCounts CountFindings(const std::vector<Finding>& findings) {
+  FindingCounts counts;
+  for (const Finding& finding : findings) {
+    switch (LevelOf(finding.kind)) {
+      case FindingLevel::kProblem:
+        ++counts.problems;
+        break;
+      case FindingLevel::kRule:
+        ++counts.rules;
+        break;
+      case FindingLevel::kNote:
+        ++counts.notes;
+        break;
+    }
+  }
+  return counts;
+}
+
+std::string DescribeCounts(const FindingCounts& counts) {
+  const auto counted = [](int count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+  };
+  return counted(counts.problems, "problem", "problems") + ", " +
+         counted(counts.rules, "rule broken", "rules broken") + ", " +
+         counted(counts.notes, "note", "notes");
+}
+
 }  // namespace rinkedit

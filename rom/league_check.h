@@ -99,4 +99,14 @@ std::vector<Finding> CheckLeague(const EditorModel& model, const LeagueLimits& l
 // is stored as 120, which its list has no entry for".
 std::string DescribeFinding(const Finding& finding);
 
+// How many findings there are of each level.
+struct FindingCounts {
+  int problems = 0;
+  int rules = 0;
+  int notes = 0;
+};
+FindingCounts CountFindings(const std::vector<Finding>& findings);
+// "1 problem, 0 rules broken, 2 notes".
+std::string DescribeCounts(const FindingCounts& counts);
+
 }  // namespace rinkedit

@@ -99,8 +99,9 @@ void ChangesDock::Fill() {
     list_->selectionModel()->select(keep, QItemSelectionModel::Select);
   }
   summary_->setText(changes_.empty() ? tr("No changes since the ROM was loaded.")
-                                     : tr("%n change(s) since the ROM was loaded:", "",
-                                          static_cast<int>(changes_.size())));
+                    : changes_.size() == 1
+                        ? tr("1 change since the ROM was loaded:")
+                        : tr("%1 changes since the ROM was loaded:").arg(changes_.size()));
   revert_->setEnabled(list_->selectionModel()->hasSelection());
 }
 
@@ -127,7 +128,7 @@ void ChangesDock::RevertSelected() {
   if (chosen.empty()) return;
   const QString step = chosen.size() == 1
                            ? tr("revert %1").arg(QString::fromLatin1(DescribeChange(chosen[0])))
-                           : tr("revert %n change(s)", "", static_cast<int>(chosen.size()));
+                           : tr("revert %1 changes").arg(chosen.size());
   const ModelEditor::Group group(editor_, step);
   for (const LeagueChange& c : chosen) {
     const Team& team = c.team != 0 ? loaded_.team(c.team) : loaded_.team(1);

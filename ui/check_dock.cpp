@@ -108,13 +108,11 @@ void CheckDock::cmd_rules_Click() {
 
 void CheckDock::Fill() {
   findings_ = CheckLeague(editor_.model(), limits_, FilePictureSource(), load_warnings_);
-  int counts[3] = {0, 0, 0};
   table_->setUpdatesEnabled(false);
   table_->clearContents();
   table_->setRowCount(static_cast<int>(findings_.size()));
   for (int row = 0; row < static_cast<int>(findings_.size()); ++row) {
     const Finding& finding = findings_[static_cast<std::size_t>(row)];
-    ++counts[static_cast<int>(LevelOf(finding.kind))];
     const QString sentence = Text(DescribeFinding(finding));
     const QString cells[kColumns] = {Text(LevelName(LevelOf(finding.kind))), PlaceOf(finding),
                                      sentence, Text(KindName(finding.kind))};
@@ -127,10 +125,7 @@ void CheckDock::Fill() {
   table_->resizeColumnToContents(kLevel);
   table_->resizeColumnToContents(kPlace);
   table_->setUpdatesEnabled(true);
-  summary_->setText(tr("%1 problem(s), %2 rule(s) broken, %3 note(s)")
-                        .arg(counts[0])
-                        .arg(counts[1])
-                        .arg(counts[2]));
+  summary_->setText(Text(DescribeCounts(CountFindings(findings_))));
 }
 
 }  // namespace rinkedit

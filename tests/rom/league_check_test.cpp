@@ -195,6 +195,8 @@ TEST(LeagueCheck, ProblemsComeFirstThenRulesThenNotes) {
   EXPECT_EQ(DescribeFinding(findings[2]),
             "team 20 (" + model.team(20).name +
                 "): comment 1 has characters an import replaces by spaces: \"~\"");
+  EXPECT_EQ(DescribeCounts(CountFindings(findings)), "1 problem, 1 rule broken, 1 note");
+  EXPECT_EQ(DescribeCounts(CountFindings({})), "0 problems, 0 rules broken, 0 notes");
 }
 
 }  // namespace

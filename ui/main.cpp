@@ -5,8 +5,8 @@
 #include <QIcon>
 
 #include "base/temporary_files.h"
-#include "ui/main_window.h"
-#include "ui/qt_platform.h"
+#include "ui/platform/qt_platform.h"
+#include "ui/window/main_window.h"
 
 int main(int argc, char** argv) {
   // A save interrupted by Ctrl+C, a kill or a closed terminal leaves no

@@ -27,13 +27,13 @@
 #include "rom/league_rules.h"
 #include "rom/rom_loader.h"
 #include "sample/sample_rom.h"
-#include "ui/changes_dock.h"
-#include "ui/check_dock.h"
-#include "ui/league_filter.h"
-#include "ui/league_model.h"
-#include "ui/main_window.h"
-#include "ui/model_editor.h"
-#include "ui/team_page.h"
+#include "ui/docks/changes_dock.h"
+#include "ui/docks/check_dock.h"
+#include "ui/edit/model_editor.h"
+#include "ui/pages/team_page.h"
+#include "ui/tables/league_filter.h"
+#include "ui/tables/league_model.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

@@ -1,0 +1,145 @@
+// The roster table's operations, driven as a user does: the context menu,
+// Alt+Up, a drag of a row; each one undo step, undone and redone.
+#include <QApplication>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QTabBar>
+#include <QTest>
+#include <memory>
+
+#include "rom/bulk_change.h"
+#include "rom/league_rules.h"
+#include "rom/roster_moves.h"
+#include "tests/ui/support/roster_table_fixture.h"
+
+namespace rinkedit::testing {
+namespace {
+
+constexpr int kTeam = 2;
+
+class RosterActionsTest : public RosterTableFixture {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    StartOnSample();
+    Show(kTeam, 1);
+    ShowRosterTab();
+  }
+
+  void Undo() { PressCtrl(Qt::Key_Z); }
+  void Redo() { PressCtrl(Qt::Key_Y); }
+  QString UndoText() { return window().act_undo->text(); }
+  // Every step taken back and done again gives the same models.
+  void ExpectUndoAndRedo(const EditorModel& before, const EditorModel& after) {
+    Undo();
+    EXPECT_TRUE(model() == before);
+    Redo();
+    EXPECT_TRUE(model() == after);
+  }
+};
+
+TEST_F(RosterActionsTest, ContextMenuMovesPlayersToTheChosenTeam) {
+  const EditorModel before = model();
+  ClickCell(2, 0);
+  ClickCell(3, 0, Qt::ShiftModifier);
+  platform().AnswerChoice(std::vector<int>{3});  // team 5: teams 1, 3, 4, 5, ... are offered
+  ChooseFromContextMenu(table()->viewport(), CellCentre(2, 0), QStringLiteral("&Move to team…"));
+  ASSERT_EQ(platform().choice_requests().size(), 1u);
+  EXPECT_EQ(platform().choice_requests()[0].items[3].left(2), QStringLiteral("5 "));
+
+  const CoreResult<RosterOutcome> expected = MoveToTeam(before, kTeam, {2, 3}, 5);
+  ASSERT_TRUE(expected.ok());
+  EXPECT_TRUE(model() == expected->model);
+  EXPECT_EQ(UndoText(), QStringLiteral("&Undo move 2 players from team 2 to team 5"));
+  EXPECT_EQ(ui().roster->data(ui().roster->index(1, 0)).toString(),
+            QString::fromLatin1(before.team(kTeam).player(4).name));
+  ExpectUndoAndRedo(before, expected->model);
+}
+
+TEST_F(RosterActionsTest, AltUpMovesThePlayerUpAndARefusalChangesNothing) {
+  const EditorModel before = model();
+  ClickCell(3, 0);
+  QTest::keyClick(table(), Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(model().team(kTeam).player(2), before.team(kTeam).player(3));
+  EXPECT_EQ(model().team(kTeam).player(3), before.team(kTeam).player(2));
+  EXPECT_EQ(CurrentPlayer(), 2);  // the moved player stays selected
+  EXPECT_EQ(UndoText(), QStringLiteral("&Undo move 1 player up in team 2"));
+  const EditorModel after = model();
+  ExpectUndoAndRedo(before, after);
+
+  // The first goalkeeper moved above a skater breaks the goalkeeper block.
+  int goalkeeper = 1;
+  while (!IsGoalkeeper(model().team(kTeam).player(goalkeeper))) ++goalkeeper;
+  ClickCell(goalkeeper, 0);
+  platform().AnswerMessage(MessageAnswer::Ok);
+  QTest::keyClick(table(), Qt::Key_Up, Qt::AltModifier);
+  ASSERT_EQ(platform().messages().size(), 1u);
+  EXPECT_EQ(platform().messages()[0].title, QStringLiteral("Move refused"));
+  EXPECT_TRUE(platform().messages()[0].prompt.contains(QStringLiteral("after a goalkeeper")));
+  EXPECT_TRUE(model() == after);
+}
+
+TEST_F(RosterActionsTest, ARowDraggedToTheTopMovesThatPlayer) {
+  const EditorModel before = model();
+  ClickCell(4, 0);
+  // The offscreen platform carries no drag of its own: the row's drag comes
+  // as the window system delivers one, entering, moving over the top of the
+  // first row and dropped there.
+  const QPoint to = CellCentre(1, 0) - QPoint(0, table()->rowHeight(0) / 2 - 2);
+  std::unique_ptr<QMimeData> rows(
+      table()->model()->mimeData(table()->selectionModel()->selectedIndexes()));
+  QDragEnterEvent enter(to, Qt::MoveAction, rows.get(), Qt::LeftButton, {});
+  QApplication::sendEvent(table()->viewport(), &enter);
+  QDragMoveEvent move(to, Qt::MoveAction, rows.get(), Qt::LeftButton, {});
+  QApplication::sendEvent(table()->viewport(), &move);
+  QDropEvent drop(QPointF(to), Qt::MoveAction, rows.get(), Qt::LeftButton, {});
+  QApplication::sendEvent(table()->viewport(), &drop);
+  const CoreResult<RosterOutcome> expected = ReorderPlayers(before, kTeam, {4}, 1);
+  ASSERT_TRUE(expected.ok());
+  EXPECT_TRUE(model() == expected->model);
+  EXPECT_EQ(UndoText(), QStringLiteral("&Undo move 1 player in team 2"));
+  ExpectUndoAndRedo(before, expected->model);
+}
+
+TEST_F(RosterActionsTest, EditMenuInsertsAndDeletesPlayers) {
+  const EditorModel before = model();
+  ClickCell(2, 0);
+  ChooseFromMenuBar(QStringLiteral("&Edit"), QStringLiteral("&Delete players"));
+  const CoreResult<RosterOutcome> deleted = DeletePlayers(before, kTeam, {2});
+  ASSERT_TRUE(deleted.ok());
+  EXPECT_TRUE(model() == deleted->model);
+  EXPECT_EQ(UndoText(), QStringLiteral("&Undo delete 1 player from team 2"));
+  ExpectUndoAndRedo(before, deleted->model);
+
+  ClickCell(1, 0);
+  ChooseFromMenuBar(QStringLiteral("&Edit"), QStringLiteral("&Insert player"));
+  EXPECT_TRUE(model().team(kTeam).player(1).name.empty());
+  EXPECT_EQ(model().team(kTeam).player(2), deleted->model.team(kTeam).player(1));
+  EXPECT_EQ(UndoText(), QStringLiteral("&Undo insert a player at team 2 slot 1"));
+}
+
+TEST_F(RosterActionsTest, ChangeValuesOnASelectionIsOneStep) {
+  constexpr int kStat2 = 4;
+  constexpr int kShot = 9;  // a rating: entries 0 to 99
+  const EditorModel before = model();
+  ClickCell(1, kStat2);
+  ClickCell(3, kShot, Qt::ShiftModifier);  // players 1 to 3, stat 2 to shot
+  platform().AnswerBulkChange(BulkChange{BulkOperation::kAdd, 250});
+  ChooseFromContextMenu(table()->viewport(), CellCentre(2, kStat2),
+                        QStringLiteral("&Change values…"));
+  ASSERT_EQ(platform().bulk_requests().size(), 1u);
+  EXPECT_GT(platform().bulk_requests()[0].cells, 0);
+  for (int p = 1; p <= 3; ++p) {
+    EXPECT_EQ(model().team(kTeam).player(p).stat(2), 255);                 // kept within the byte
+    EXPECT_EQ(model().team(kTeam).player(p).stat(7), kRatingEntries - 1);  // the last entry
+    EXPECT_EQ(model().team(kTeam).player(p).stat(1), before.team(kTeam).player(p).stat(1));
+  }
+  EXPECT_EQ(model().team(kTeam).player(4), before.team(kTeam).player(4));
+  EXPECT_TRUE(UndoText().startsWith(QStringLiteral("&Undo change ")));
+  const EditorModel after = model();
+  ExpectUndoAndRedo(before, after);
+}
+
+}  // namespace
+}  // namespace rinkedit::testing

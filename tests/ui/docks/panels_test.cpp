@@ -1,0 +1,177 @@
+// The Changes, History and Check panels, shown from the View menu and driven
+// with the mouse and the keyboard.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QListView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QUndoView>
+
+#include "tests/ui/support/window_fixture.h"
+
+namespace rinkedit::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+class PanelsTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    StartOnSample();
+  }
+  template <class T>
+  T* Find(const char* name) {
+    T* widget = window().findChild<T*>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  // What the list shows, once the events of the last edit have run.
+  QStringList Lines(QListView* list) {
+    QApplication::processEvents();
+    QStringList lines;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+      lines << list->model()->index(row, 0).data().toString();
+    }
+    return lines;
+  }
+  void ClickRow(QAbstractItemView* view, const QModelIndex& index, bool twice = false) {
+    const QPoint at = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    // A double-click is a press and release, then a second press that is one.
+    if (twice) QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+  }
+  // Shows a panel from the View menu; the window then has the keyboard again.
+  void ShowPanel(const QString& entry) {
+    ChooseFromMenuBar(QStringLiteral("&View"), entry);
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  }
+  void Rename(const QString& name) {
+    TypeInto(ui().ed_teamname, name);
+    PressTab(ui().ed_teamname);
+  }
+};
+
+TEST_F(PanelsTest, PanelsAreHiddenUntilTheViewMenuShowsThem) {
+  for (const char* dock : {"dock_changes", "dock_history", "dock_check"}) {
+    EXPECT_FALSE(Find<QWidget>(dock)->isVisible()) << dock;
+  }
+  ShowPanel(QStringLiteral("&Changes"));
+  EXPECT_TRUE(Find<QWidget>("dock_changes")->isVisible());
+  EXPECT_TRUE(window().act_changes->isChecked());
+  for (const char* name :
+       {"lst_changes", "cmd_revert", "lst_history", "tbl_findings", "cmd_rules"}) {
+    EXPECT_FALSE(Find<QWidget>(name)->accessibleName().isEmpty()) << name;
+  }
+}
+
+TEST_F(PanelsTest, AnEditShowsInChangesAndRevertIsOneStepThatCtrlZUndoes) {
+  ShowPanel(QStringLiteral("&Changes"));
+  auto* list = Find<QListView>("lst_changes");
+  auto* revert = Find<QPushButton>("cmd_revert");
+  EXPECT_TRUE(Lines(list).isEmpty());
+
+  Rename(QStringLiteral("peercheck"));
+  ASSERT_EQ(Lines(list), QStringList{QStringLiteral("team 1 name: ALDERHOLM -> PEERCHECK")});
+  EXPECT_FALSE(revert->isEnabled());
+  ClickRow(list, list->model()->index(0, 0));
+  ASSERT_TRUE(revert->isEnabled());
+  Click(revert);
+  EXPECT_EQ(model().team(1).name, "ALDERHOLM");
+  EXPECT_EQ(ui().ed_teamname->text(), QStringLiteral("ALDERHOLM"));
+  EXPECT_TRUE(Lines(list).isEmpty());
+  EXPECT_EQ(window().act_undo->text(), QStringLiteral("&Undo team 1 name"));
+
+  list->setFocus();
+  PressCtrl(Qt::Key_Z);
+  EXPECT_EQ(model().team(1).name, "PEERCHECK");
+  EXPECT_EQ(Lines(list), QStringList{QStringLiteral("team 1 name: ALDERHOLM -> PEERCHECK")});
+}
+
+TEST_F(PanelsTest, DoubleClickingAChangeShowsItsTeamAndPlayer) {
+  ShowPanel(QStringLiteral("&Changes"));
+  Show(5, 7);
+  TypeInto(ui().ed_playername, QStringLiteral("j. smith"));
+  PressTab(ui().ed_playername);
+  Show(2, 1);
+  auto* list = Find<QListView>("lst_changes");
+  ASSERT_EQ(Lines(list).size(), 1);
+  ClickRow(list, list->model()->index(0, 0), true);
+  EXPECT_EQ(CurrentTeam(), 5);
+  EXPECT_EQ(CurrentPlayer(), 7);
+}
+
+TEST_F(PanelsTest, AClickInHistoryGoesBackToThatStep) {
+  Rename(QStringLiteral("first"));
+  Rename(QStringLiteral("second"));
+  ShowPanel(QStringLiteral("&History"));
+  auto* history = Find<QUndoView>("lst_history");
+  ASSERT_EQ(history->model()->rowCount(), 3);  // the ROM as loaded and two steps
+  ClickRow(history, history->model()->index(1, 0));
+  EXPECT_EQ(model().team(1).name, "FIRST");
+  ClickRow(history, history->model()->index(0, 0));
+  EXPECT_EQ(model().team(1).name, "ALDERHOLM");
+  EXPECT_FALSE(window().isWindowModified());
+}
+
+TEST_F(PanelsTest, CheckListsFindingsByTheRulesOpenedAndADoubleClickShowsTheTeam) {
+  ShowPanel(QStringLiteral("Chec&k"));
+  auto* table = Find<QTableWidget>("tbl_findings");
+  QApplication::processEvents();
+  EXPECT_EQ(table->rowCount(), 0);
+
+  const QString rules = WriteFile(
+      QStringLiteral("rules.json"),
+      {'{', '"', 'm', 'i', 'n', '_', 'p', 'l', 'a', 'y', 'e', 'r', 's', '"', ':', '1', '}'});
+  platform().AnswerOpen(rules);
+  Click(Find<QPushButton>("cmd_rules"));
+  ASSERT_EQ(table->rowCount(), 1);
+  EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("too-few-players"));
+  EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("rule"));
+  ClickRow(table, table->model()->index(0, 2), true);
+  EXPECT_EQ(CurrentTeam(), 3);
+
+  // A finding follows the edit that makes it.
+  Show(4, 1);
+  TypeInto(ui().ed_playername, QStringLiteral("a#b"));
+  PressTab(ui().ed_playername);
+  QApplication::processEvents();
+  ASSERT_EQ(table->rowCount(), 2);
+  EXPECT_EQ(table->item(1, 3)->text(), QStringLiteral("outside-font"));
+
+  const QString typo = WriteFile(QStringLiteral("typo.json"), {'{', '"', 'x', '"', ':', '1', '}'});
+  platform().AnswerOpen(typo);
+  platform().AnswerMessage(MessageAnswer::Ok);
+  Click(Find<QPushButton>("cmd_rules"));
+  EXPECT_THAT(platform().messages().back().prompt.toStdString(), HasSubstr("unknown key \"x\""));
+  EXPECT_EQ(table->rowCount(), 2);  // the rules opened before still hold
+}
+
+TEST_F(PanelsTest, ASaveWithProblemsAsksFirstNamingThem) {
+  LoadChanged([](EditorModel& m) { m.team(4).player(1).stat(7) = 120; });
+  QTemporaryDir out;
+  const QString output = out.filePath(QStringLiteral("problem.rom"));
+  platform().AnswerSave(output);
+  Click(ui().cmd_output);
+  platform().AnswerMessage(MessageAnswer::Cancel);
+  Click(ui().cmd_save);
+  ASSERT_EQ(platform().messages().size(), 1u);
+  const MessageRequest& ask = platform().messages()[0];
+  EXPECT_EQ(ask.title, QStringLiteral("Problems in the league"));
+  EXPECT_EQ(ask.buttons, MessageButtons::SaveAnywayCancel);
+  EXPECT_THAT(ask.prompt.toStdString(), HasSubstr("Shot is stored as 120"));
+  EXPECT_FALSE(QFileInfo::exists(output));
+
+  platform().AnswerMessage(MessageAnswer::Save);
+  platform().AnswerMessage(MessageAnswer::Ok);
+  Click(ui().cmd_save);
+  EXPECT_TRUE(QFileInfo::exists(output));
+}
+
+}  // namespace
+}  // namespace rinkedit::testing

@@ -1,0 +1,94 @@
+#include "tests/ui/support/user_actions.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace rinkedit::testing {
+
+void Click(QWidget* widget) {
+  QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void TypeInto(QLineEdit* field, const QString& text) {
+  Click(field);
+  ASSERT_TRUE(field->hasFocus()) << field->objectName().toStdString();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_Delete);
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
+      QTest::keyClick(field, c.toLatin1());
+    } else {  // a key with no ASCII name, such as an accented letter
+      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+}
+
+void PressTab(QWidget* widget) {
+  ASSERT_TRUE(widget->hasFocus()) << widget->objectName().toStdString();
+  QTest::keyClick(widget, Qt::Key_Tab);
+  ASSERT_FALSE(widget->hasFocus()) << widget->objectName().toStdString();
+}
+
+void Choose(QComboBox* list, int entry) {
+  Click(list);
+  QAbstractItemView* popup = list->view();
+  ASSERT_TRUE(popup->isVisible()) << list->objectName().toStdString();
+  popup->setCurrentIndex(list->model()->index(entry, 0));
+  QTest::keyClick(popup, Qt::Key_Return);
+  ASSERT_FALSE(popup->isVisible());
+}
+
+void ClickSpinnerUp(QWidget* spinner) {
+  QTest::mouseClick(spinner, Qt::LeftButton, {}, QPoint(spinner->width() - 4, 3));
+}
+
+void ClickScrollRight(QWidget* scroll_bar) {
+  QTest::mouseClick(scroll_bar, Qt::LeftButton, {},
+                    QPoint(scroll_bar->width() - 3, scroll_bar->height() / 2));
+}
+
+void ChooseFromContextMenu(QWidget* widget, QPoint at, const QString& entry) {
+  // The menu runs its own event loop: it is answered from inside it.
+  bool chosen = false;
+  QTimer::singleShot(0, widget, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* action : menu->actions()) {
+      if (action->text() != entry) continue;
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+      chosen = true;
+      return;
+    }
+    menu->close();
+  });
+  // Through the window, as the platform delivers a click: the window turns
+  // the right button into the widget's context menu event.
+  QWidget* top = widget->window();
+  QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, widget->mapTo(top, at));
+  // The offscreen platform does not give the activation back when a popup closes.
+  top->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+  ASSERT_TRUE(chosen) << "no context menu entry " << entry.toStdString();
+}
+
+void TurnWheel(QWidget* widget, bool down) {
+  const QPointF at = QRectF(widget->rect()).center();
+  QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &wheel);
+}
+
+void PressCtrl(Qt::Key key, bool shift) {
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  QTest::keyClick(focused, key,
+                  shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+}
+
+}  // namespace rinkedit::testing

@@ -1,0 +1,78 @@
+#include "ui/actions/players_actions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+#include "ui/edit/field_watch.h"
+#include "ui/edit/model_editor.h"
+#include "ui/platform/file_paths.h"
+#include "ui/platform/platform.h"
+#include "values/players_csv.h"
+
+namespace rinkedit {
+
+PlayersFileActions::PlayersFileActions(ModelEditor& editor, Platform& platform, FieldWatch& fields,
+                                       std::function<QString()> loaded_rom, QWidget* window)
+    : QObject(window),
+      editor_(editor),
+      platform_(platform),
+      fields_(fields),
+      loaded_rom_(std::move(loaded_rom)) {
+  act_export = new QAction(tr("Export &players…"), window);
+  act_export->setObjectName(QStringLiteral("act_exportplayers"));
+  act_export->setToolTip(tr("Write every named player to a CSV file for spreadsheet programs"));
+  act_import = new QAction(tr("Import pla&yers…"), window);
+  act_import->setObjectName(QStringLiteral("act_importplayers"));
+  act_import->setToolTip(
+      tr("Read players from a CSV file: rows by Team and Slot, only the columns it has"));
+  connect(act_export, &QAction::triggered, this, &PlayersFileActions::ExportPlayers);
+  connect(act_import, &QAction::triggered, this, &PlayersFileActions::ImportPlayers);
+}
+
+void PlayersFileActions::ExportPlayers() {
+  fields_.StoreFieldBeingEdited();
+  SaveFileRequest dialog;
+  dialog.title = tr("Export players");
+  dialog.mask = QStringLiteral("*.csv");
+  dialog.description = tr("Players spreadsheet (CSV)");
+  dialog.default_suffix = QStringLiteral("csv");
+  const QString chosen = platform_.SaveFile(dialog);
+  if (!NamesFile(chosen)) return;
+  const std::vector<InputFile> inputs = {{FilePath(loaded_rom_()), "the loaded ROM"}};
+  if (Status saved = SavePlayers(FilePath(chosen), editor_.model(), inputs); !saved) {
+    MessageRequest box;
+    box.title = tr("Players not exported");
+    box.prompt =
+        tr("The players spreadsheet was not written:\r%1").arg(MessageText(saved.error().message));
+    box.icon = MessageIcon::Error;
+    platform_.ShowMessage(box);
+  }
+}
+
+void PlayersFileActions::ImportPlayers() {
+  fields_.StoreFieldBeingEdited();
+  OpenFileRequest dialog;
+  dialog.title = tr("Import players");
+  dialog.mask = QStringLiteral("*.csv");
+  dialog.description = tr("Players spreadsheet (CSV)");
+  dialog.folder = QDir::currentPath();
+  const QString chosen = platform_.OpenFile(dialog);
+  if (!NamesFile(chosen)) return;
+  CoreResult<PlayersImport> imported = ImportPlayersFile(FilePath(chosen), editor_.model());
+  if (!imported) {
+    MessageRequest box;
+    box.title = tr("Players not imported");
+    box.prompt = tr("%1 was not imported:\r%2\r\rNothing was changed.")
+                     .arg(QFileInfo(chosen).fileName(), MessageText(Describe(imported.error())));
+    box.icon = MessageIcon::Error;
+    platform_.ShowMessage(box);
+    return;
+  }
+  editor_.ApplyLeagueChange(std::move(imported).value().model,
+                            tr("import of players from %1").arg(QFileInfo(chosen).fileName()));
+}
+
+}  // namespace rinkedit

@@ -1,0 +1,179 @@
+#include "ui/docks/changes_dock.h"
+
+#include <QAbstractListModel>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+
+#include "ui/edit/model_editor.h"
+#include "ui/widgets/widget_making.h"
+
+namespace rinkedit {
+
+// The changes as lines of a list: a line is worded only when the list shows
+// it, so that a league with thousands of changes refreshes within a frame.
+class ChangeList : public QAbstractListModel {
+ public:
+  ChangeList(const std::vector<LeagueChange>& changes, QObject* parent)
+      : QAbstractListModel(parent), changes_(changes) {}
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(changes_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= static_cast<int>(changes_.size())) return {};
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+    return QString::fromLatin1(DescribeChange(changes_[static_cast<std::size_t>(index.row())]));
+  }
+  void Reset(const std::function<void()>& change) {
+    beginResetModel();
+    change();
+    endResetModel();
+  }
+
+ private:
+  const std::vector<LeagueChange>& changes_;
+};
+
+ChangesDock::ChangesDock(ModelEditor& editor, QWidget* parent)
+    : PanelDock(tr("Changes"), parent), editor_(editor), loaded_(editor.model()) {
+  setObjectName(QStringLiteral("dock_changes"));
+  auto* body = new QWidget(this);
+  summary_ = Make<QLabel>(body, "lbl_changes");
+  summary_->setTextFormat(Qt::PlainText);
+  summary_->setAccessibleName(tr("Number of changes"));
+  lines_ = new ChangeList(changes_, this);
+  list_ = Make<QListView>(body, "lst_changes");
+  list_->setModel(lines_);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setAccessibleName(tr("Changes since the ROM was loaded"));
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setUniformItemSizes(true);
+  revert_ = Make<QPushButton>(body, "cmd_revert");
+  revert_->setText(tr("Rever&t"));
+  revert_->setAccessibleName(tr("Revert the selected changes"));
+  revert_->setToolTip(tr("Put back the loaded values of the selected changes, as one step"));
+  revert_->setEnabled(false);
+  auto* column = new QVBoxLayout(body);
+  column->addWidget(summary_);
+  column->addWidget(list_, 1);
+  column->addWidget(revert_);
+  setWidget(body);
+  setMinimumWidth(200);
+
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { revert_->setEnabled(list_->selectionModel()->hasSelection()); });
+  connect(list_, &QListView::activated, this, [this](const QModelIndex& index) {
+    const int row = index.row();
+    if (row >= 0 && row < static_cast<int>(changes_.size())) {
+      emit goTo(changes_[static_cast<std::size_t>(row)]);
+    }
+  });
+  connect(revert_, &QPushButton::clicked, this, &ChangesDock::RevertSelected);
+  connect(&editor_, &ModelEditor::changed, this, &ChangesDock::OnModelChanged);
+}
+
+void ChangesDock::OnModelChanged(const ModelChange&, ChangeOrigin origin) {
+  // A load is the new baseline. A save keeps the ROM as loaded: the names a
+  // save blank-fills compare as the writer writes them.
+  if (origin == ChangeOrigin::kLoad) loaded_ = editor_.model();
+  ScheduleRefresh();
+}
+
+void ChangesDock::Fill() {
+  std::vector<LeagueChange> changes = DiffModels(loaded_, editor_.model());
+  // Keep the selection on the same changes where they are still there.
+  const std::vector<LeagueChange> selected = Selected();
+  lines_->Reset([&] { changes_ = std::move(changes); });
+  if (!selected.empty()) {
+    QItemSelection keep;
+    for (std::size_t row = 0; row < changes_.size(); ++row) {
+      if (std::find(selected.begin(), selected.end(), changes_[row]) == selected.end()) continue;
+      const QModelIndex index = lines_->index(static_cast<int>(row));
+      keep.select(index, index);
+    }
+    list_->selectionModel()->select(keep, QItemSelectionModel::Select);
+  }
+  summary_->setText(changes_.empty() ? tr("No changes since the ROM was loaded.")
+                    : changes_.size() == 1
+                        ? tr("1 change since the ROM was loaded:")
+                        : tr("%1 changes since the ROM was loaded:").arg(changes_.size()));
+  revert_->setEnabled(list_->selectionModel()->hasSelection());
+}
+
+std::vector<LeagueChange> ChangesDock::Selected() const {
+  std::vector<LeagueChange> chosen;
+  QModelIndexList rows = list_->selectionModel()->selectedRows();
+  std::sort(rows.begin(), rows.end());
+  for (const QModelIndex& index : rows) {
+    if (index.row() < static_cast<int>(changes_.size())) {
+      chosen.push_back(changes_[static_cast<std::size_t>(index.row())]);
+    }
+  }
+  return chosen;
+}
+
+void ChangesDock::RestorePlayer(int team, int player) {
+  const Player& loaded = loaded_.team(team).player(player);
+  editor_.SetPlayerName(team, player, loaded.name);
+  for (int s = 1; s <= layout::kStatCount; ++s) editor_.SetStat(team, player, s, loaded.stat(s));
+}
+
+void ChangesDock::RevertSelected() {
+  const std::vector<LeagueChange> chosen = Selected();
+  if (chosen.empty()) return;
+  const QString step = chosen.size() == 1
+                           ? tr("revert %1").arg(QString::fromLatin1(DescribeChange(chosen[0])))
+                           : tr("revert %1 changes").arg(chosen.size());
+  const ModelEditor::Group group(editor_, step);
+  for (const LeagueChange& c : chosen) {
+    const Team& team = c.team != 0 ? loaded_.team(c.team) : loaded_.team(1);
+    switch (c.kind) {
+      case ChangeKind::kPlayerAdded:
+      case ChangeKind::kPlayerRemoved:
+        RestorePlayer(c.team, c.player);
+        continue;
+      case ChangeKind::kPlayerMoved:
+        RestorePlayer(c.team, c.player);
+        RestorePlayer(c.to_team, c.to_player);
+        continue;
+      case ChangeKind::kPicture:
+      case ChangeKind::kValue:
+        break;
+    }
+    switch (c.what) {
+      case ChangeField::kTeamName:
+        editor_.SetTeamName(c.team, team.name);
+        break;
+      case ChangeField::kFranchise:
+        editor_.SetFranchise(c.team, team.franchise);
+        break;
+      case ChangeField::kSkill:
+        editor_.SetSkill(c.team, c.number, team.skill(c.number));
+        break;
+      case ChangeField::kColour:
+        editor_.SetColour(c.team, c.kit, c.number, team.colour(c.kit, c.number));
+        break;
+      case ChangeField::kComment:
+        editor_.SetComment(c.team, c.number, team.comment(c.number));
+        break;
+      case ChangeField::kPlayerName:
+        editor_.SetPlayerName(c.team, c.player, team.player(c.player).name);
+        break;
+      case ChangeField::kStat:
+        editor_.SetStat(c.team, c.player, c.number, team.player(c.player).stat(c.number));
+        break;
+      case ChangeField::kSlotFile:
+        editor_.SetSlotFile(c.slot, loaded_.slot_file(c.slot));
+        break;
+      case ChangeField::kNone:
+        break;
+    }
+  }
+}
+
+}  // namespace rinkedit

@@ -1,0 +1,16 @@
+#include "ui/edit/player_stores.h"
+
+#include "rom/league_rules.h"
+
+namespace rinkedit {
+
+void StoreSkaterStat(ModelEditor& editor, int team, int player, int stat, std::uint8_t value) {
+  ModelEditor::Group step(
+      editor,
+      editor.StepName(
+          {.what = ModelChange::What::kPlayerStat, .team = team, .player = player, .index = stat}));
+  editor.SetStat(team, player, stat, value);
+  editor.SetStat(team, player, kSkaterSumStat, SkaterSum(editor.model().team(team).player(player)));
+}
+
+}  // namespace rinkedit

@@ -1,0 +1,261 @@
+#include "ui/platform/qt_platform.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace rinkedit {
+namespace {
+
+QString WithNewLines(QString text) {
+  return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+QMessageBox::Icon IconOf(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() {
+  // QSettings cannot make a folder inside /dev/null, so it reads nothing and
+  // writes nothing; the dialogs still remember what they need for the run.
+  for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+  }
+}
+
+QString QtPlatform::NameFilter(const QString& description, const QString& mask) {
+  const QString patterns = mask.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+  return description.isEmpty() ? patterns : description + QStringLiteral(" (") + patterns + ')';
+}
+
+QString QtPlatform::OpenFile(const OpenFileRequest& request) {
+  QFileDialog dialog(parent_, request.title, request.folder,
+                     NameFilter(request.description, request.mask));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+QString QtPlatform::SaveFile(const SaveFileRequest& request) {
+  const std::vector<FileFilter> filters = request.filters();
+  QStringList names;
+  for (const FileFilter& filter : filters) names << NameFilter(filter.description, filter.mask);
+  QFileDialog dialog(parent_, request.title);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(names);
+  dialog.setDefaultSuffix(request.default_suffix);
+  if (!request.file_name.isEmpty()) dialog.selectFile(request.file_name);
+  // A name typed without a suffix takes that of the file type chosen.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
+    const qsizetype index = names.indexOf(chosen);
+    if (index >= 0)
+      dialog.setDefaultSuffix(filters[static_cast<std::size_t>(index)].default_suffix);
+  });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+MessageAnswer QtPlatform::ShowMessageBox(const MessageRequest& request) {
+  QMessageBox box(IconOf(request.icon), request.title, WithNewLines(request.prompt),
+                  QMessageBox::NoButton, parent_);
+  box.setTextFormat(Qt::PlainText);
+  if (!request.detail.isEmpty()) box.setDetailedText(WithNewLines(request.detail));
+  switch (request.buttons) {
+    case MessageButtons::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      box.setEscapeButton(QMessageBox::Ok);
+      break;
+    case MessageButtons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setEscapeButton(QMessageBox::No);
+      break;
+    case MessageButtons::RetryCancel:
+      box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
+    case MessageButtons::SaveDiscardCancel:
+      box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+      box.button(QMessageBox::Discard)->setText(QStringLiteral("Discard"));
+      box.setDefaultButton(QMessageBox::Save);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
+    case MessageButtons::SaveAnywayCancel:
+      // "Save anyway" stands in the place of the Save button and answers Save.
+      box.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
+      box.button(QMessageBox::Save)->setText(QStringLiteral("Save anyway"));
+      box.setDefaultButton(QMessageBox::Cancel);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return MessageAnswer::Yes;
+    case QMessageBox::No:
+      return MessageAnswer::No;
+    case QMessageBox::Retry:
+      return MessageAnswer::Retry;
+    case QMessageBox::Cancel:
+      return MessageAnswer::Cancel;
+    case QMessageBox::Ok:
+      return MessageAnswer::Ok;
+    case QMessageBox::Save:
+      return MessageAnswer::Save;
+    case QMessageBox::Discard:
+      return MessageAnswer::Discard;
+    default:
+      break;
+  }
+  return DismissAnswer(request.buttons);
+}
+
+std::optional<QColor> QtPlatform::PickColour(const QColor& initial, const CustomColours& custom,
+                                             const QString& title) {
+  for (int i = 0; i < static_cast<int>(custom.size()); ++i) {
+    QColorDialog::setCustomColor(i, custom[static_cast<std::size_t>(i)]);
+  }
+  QColorDialog dialog(initial, parent_);
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  dialog.setWindowTitle(title);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.selectedColor();
+}
+
+// A list with a label and OK and Cancel; OK is enabled while exactly the
+// entries asked for are chosen.
+std::optional<std::vector<int>> QtPlatform::ChooseItems(const ChoiceRequest& request) {
+  QDialog dialog(parent_);
+  dialog.setWindowTitle(request.title);
+  auto* label = new QLabel(request.prompt, &dialog);
+  auto* list = new QListWidget(&dialog);
+  list->setObjectName(QStringLiteral("lst_choice"));
+  list->setAccessibleName(QString(request.prompt).remove(QLatin1Char('&')));
+  list->setSelectionMode(request.count == 1 ? QAbstractItemView::SingleSelection
+                                            : QAbstractItemView::MultiSelection);
+  if (request.count != 1) {
+    // Ctrl+A chooses every entry, as in any list.
+    auto* all = new QAction(&dialog);
+    all->setShortcut(QKeySequence::SelectAll);
+    QObject::connect(all, &QAction::triggered, list, &QListWidget::selectAll);
+    list->addAction(all);
+  }
+  for (const QString& item : request.items) list->addItem(item);
+  for (const int chosen : request.initial) {
+    if (QListWidgetItem* item = list->item(chosen)) item->setSelected(true);
+  }
+  if (!request.initial.empty()) list->setCurrentRow(request.initial.front());
+  label->setBuddy(list);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+  const auto chosen = [list] {
+    std::vector<int> rows;
+    for (const QModelIndex& index : list->selectionModel()->selectedRows()) {
+      rows.push_back(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  };
+  const auto update = [&] {
+    const int count = static_cast<int>(chosen().size());
+    ok->setEnabled(request.count == 0 ? count > 0 : count == request.count);
+  };
+  QObject::connect(list, &QListWidget::itemSelectionChanged, &dialog, update);
+  QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, [&] {
+    if (ok->isEnabled()) dialog.accept();
+  });
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  update();
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(label);
+  layout->addWidget(list);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return chosen();
+}
+
+// Set to, Add or Scale by, an amount, and a line that says how many of the
+// selected values the change alters, kept up to date as the user sets it.
+std::optional<BulkChange> QtPlatform::AskBulkChange(const BulkChangeRequest& request) {
+  QDialog dialog(parent_);
+  dialog.setWindowTitle(request.title);
+  auto* set = new QRadioButton(QObject::tr("&Set to"), &dialog);
+  set->setObjectName(QStringLiteral("opt_bulkset"));
+  auto* add = new QRadioButton(QObject::tr("&Add (negative: subtract)"), &dialog);
+  add->setObjectName(QStringLiteral("opt_bulkadd"));
+  auto* scale = new QRadioButton(QObject::tr("S&cale by percent"), &dialog);
+  scale->setObjectName(QStringLiteral("opt_bulkscale"));
+  set->setChecked(true);
+  auto* amount = new QSpinBox(&dialog);
+  amount->setObjectName(QStringLiteral("ed_bulkamount"));
+  amount->setRange(-1000, 1000);
+  amount->setAccessibleName(QObject::tr("Amount"));
+  auto* amount_label = new QLabel(QObject::tr("A&mount:"), &dialog);
+  amount_label->setBuddy(amount);
+  auto* preview = new QLabel(&dialog);
+  preview->setObjectName(QStringLiteral("lbl_bulkpreview"));
+  const auto chosen = [&] {
+    BulkChange change;
+    change.operation = add->isChecked()     ? BulkOperation::kAdd
+                       : scale->isChecked() ? BulkOperation::kScale
+                                            : BulkOperation::kSet;
+    change.amount = amount->value();
+    return change;
+  };
+  const auto update = [&] {
+    const int altered = request.preview ? request.preview(chosen()) : 0;
+    preview->setText(
+        QObject::tr("%1 of the %2 selected values change").arg(altered).arg(request.cells));
+  };
+  for (QRadioButton* option : {set, add, scale}) {
+    QObject::connect(option, &QRadioButton::toggled, &dialog, update);
+  }
+  QObject::connect(amount, &QSpinBox::valueChanged, &dialog, update);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(set);
+  layout->addWidget(add);
+  layout->addWidget(scale);
+  auto* amount_row = new QHBoxLayout;
+  amount_row->addWidget(amount_label);
+  amount_row->addWidget(amount, 1);
+  layout->addLayout(amount_row);
+  layout->addWidget(preview);
+  layout->addWidget(buttons);
+  update();
+  amount->setFocus();
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return chosen();
+}
+
+}  // namespace rinkedit

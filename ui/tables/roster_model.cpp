@@ -1,0 +1,451 @@
+#include "ui/tables/roster_model.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QPalette>
+#include <array>
+
+#include "ui/edit/field_text.h"
+#include "ui/edit/player_stores.h"
+#include "ui/edit/store_rules.h"
+#include "ui/widgets/league_text.h"
+
+namespace rinkedit {
+namespace {
+
+using What = ModelChange::What;
+
+constexpr int kFirstNumberColumn = 3;  // stat 1
+constexpr int kFirstRatingColumn = 8;  // stat 6
+static_assert(kFirstRatingColumn - kFirstNumberColumn + 1 == kFirstRatingStat);
+static_assert(RosterModel::kFirstFlagColumn - kFirstNumberColumn == kLastRatingStat);
+static_assert(RosterModel::kFirstFlagColumn + kFlagBits == RosterModel::kColumnCount);
+
+// A column's caption for a skater and for a goalkeeper.
+QString ColumnCaption(int column, bool goalkeeper) {
+  if (column == RosterModel::kNameColumn) return QStringLiteral("Name");
+  if (column >= RosterModel::kFirstFlagColumn) {
+    return FlagText(column - RosterModel::kFirstFlagColumn, goalkeeper);
+  }
+  return StatText(RosterModel::ColumnStat(column), goalkeeper);
+}
+
+// What the goalkeeper layout calls the cells whose caption changes with it.
+QString GoalkeeperCaption(int column) {
+  const QString caption = ColumnCaption(column, true);
+  return caption == ColumnCaption(column, false) ? QString() : caption;
+}
+
+// The entry showing `text` among `texts`, whatever its case.
+std::optional<int> EntryOf(const QString& text, const std::vector<RosterModel::Entry>& entries) {
+  for (const RosterModel::Entry& entry : entries) {
+    if (entry.text.compare(text, Qt::CaseInsensitive) == 0) return entry.value;
+  }
+  return std::nullopt;
+}
+
+std::vector<RosterModel::Entry> TextEntries(const std::array<std::string_view, 2>& texts) {
+  return {{Latin(texts[0]), 0}, {Latin(texts[1]), 1}};
+}
+
+std::vector<RosterModel::Entry> RatingEntries() {
+  std::vector<RosterModel::Entry> entries;
+  for (int i = 0; i < kRatingEntries; ++i) entries.push_back({RatingText(i), i});
+  return entries;
+}
+
+}  // namespace
+
+RosterModel::RosterModel(ModelEditor& editor, QObject* parent)
+    : QAbstractTableModel(parent), editor_(editor) {}
+
+void RosterModel::SetTeam(int team) {
+  if (team == team_ || team < 1 || team > layout::kTeamCount) return;
+  team_ = team;
+  emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
+}
+
+void RosterModel::OnModelChanged(const ModelChange& change) {
+  if (change.what == What::kModel) {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
+    return;
+  }
+  if (change.team != team_) return;
+  if (change.what == What::kPlayerName) {
+    // A name decides where the roster ends, and so how the rows after it show.
+    emit dataChanged(index(change.player - 1, 0), index(rowCount() - 1, kColumnCount - 1));
+  } else if (change.what == What::kPlayerStat) {
+    RefreshRow(change.player - 1);
+    // A neighbour's position decides which position entries a player is offered.
+    if (change.what == What::kPlayerStat && change.index == kPositionStat) {
+      if (change.player > 1) RefreshRow(change.player - 2);
+      if (change.player < layout::kPlayersPerTeam) RefreshRow(change.player);
+    }
+  }
+}
+
+void RosterModel::RefreshRow(int row) {
+  emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+}
+
+int RosterModel::ColumnStat(int column) {
+  if (column == kPositionColumn) return kPositionStat;
+  if (column == kPositionColumn + 1) return kHandStat;
+  if (column >= kFirstNumberColumn && column < kFirstFlagColumn) {
+    return column - kFirstNumberColumn + 1;
+  }
+  if (column >= kFirstFlagColumn) return kFlagStat;
+  return 0;
+}
+
+// The captions of the player page, "skater / goalkeeper" where the layouts differ.
+QString RosterModel::ColumnName(int column) {
+  if (column < 0 || column >= kColumnCount) return {};
+  const QString skater = ColumnCaption(column, false);
+  const QString goalkeeper = GoalkeeperCaption(column);
+  // The goalkeeper's stats 3 to 5 keep their numbers in the header.
+  if (goalkeeper.isEmpty() || ColumnStat(column) <= kSkaterSumStat) return skater;
+  return skater + QStringLiteral(" / ") + goalkeeper;
+}
+
+bool RosterModel::Goalkeeper(int row) const {
+  return IsGoalkeeper(PlayerAt(row));
+}
+
+bool RosterModel::Unnamed(int row) const {
+  return PlayerAt(row).name.empty();
+}
+
+bool RosterModel::LeftOut(int row) const {
+  if (Unnamed(row)) return false;
+  for (int before = 0; before < row; ++before) {
+    if (Unnamed(before)) return true;
+  }
+  return false;
+}
+
+RosterModel::Kind RosterModel::KindOf(int column, bool goalkeeper) {
+  if (column == kNameColumn) return Kind::kName;
+  if (column == kPositionColumn) return Kind::kPosition;
+  if (column == kPositionColumn + 1) return Kind::kHand;
+  if (column >= kFirstFlagColumn) {
+    // The goalkeeper layout leaves only the first box enabled.
+    return goalkeeper && column > kFirstFlagColumn ? Kind::kFixedFlag : Kind::kFlag;
+  }
+  const int stat = ColumnStat(column);
+  if (stat <= kSkaterSumStat) {
+    return stat == kSkaterSumStat && !goalkeeper ? Kind::kShownNumber : Kind::kNumber;
+  }
+  if (stat == kStyleStat && goalkeeper) return Kind::kStyle;
+  return Kind::kRating;
+}
+
+std::vector<RosterModel::Entry> RosterModel::Entries(int row, int column) const {
+  switch (CellKind(row, column)) {
+    case Kind::kPosition: {
+      std::vector<Entry> entries;
+      for (int code : PositionChoicesFor(TeamData(), row + 1).codes) {
+        entries.push_back({PositionText(code), code});
+      }
+      return entries;
+    }
+    case Kind::kHand:
+      return TextEntries(kHandNames);
+    case Kind::kStyle:
+      return TextEntries(kStyleNames);
+    case Kind::kRating:
+      return RatingEntries();
+    default:
+      return {};
+  }
+}
+
+int RosterModel::StoredValue(int row, int column) const {
+  return PlayerAt(row).stat(ColumnStat(column));
+}
+
+QString RosterModel::ShownValue(int row, int column) const {
+  const Kind kind = CellKind(row, column);
+  if (kind == Kind::kName) return ShownText(PlayerAt(row).name);
+  const int value = StoredValue(row, column);
+  switch (kind) {
+    case Kind::kNumber:
+    case Kind::kShownNumber:
+      // The goalkeeper layout shows stat 4 in two digits.
+      return ColumnStat(column) == 4 && Goalkeeper(row) ? TwoDigits(value) : QString::number(value);
+    case Kind::kPosition: {
+      const QString text = PositionText(value);
+      return text.isEmpty() ? StoredValueText(value) : text;
+    }
+    case Kind::kHand:
+    case Kind::kStyle:
+      if (value >= 0 && value < 2) {
+        return Latin(
+            (kind == Kind::kHand ? kHandNames : kStyleNames)[static_cast<std::size_t>(value)]);
+      }
+      return StoredValueText(value);
+    case Kind::kRating:
+      return value < kRatingEntries ? RatingText(value) : StoredValueText(value);
+    case Kind::kFlag:
+    case Kind::kFixedFlag:
+      return (value >> (column - kFirstFlagColumn)) & 1 ? QStringLiteral("1") : QStringLiteral("0");
+    case Kind::kName:
+      break;
+  }
+  return {};
+}
+
+QString RosterModel::CopyText(int row, int column, Form form) const {
+  if (Unnamed(row) && column != kNameColumn) return {};
+  const Kind kind = CellKind(row, column);
+  const bool list = kind == Kind::kPosition || kind == Kind::kHand || kind == Kind::kRating ||
+                    kind == Kind::kStyle;
+  if (form == Form::kExact && (list || kind == Kind::kNumber || kind == Kind::kShownNumber)) {
+    return QString::number(StoredValue(row, column));
+  }
+  return ShownValue(row, column);
+}
+
+int RosterModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : layout::kPlayersPerTeam;
+}
+
+int RosterModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant RosterModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int row = index.row();
+  const int column = index.column();
+  const Kind kind = CellKind(row, column);
+  const bool flag = kind == Kind::kFlag || kind == Kind::kFixedFlag;
+  const bool unnamed = Unnamed(row);
+  switch (role) {
+    case Qt::DisplayRole:
+      if (unnamed) return column == kNameColumn ? tr("(no name)") : QString();
+      return flag ? QVariant() : QVariant(ShownValue(row, column));
+    case Qt::EditRole:
+      return flag ? QVariant() : QVariant(ShownValue(row, column));
+    case Qt::CheckStateRole:
+      if (!flag || unnamed) return {};
+      return ShownValue(row, column) == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
+    case kSortRole:
+      return kind == Kind::kName
+                 ? QVariant(ShownValue(row, column))
+                 : QVariant(flag ? ShownValue(row, column).toInt() : StoredValue(row, column));
+    case kCopyRole:
+      return CopyText(row, column);
+    case Qt::ForegroundRole:
+      if (unnamed || LeftOut(row))
+        return QBrush(QPalette().color(QPalette::Disabled, QPalette::Text));
+      return {};
+    case Qt::FontRole:
+      if (unnamed && column == kNameColumn) {
+        QFont italic;
+        italic.setItalic(true);
+        return italic;
+      }
+      return {};
+    case Qt::TextAlignmentRole:
+      if (kind == Kind::kNumber || kind == Kind::kShownNumber || kind == Kind::kRating) {
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+      }
+      return {};
+    case Qt::ToolTipRole:
+      if (unnamed && column == kNameColumn) {
+        return tr(
+            "A player without a name ends the roster: a save leaves out the players after "
+            "it.");
+      }
+      if (column == kNameColumn && LeftOut(row)) {
+        return tr(
+            "A save leaves this player out: a player before it has no name and ends the "
+            "roster.");
+      }
+      if (kind == Kind::kShownNumber) return Latin(kSkaterSumNote);
+      if (Goalkeeper(row)) return GoalkeeperCaption(column);
+      return {};
+    default:
+      return {};
+  }
+}
+
+QVariant RosterModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+  if (orientation == Qt::Vertical) return section + 1;  // the player's number, sorted or not
+  return ColumnName(section);
+}
+
+Qt::ItemFlags RosterModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::ItemIsDropEnabled;  // rows dropped between rows
+  Qt::ItemFlags flags =
+      Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+  switch (CellKind(index.row(), index.column())) {
+    case Kind::kShownNumber:
+    case Kind::kFixedFlag:
+      return flags;
+    case Kind::kFlag:
+      return flags | Qt::ItemIsUserCheckable;
+    default:
+      return flags | Qt::ItemIsEditable;
+  }
+}
+
+QStringList RosterModel::mimeTypes() const {
+  return {QLatin1String(kRosterRowsMimeType)};
+}
+
+QMimeData* RosterModel::mimeData(const QModelIndexList&) const {
+  auto* data = new QMimeData;
+  data->setData(QLatin1String(kRosterRowsMimeType), DragIdentity());
+  return data;
+}
+
+QByteArray RosterModel::DragIdentity() const {
+  return QByteArray::number(reinterpret_cast<quintptr>(this));
+}
+
+bool RosterModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) {
+    return false;
+  }
+  const int row = index.row();
+  const int column = index.column();
+  const Kind kind = CellKind(row, column);
+  if (role == Qt::CheckStateRole && kind == Kind::kFlag) {
+    StoreValue(row, column, value.toInt() == Qt::Checked ? 1 : 0);
+    return true;
+  }
+  if (role != Qt::EditRole) return false;
+  if (kind == Kind::kName || kind == Kind::kNumber) {
+    const QString typed = value.toString();
+    if (typed == ShownValue(row, column)) return true;  // passed through, not edited
+    if (kind == Kind::kName) {
+      const std::string name = StoredPlayerName(typed);
+      editor_.SetPlayerName(team_, row + 1, name);
+      if (const QString note = StoreNote(row, column, typed, 0); !note.isEmpty()) emit noted(note);
+      return true;
+    }
+    const Reading reading = ReadText(kind, row, column, typed);
+    if (!reading.value) {
+      emit refused(tr("Player %1, column \"%2\": \"%3\" was not stored: %4; the cell keeps %5.")
+                       .arg(row + 1)
+                       .arg(ColumnName(column), typed, reading.refusal, ShownValue(row, column)));
+      return false;
+    }
+    StoreValue(row, column, *reading.value);
+    if (const QString note = StoreNote(row, column, typed, *reading.value); !note.isEmpty()) {
+      emit noted(note);
+    }
+    return true;
+  }
+  StoreValue(row, column, value.toInt());
+  return true;
+}
+
+QString RosterModel::StoreNote(int row, int column, const QString& typed, int stored) const {
+  const Kind kind = CellKind(row, column);
+  if (kind == Kind::kName) {
+    if (static_cast<std::size_t>(typed.size()) <= kPlayerNameLimit) return {};
+    return tr("player %1, Name: cut to %2 characters, \"%3\"")
+        .arg(row + 1)
+        .arg(kPlayerNameLimit)
+        .arg(typed.left(static_cast<qsizetype>(kPlayerNameLimit)).toUpper());
+  }
+  if (kind != Kind::kNumber) return {};
+  bool number = false;
+  const double read = typed.trimmed().toDouble(&number);
+  if (!number || RoundHalfEven(read) == stored) return {};
+  return tr("player %1, %2: %3 was stored as %4 (%5)")
+      .arg(row + 1)
+      .arg(ColumnName(column), typed.trimmed())
+      .arg(stored)
+      .arg(RoundHalfEven(read) > stored ? tr("the most it holds") : tr("the least it holds"));
+}
+
+// One value of the row's player, by the player page's rule for it: a skater's
+// stat 3 or 4 with stat 5 as their sum, a flag box as the byte built from the
+// seven boxes (which clears bit 128, as a box click on the page does).
+void RosterModel::StoreValue(int row, int column, int value) {
+  const int player = row + 1;
+  const int stat = ColumnStat(column);
+  if (stat == kFlagStat) {
+    FlagBoxes boxes = FlagBoxesOf(PlayerAt(row).stat(kFlagStat));
+    boxes[static_cast<std::size_t>(column - kFirstFlagColumn)] = value != 0;
+    editor_.SetStat(team_, player, kFlagStat, FlagsByte(boxes, 0));
+    return;
+  }
+  const auto byte = static_cast<std::uint8_t>(value);
+  if ((stat == 3 || stat == 4) && !Goalkeeper(row)) {
+    StoreSkaterStat(editor_, team_, player, stat, byte);
+  } else {
+    editor_.SetStat(team_, player, stat, byte);
+  }
+}
+
+RosterModel::Reading RosterModel::ReadText(Kind kind, int row, int column, const QString& pasted,
+                                           Form form) const {
+  const QString text = pasted.trimmed();
+  if (form == Form::kExact && kind != Kind::kName && kind != Kind::kNumber && kind != Kind::kFlag) {
+    bool number = false;
+    const int byte = text.toInt(&number);
+    if (number && byte >= 0 && byte <= 255) return {byte, {}};
+    return {std::nullopt, tr("not a stored value (0 to 255)")};
+  }
+  // A stored value no entry shows, copied as "[value]": kept where it is held.
+  if (kind != Kind::kName && kind != Kind::kNumber && text.startsWith(QLatin1Char('[')) &&
+      text.endsWith(QLatin1Char(']'))) {
+    bool number = false;
+    const int held = text.mid(1, text.size() - 2).toInt(&number);
+    if (number && held == StoredValue(row, column)) return {held, {}};
+    return {std::nullopt, tr("a value no entry of the list shows can only stay where it is")};
+  }
+  switch (kind) {
+    case Kind::kName:
+      return {0, {}};
+    case Kind::kNumber: {
+      bool number = false;
+      static_cast<void>(text.toDouble(&number));
+      if (!number) return {std::nullopt, tr("not a number")};
+      return {StoredStatText(text, ColumnStat(column)), {}};
+    }
+    case Kind::kPosition: {
+      bool number = false;
+      const int code = text.toInt(&number);
+      if (number && !PositionText(code).isEmpty()) return {code, {}};
+      for (int c = 0; c <= kGoalkeeperCode; ++c) {
+        if (PositionText(c).compare(text, Qt::CaseInsensitive) == 0) return {c, {}};
+      }
+      return {std::nullopt, tr("not a position (\"0 - Center\" to \"5 - Goalkeeper\")")};
+    }
+    case Kind::kHand:
+    case Kind::kStyle: {
+      if (std::optional<int> entry =
+              EntryOf(text, TextEntries(kind == Kind::kHand ? kHandNames : kStyleNames))) {
+        return {*entry, {}};
+      }
+      return {std::nullopt, kind == Kind::kHand ? tr("not a hand (Left or Right)")
+                                                : tr("not a style (Sprawl or Standup)")};
+    }
+    case Kind::kRating: {
+      // Two entries can show the same rating: the one stored is kept when it
+      // shows the text, else the first one showing it is taken.
+      const int stored = StoredValue(row, column);
+      if (stored < kRatingEntries && RatingText(stored) == text) return {stored, {}};
+      if (std::optional<int> entry = EntryOf(text, RatingEntries())) return {*entry, {}};
+      return {std::nullopt, tr("not a rating the list offers (%1 to %2)")
+                                .arg(RatingText(0), RatingText(kRatingEntries - 1))};
+    }
+    case Kind::kFlag:
+    case Kind::kFixedFlag:
+      if (text == QLatin1String("1")) return {1, {}};
+      if (text == QLatin1String("0")) return {0, {}};
+      return {std::nullopt, tr("not a flag (1 or 0)")};
+    case Kind::kShownNumber:
+      break;
+  }
+  return {std::nullopt, tr("this cell cannot be edited")};
+}
+
+}  // namespace rinkedit

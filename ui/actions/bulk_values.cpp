@@ -29,12 +29,10 @@ void ChangeSelectedValues(const std::vector<RosterCell>& cells, ModelEditor& edi
                       BulkLimit(player, RosterModel::ColumnStat(cell.column()))});
   }
   if (values.empty()) {
-    MessageRequest box;
-    box.title = QObject::tr("Change values");
-    box.prompt = QObject::tr(
-        "Select cells of number or rating columns (the stats and ratings) to change them.");
-    box.icon = MessageIcon::Information;
-    platform.ShowMessage(box);
+    platform.ShowRefusal({QObject::tr("Change values"),
+                          QObject::tr("Select cells of number or rating columns (the stats and "
+                                      "ratings) to change them."),
+                          MessageIcon::Information});
     return;
   }
   BulkChangeRequest request;

@@ -88,11 +88,7 @@ std::vector<int> RosterActions::SelectedPlayers() const {
 bool RosterActions::Apply(const CoreResult<RosterOutcome>& outcome, const QString& step_name,
                           const QString& title) {
   if (!outcome) {
-    MessageRequest box;
-    box.title = title;
-    box.prompt = MessageText(Describe(outcome.error()));
-    box.icon = MessageIcon::Error;
-    context_.platform.ShowMessage(box);
+    context_.platform.ShowRefusal({title, MessageText(Describe(outcome.error()))});
     return false;
   }
   return context_.editor.ApplyLeagueChange(outcome->model, step_name);

@@ -146,11 +146,11 @@ void MainWindow::ImportValues(bool part) {
 
   // Each picture path the import cleared, once, with the slot it was meant for.
   for (const ClearedPicture& cleared : imported.value().cleared_pictures) {
-    MessageRequest box = PictureRefusalBox(cleared.problem);
-    box.detail = tr("[BPEG] entry of slot %1: %2\rThe entry was cleared.")
-                     .arg(cleared.slot)
-                     .arg(ShownPath(cleared.path));
-    platform_.ShowMessage(box);
+    Refusal refusal = PictureRefusal(cleared.problem);
+    refusal.detail = tr("[BPEG] entry of slot %1: %2\rThe entry was cleared.")
+                         .arg(cleared.slot)
+                         .arg(ShownPath(cleared.path));
+    platform_.ShowRefusal(refusal);
   }
   // The goalkeeper rule is part of the import: one step; the change shows the
   // imported model on every page.

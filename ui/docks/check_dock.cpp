@@ -92,12 +92,9 @@ void CheckDock::cmd_rules_Click() {
   if (!NamesFile(chosen)) return;
   const Result<LeagueLimits> read = ReadRulesFile(FilePath(chosen));
   if (!read) {
-    MessageRequest box;
-    box.title = tr("Rules not read");
-    box.prompt = tr("The rules file was not read:\r%1\r\rThe check keeps its rules.")
-                     .arg(QString::fromStdString(read.error().message));
-    box.icon = MessageIcon::Error;
-    platform_.ShowMessage(box);
+    platform_.ShowRefusal(
+        {tr("Rules not read"), tr("The rules file was not read:\r%1\r\rThe check keeps its rules.")
+                                   .arg(QString::fromStdString(read.error().message))});
     return;
   }
   limits_ = *read;

@@ -159,7 +159,7 @@ void ImageSlotPage::cmd_selectBPEG_Click() {
   // A refused file leaves the earlier choice and both captions as they were.
   if (const std::optional<CoreError> refusal =
           CheckPicture(slot, model_.slot(slot), FilePath(chosen))) {
-    platform_.ShowMessage(PictureRefusalBox(*refusal));
+    platform_.ShowRefusal(PictureRefusal(*refusal));
     return;
   }
   editor_.SetSlotFile(slot, ModelPath(chosen));
@@ -171,34 +171,32 @@ void ImageSlotPage::cmd_clearBPEG_Click() {
   editor_.SetSlotFile(slot, std::string());
 }
 
+// The picture a save would write: the file chosen, else the loaded ROM's.
+Answer<std::vector<std::uint8_t>> ImageSlotPage::PictureOf(int slot) const {
+  const std::string& chosen = model_.slot_file(slot);
+  if (chosen.empty()) {
+    const auto picture = SlotPicture(*image_, model_, slot);
+    if (!picture) return Refusal{tr("Picture not saved"), MessageText(Describe(picture.error()))};
+    return std::vector<std::uint8_t>(picture->begin(), picture->end());
+  }
+  Result<FileContent> read = ReadFileUpTo(FilePath(ShownPath(chosen)), kPictureFileLimit);
+  if (!read) return Refusal{tr("Picture not saved"), MessageText(read.error().message)};
+  if (read->size > kPictureFileLimit) {
+    return Refusal{tr("Picture not saved"),
+                   tr("%1 is larger than any picture").arg(ShownPath(chosen))};
+  }
+  return std::vector<std::uint8_t>(read->bytes.begin(), read->bytes.end());
+}
+
 void ImageSlotPage::cmd_saveBPEG_Click() {
   const int slot = ShownSlot();
   if (slot < 1 || slot > layout::kSlotCount || !image_) return;
-  // The picture a save would write: the file chosen, else the loaded ROM's.
-  const std::string& chosen = model_.slot_file(slot);
-  std::vector<std::uint8_t> bytes;
-  if (!chosen.empty()) {
-    Result<FileContent> read = ReadFileUpTo(FilePath(ShownPath(chosen)), kPictureFileLimit);
-    if (!read || read->size > kPictureFileLimit) {
-      MessageRequest box;
-      box.title = tr("Picture not saved");
-      box.prompt = read ? tr("%1 is larger than any picture").arg(ShownPath(chosen))
-                        : MessageText(read.error().message);
-      box.icon = MessageIcon::Error;
-      platform_.ShowMessage(box);
-      return;
-    }
-    bytes.assign(read->bytes.begin(), read->bytes.end());
-  } else if (const auto picture = SlotPicture(*image_, model_, slot)) {
-    bytes.assign(picture->begin(), picture->end());
-  } else {
-    MessageRequest box;
-    box.title = tr("Picture not saved");
-    box.prompt = MessageText(Describe(picture.error()));
-    box.icon = MessageIcon::Error;
-    platform_.ShowMessage(box);
+  const Answer<std::vector<std::uint8_t>> bytes = PictureOf(slot);
+  if (!bytes) {
+    platform_.ShowRefusal(bytes.error());
     return;
   }
+  const std::string& chosen = model_.slot_file(slot);
 
   SaveFileRequest dialog;
   dialog.title = tr("Save the picture of %1").arg(QString::fromStdString(model_.slot(slot).label));
@@ -211,12 +209,8 @@ void ImageSlotPage::cmd_saveBPEG_Click() {
   // Never over the loaded ROM or the picture being copied.
   std::vector<InputFile> inputs = {{FilePath(loaded_rom_()), "the loaded ROM"}};
   if (!chosen.empty()) inputs.push_back({FilePath(ShownPath(chosen)), "the chosen picture"});
-  if (const Status written = WriteOutput(FilePath(target), bytes, inputs); !written) {
-    MessageRequest box;
-    box.title = tr("Picture not saved");
-    box.prompt = MessageText(written.error().message);
-    box.icon = MessageIcon::Error;
-    platform_.ShowMessage(box);
+  if (const Status written = WriteOutput(FilePath(target), *bytes, inputs); !written) {
+    platform_.ShowRefusal({tr("Picture not saved"), MessageText(written.error().message)});
   }
 }
 

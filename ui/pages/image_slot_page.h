@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "rom/rom_image.h"
 #include "ui/edit/model_change.h"
 #include "ui/pages/page.h"
+#include "ui/platform/refusal.h"
 
 class QComboBox;
 class QLabel;
@@ -51,6 +53,8 @@ class ImageSlotPage : public Page {
 
  private:
   int ShownSlot() const;  // 1..90, or 0 before the list is filled
+  // The picture a save of slot `slot` writes: the file chosen, else the loaded ROM's.
+  Answer<std::vector<std::uint8_t>> PictureOf(int slot) const;
   void ShowSlot(int slot);
   void OnModelChanged(const ModelChange& change, ChangeOrigin origin);
 

@@ -19,6 +19,10 @@ MessageAnswer Platform::ShowMessage(const MessageRequest& request) {
   return ShowMessageBox(shown);
 }
 
+void Platform::ShowRefusal(const Refusal& refusal) {
+  ShowMessage(RefusalBox(refusal));
+}
+
 QString MessageText(const std::string& text) {
   return QString::fromStdString(Printable(text));
 }

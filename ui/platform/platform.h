@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "rom/bulk_change.h"
+#include "ui/platform/message.h"
+#include "ui/platform/refusal.h"
 
 namespace rinkedit {
 
@@ -52,36 +54,6 @@ struct SaveFileRequest {
   }
 };
 
-// SaveDiscardCancel: "Save", "Discard" and "Cancel". SaveAnywayCancel: "Save
-// anyway", which answers Save, and "Cancel".
-enum class MessageButtons { Ok, YesNo, RetryCancel, SaveDiscardCancel, SaveAnywayCancel };
-enum class MessageIcon { None, Error, Question, Information };
-enum class MessageAnswer { Ok, Yes, No, Retry, Cancel, Save, Discard };
-
-// The answer of a box closed without a button: No for Yes/No, Ok for Ok, and
-// Cancel for the rest, so that closing a box never loses or writes anything.
-constexpr MessageAnswer DismissAnswer(MessageButtons buttons) {
-  switch (buttons) {
-    case MessageButtons::YesNo:
-      return MessageAnswer::No;
-    case MessageButtons::RetryCancel:
-    case MessageButtons::SaveDiscardCancel:
-    case MessageButtons::SaveAnywayCancel:
-      return MessageAnswer::Cancel;
-    case MessageButtons::Ok:
-      break;
-  }
-  return MessageAnswer::Ok;
-}
-
-struct MessageRequest {
-  QString title;
-  QString prompt;
-  MessageButtons buttons = MessageButtons::Ok;
-  MessageIcon icon = MessageIcon::None;
-  QString detail;  // more text for the curious (why a file was refused); may be empty
-};
-
 // A choice of `count` entries of a list (1: one entry, as in a list box), e.g.
 // the team to move players to, or the players to take in a trade.
 struct ChoiceRequest {
@@ -117,6 +89,8 @@ class Platform {
   // its control characters escaped (base/printable.h), "\r" and "\n" aside:
   // names and paths from a ROM or a values file may hold any byte.
   MessageAnswer ShowMessage(const MessageRequest& request);
+  // A refusal, as a box with one button (RefusalBox).
+  void ShowRefusal(const Refusal& refusal);
 
   // The colour chosen, or nothing when the user cancelled. The dialog, titled
   // `title` (the colour it sets), opens on `initial` with the custom colours shown.

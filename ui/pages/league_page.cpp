@@ -6,12 +6,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QScopedValueRollback>
-#include <algorithm>
 #include <map>
 
 #include "rom/league_rules.h"
@@ -20,16 +17,46 @@
 #include "ui/edit/model_editor.h"
 #include "ui/edit/selection.h"
 #include "ui/edit/status_note.h"
-#include "ui/pages/roster_page.h"
 #include "ui/platform/platform.h"
 #include "ui/tables/cell_block.h"
 #include "ui/tables/league_filter.h"
 #include "ui/tables/league_model.h"
+#include "ui/tables/pasted_text.h"
+#include "ui/tables/player_table.h"
 #include "ui/tables/roster_paste.h"
 #include "ui/tables/roster_view.h"
+#include "ui/tables/tab_separated.h"
 #include "ui/widgets/league_text.h"
 
 namespace rinkedit {
+namespace {
+
+// The fields of each team's rows checked against that team, in team order.
+// The team column shows where a row belongs: it is not pasted.
+Answer<std::vector<CheckedPaste>> CheckInEveryTeam(const LeagueModel& league,
+                                                   const QSortFilterProxyModel& view,
+                                                   const std::vector<PlacedField>& fields) {
+  std::map<int, std::vector<PastedCell>> by_team;
+  for (const PlacedField& field : fields) {
+    if (field.column == LeagueModel::kTeamColumn) continue;
+    const PlayerPlace place = league.Place(view.mapToSource(view.index(field.view_row, 0)).row());
+    by_team[place.team].push_back(
+        {place.player - 1, field.column - kLeagueColumns.first_roster_column, field.text});
+  }
+  std::vector<CheckedPaste> checked;
+  for (const auto& [team, cells] : by_team) {
+    Answer<CheckedPaste> paste = CheckPaste(league.TeamRoster(team), cells);
+    if (!paste) {
+      Refusal refusal = paste.error();
+      refusal.reason = LeaguePage::tr("Team %1: %2").arg(team).arg(refusal.reason);
+      return refusal;
+    }
+    checked.push_back(std::move(paste).value());
+  }
+  return checked;
+}
+
+}  // namespace
 
 LeaguePage::LeaguePage(const PageContext& context, QWidget* parent) : Page(context, parent) {
   league_ = new LeagueModel(editor_, this);
@@ -47,6 +74,14 @@ LeaguePage::LeaguePage(const PageContext& context, QWidget* parent) : Page(conte
 }
 
 void LeaguePage::CreateControls() {
+  CreateFilters();
+  CreateTable();
+  LayOut();
+  ConnectControls();
+  UpdateCount();
+}
+
+void LeaguePage::CreateFilters() {
   filter_field_ = new QLineEdit(this);
   filter_field_->setObjectName(QStringLiteral("ed_leaguefilter"));
   filter_field_->setAccessibleName(tr("Filter players by name"));
@@ -77,7 +112,15 @@ void LeaguePage::CreateControls() {
   for (int code = 0; code < kPositionCount; ++code) {
     position_list_->addItem(Latin(PositionName(code)), code);
   }
+  // The lists ask only for a short width, so that the name field keeps room
+  // for what one types on a narrow window.
+  for (QComboBox* list : {team_list_, position_list_}) {
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(6);
+  }
+}
 
+void LeaguePage::CreateTable() {
   table_ = new RosterView(this);
   table_->setObjectName(QStringLiteral("tbl_league"));
   table_->setAccessibleName(tr("Players of the league"));
@@ -90,31 +133,22 @@ void LeaguePage::CreateControls() {
         return {&league_->Roster(cell.row()), league_->RosterCell(cell)};
       },
       table_));
-  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed);
-  table_->setWordWrap(false);
-  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  QHeaderView* header = table_->horizontalHeader();
-  header->setSortIndicatorClearable(true);
-  table_->setSortingEnabled(true);
-  header->setSortIndicator(-1, Qt::AscendingOrder);
-  header->setSectionResizeMode(QHeaderView::Interactive);
-  const QFontMetrics metrics = header->fontMetrics();
-  for (int column = 0; column < LeagueModel::kColumnCount; ++column) {
-    header->resizeSection(
-        column, std::max(40, metrics.horizontalAdvance(LeagueModel::ColumnName(column)) + 18));
-  }
-  header->resizeSection(LeagueModel::kTeamColumn, metrics.horizontalAdvance(QLatin1Char('M')) * 9);
-  header->resizeSection(LeagueModel::kTeamColumn + 1 + RosterModel::kNameColumn,
-                        metrics.horizontalAdvance(QLatin1Char('M')) * 11);
-  header->resizeSection(LeagueModel::kTeamColumn + 1 + RosterModel::kPositionColumn,
-                        metrics.horizontalAdvance(QStringLiteral("3 - Right Defender")) + 14);
+  SetUpPlayerTable(*table_, kLeagueColumns);
+
+  auto* change_values = new QAction(tr("&Change values…"), this);
+  change_values->setObjectName(QStringLiteral("act_leaguechangevalues"));
+  change_values->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
+  change_values->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(change_values, &QAction::triggered, this, &LeaguePage::ChangeValues);
+  addAction(change_values);
+  table_->addAction(change_values);
+  table_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
   count_label_ = new QLabel(this);
   count_label_->setObjectName(QStringLiteral("lbl_leaguecount"));
+}
 
+void LeaguePage::LayOut() {
   // The team page's Alt+N and the player page's Alt+M stay theirs: the name
   // filter is reached with Ctrl+F, the team list by Tab from it.
   auto* name_label = new QLabel(tr("Name:"), this);
@@ -123,12 +157,6 @@ void LeaguePage::CreateControls() {
   team_label->setBuddy(team_list_);
   auto* position_label = new QLabel(tr("&Position:"), this);
   position_label->setBuddy(position_list_);
-  // The lists ask only for a short width, so that the name field keeps room
-  // for what one types on a narrow window.
-  for (QComboBox* list : {team_list_, position_list_}) {
-    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list->setMinimumContentsLength(6);
-  }
   auto* layout = new QGridLayout(this);
   auto* top = new QHBoxLayout;
   top->addWidget(name_label);
@@ -141,7 +169,9 @@ void LeaguePage::CreateControls() {
   layout->addWidget(table_, 1, 0);
   layout->addWidget(count_label_, 2, 0);
   layout->setRowStretch(1, 1);
+}
 
+void LeaguePage::ConnectControls() {
   connect(filter_field_, &QLineEdit::textChanged, this, [this](const QString& text) {
     filter_->SetNameText(text);
     UpdateCount();
@@ -158,24 +188,10 @@ void LeaguePage::CreateControls() {
           &LeaguePage::tbl_league_RowChange);
   connect(table_, &RosterView::copyPressed, this, &LeaguePage::CopyLeague);
   connect(table_, &RosterView::pastePressed, this, &LeaguePage::PasteLeague);
-  connect(league_, &LeagueModel::refused, this, [this](const QString& reason) {
-    MessageRequest box;
-    box.title = tr("Value not stored");
-    box.prompt = reason;
-    box.icon = MessageIcon::Error;
-    platform_.ShowMessage(box);
-  });
+  connect(league_, &LeagueModel::refused, this,
+          [this](const Refusal& refusal) { platform_.ShowRefusal(refusal); });
   connect(league_, &LeagueModel::noted, this,
           [this](const QString& note) { ShowStatusNote(this, note); });
-  auto* change_values = new QAction(tr("&Change values…"), this);
-  change_values->setObjectName(QStringLiteral("act_leaguechangevalues"));
-  change_values->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
-  change_values->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  connect(change_values, &QAction::triggered, this, &LeaguePage::ChangeValues);
-  addAction(change_values);
-  table_->addAction(change_values);
-  table_->setContextMenuPolicy(Qt::ActionsContextMenu);
-  UpdateCount();
 }
 
 std::vector<QWidget*> LeaguePage::TabOrder() const {
@@ -204,24 +220,11 @@ void LeaguePage::CopyLeague() {
   const std::optional<CellBlock> block =
       SelectedBlock(*table_->selectionModel(), LeagueModel::kColumnCount);
   if (!block) return;
-  std::vector<QStringList> lines;
-  if (block->whole_rows) {
-    QStringList names;
-    for (int column = block->left; column <= block->right; ++column) {
-      names << LeagueModel::ColumnName(column);
-    }
-    lines.push_back(names);
-  }
-  for (int row = block->top; row <= block->bottom; ++row) {
-    QStringList fields;
-    const int league_row = filter_->mapToSource(filter_->index(row, 0)).row();
-    for (int column = block->left; column <= block->right; ++column) {
-      fields << league_->CopyText(league_row, column, RosterModel::Form::kShown);
-    }
-    lines.push_back(fields);
-  }
   auto* copied = new QMimeData;
-  copied->setText(ToTabSeparated(lines));
+  copied->setText(ToTabSeparated(CopiedLines(*block, kLeagueColumns, [this](int row, int column) {
+    return league_->CopyText(filter_->mapToSource(filter_->index(row, 0)).row(), column,
+                             RosterModel::Form::kShown);
+  })));
   QApplication::clipboard()->setMimeData(copied);
 }
 
@@ -230,75 +233,30 @@ void LeaguePage::PasteLeague() {
   if (clipboard == nullptr) return;
   std::vector<QStringList> lines = ParseTabSeparated(clipboard->text());
   if (lines.empty()) return;
-  const QModelIndex anchor = PasteAnchor(*table_->selectionModel());
-  const int first_row = anchor.isValid() ? anchor.row() : 0;
-  const int first_column = anchor.isValid() ? anchor.column() : 0;
-  // A first line of column names: "Team" and the roster table's names.
-  std::vector<int> columns;
-  const bool by_part = lines.front().size() > 1;
-  int known = 0;
-  for (const QString& field : lines.front()) {
-    int column = -1;
-    if (field.trimmed().compare(QStringLiteral("Team"), Qt::CaseInsensitive) == 0) {
-      column = LeagueModel::kTeamColumn;
-    } else if (const int roster_column = RosterPage::ColumnNamed(field, by_part);
-               roster_column >= 0) {
-      column = roster_column + 1;
-    }
-    columns.push_back(column);
-    known += column >= 0;
-  }
-  const bool named = known * 2 >= static_cast<int>(lines.front().size()) && known > 0;
-  if (named) lines.erase(lines.begin());
-
-  MessageRequest box;
-  box.title = tr("Paste refused");
-  box.icon = MessageIcon::Error;
-  if (first_row + static_cast<int>(lines.size()) > filter_->rowCount()) {
-    box.prompt = tr("Nothing was pasted: the text has %1 rows, and the table shows %2 from the "
-                    "current row down.")
-                     .arg(lines.size())
-                     .arg(filter_->rowCount() - first_row);
-    platform_.ShowMessage(box);
+  const Answer<PlacedPaste> placed =
+      PlacePaste(std::move(lines), kLeagueColumns, filter_->rowCount(),
+                 PasteAnchor(*table_->selectionModel()));
+  if (!placed) {
+    platform_.ShowRefusal(placed.error());
     return;
   }
-  // The cells of each team's roster, in the order the teams come.
-  std::map<RosterModel*, std::vector<PastedCell>> by_team;
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    const int row =
-        filter_->mapToSource(filter_->index(first_row + static_cast<int>(line), 0)).row();
-    RosterModel& roster = league_->Roster(row);
-    std::vector<PastedCell>& cells = by_team[&roster];
-    for (qsizetype field = 0; field < lines[line].size(); ++field) {
-      const int column = named ? (static_cast<std::size_t>(field) < columns.size()
-                                      ? columns[static_cast<std::size_t>(field)]
-                                      : -1)
-                               : first_column + static_cast<int>(field);
-      // The team column shows where a row belongs: it is not pasted.
-      if (column <= LeagueModel::kTeamColumn || column >= LeagueModel::kColumnCount) continue;
-      cells.push_back({league_->Place(row).player - 1, column - 1, lines[line][field]});
-    }
-  }
-  for (auto& [roster, cells] : by_team) {
-    const QString refusal =
-        PasteIntoRoster(*roster, cells, {}, RosterModel::Form::kShown, nullptr, true);
-    if (refusal.isEmpty()) continue;
-    box.prompt = tr("Team %1: %2").arg(roster->team()).arg(refusal);
-    platform_.ShowMessage(box);
+  const Answer<std::vector<CheckedPaste>> checked =
+      CheckInEveryTeam(*league_, *filter_, placed->fields);
+  if (!checked) {
+    platform_.ShowRefusal(checked.error());
     return;
   }
   QStringList notes;
   {
     const ModelEditor::Group step(editor_, tr("paste into the league table"));
-    for (auto& [roster, cells] : by_team) {
-      QStringList team_notes;
-      static_cast<void>(
-          PasteIntoRoster(*roster, cells, {}, RosterModel::Form::kShown, &team_notes));
-      for (const QString& note : team_notes)
-        notes << tr("team %1 %2").arg(roster->team()).arg(note);
+    for (const CheckedPaste& team : *checked) {
+      StorePaste(editor_, team, {});
+      for (const QString& note : team.notes) notes << tr("team %1 %2").arg(team.team).arg(note);
     }
   }
-  if (!notes.isEmpty()) ShowStatusNote(this, tr("Pasted; ") + notes.join(QStringLiteral("; ")));
+  if (const QString note = PasteNote(placed->skipped, notes); !note.isEmpty()) {
+    ShowStatusNote(this, note);
+  }
 }
 
 void LeaguePage::ChangeValues() {

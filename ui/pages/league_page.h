@@ -40,7 +40,13 @@ class LeaguePage : public Page {
   void ChangeValues();  // act_leaguechangevalues: Change values… of the selected cells
 
  private:
+  // The filter field and lists, the table and its actions, their layout and
+  // what each control's signals do.
   void CreateControls();
+  void CreateFilters();
+  void CreateTable();
+  void LayOut();
+  void ConnectControls();
   void UpdateCount();
 
   LeagueModel* league_ = nullptr;

@@ -8,9 +8,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSortFilterProxyModel>
-#include <QStyle>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "base/layout.h"
 #include "ui/actions/roster_actions.h"
@@ -20,10 +18,13 @@
 #include "ui/edit/status_note.h"
 #include "ui/platform/platform.h"
 #include "ui/tables/cell_block.h"
+#include "ui/tables/pasted_text.h"
+#include "ui/tables/player_table.h"
 #include "ui/tables/roster_model.h"
 #include "ui/tables/roster_order.h"
 #include "ui/tables/roster_paste.h"
 #include "ui/tables/roster_view.h"
+#include "ui/tables/tab_separated.h"
 
 namespace rinkedit {
 
@@ -50,31 +51,8 @@ void RosterPage::CreateTable() {
   table_->setAccessibleName(tr("Roster"));
   table_->setModel(order_);
   table_->setItemDelegate(new RosterDelegate(*roster_, table_));
-  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed);
-  table_->setWordWrap(false);
-  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  SetUpPlayerTable(*table_, kRosterColumns);
   QHeaderView* header = table_->horizontalHeader();
-  header->setSortIndicatorClearable(true);  // a third click on a column: roster order again
-  table_->setSortingEnabled(true);
-  header->setSortIndicator(-1, Qt::AscendingOrder);
-  // Widths from the header texts, not from measuring every cell, with room
-  // for the margins and the sort arrow, so that no header is ever cut off.
-  header->setSectionResizeMode(QHeaderView::Interactive);
-  const QFontMetrics metrics = header->fontMetrics();
-  const int header_room =
-      2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
-      header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 12;
-  for (int column = 0; column < RosterModel::kColumnCount; ++column) {
-    header->resizeSection(
-        column,
-        std::max(40, metrics.horizontalAdvance(RosterModel::ColumnName(column)) + header_room));
-  }
-  header->resizeSection(RosterModel::kNameColumn, metrics.horizontalAdvance(QLatin1Char('M')) * 11);
-  header->resizeSection(RosterModel::kPositionColumn,
-                        metrics.horizontalAdvance(QStringLiteral("3 - Right Defender")) + 14);
 
   roster_order_button_ = new QPushButton(tr("Roster order"), this);
   roster_order_button_->setObjectName(QStringLiteral("cmd_rosterorder"));
@@ -119,13 +97,8 @@ void RosterPage::CreateTable() {
   connect(sort, &QAction::triggered, this, &RosterPage::SortByCurrentColumn);
   table_->addAction(sort);
   // A typed value refused, or stored otherwise than typed, is said.
-  connect(roster_, &RosterModel::refused, this, [this](const QString& reason) {
-    MessageRequest box;
-    box.title = tr("Value not stored");
-    box.prompt = reason;
-    box.icon = MessageIcon::Error;
-    platform_.ShowMessage(box);
-  });
+  connect(roster_, &RosterModel::refused, this,
+          [this](const Refusal& refusal) { platform_.ShowRefusal(refusal); });
   connect(roster_, &RosterModel::noted, this,
           [this](const QString& note) { ShowStatusNote(this, note); });
   connect(table_, &RosterView::copyPressed, this, &RosterPage::CopyRoster);
@@ -184,51 +157,15 @@ void RosterPage::CopyRoster() {
       SelectedBlock(*table_->selectionModel(), RosterModel::kColumnCount);
   if (!selected) return;
   const auto block = [&](RosterModel::Form form) {
-    std::vector<QStringList> lines;
-    if (selected->whole_rows) {
-      QStringList names;
-      for (int column = selected->left; column <= selected->right; ++column) {
-        names << RosterModel::ColumnName(column);
-      }
-      lines.push_back(names);
-    }
-    for (int row = selected->top; row <= selected->bottom; ++row) {
-      QStringList fields;
-      const int player_row = order_->mapToSource(order_->index(row, 0)).row();
-      for (int column = selected->left; column <= selected->right; ++column) {
-        fields << roster_->CopyText(player_row, column, form);
-      }
-      lines.push_back(fields);
-    }
-    return ToTabSeparated(lines);
+    return ToTabSeparated(CopiedLines(*selected, kRosterColumns, [&](int row, int column) {
+      return roster_->CopyText(order_->mapToSource(order_->index(row, 0)).row(), column, form);
+    }));
   };
   // Text as shown for spreadsheets, and the exact bytes for this editor.
   auto* copied = new QMimeData;
   copied->setText(block(RosterModel::Form::kShown));
   copied->setData(QLatin1String(kRosterMimeType), block(RosterModel::Form::kExact).toUtf8());
   QApplication::clipboard()->setMimeData(copied);
-}
-
-int RosterPage::ColumnNamed(const QString& field, bool by_part) {
-  const QString name = field.trimmed();
-  if (name.isEmpty()) return -1;
-  for (int column = 0; column < RosterModel::kColumnCount; ++column) {
-    if (RosterModel::ColumnName(column).compare(name, Qt::CaseInsensitive) == 0) return column;
-  }
-  // A part is the start of a word of the name ("pos", "str", "def"), of two
-  // letters or more: a number or a letter is a pasted value, never a column.
-  if (!by_part || name.size() < 2 || !name.front().isLetter()) return -1;
-  int found = -1;
-  for (int column = 0; column < RosterModel::kColumnCount; ++column) {
-    const QStringList words = RosterModel::ColumnName(column).split(QLatin1Char(' '));
-    const bool starts = std::any_of(words.begin(), words.end(), [&name](const QString& word) {
-      return word.startsWith(name, Qt::CaseInsensitive);
-    });
-    if (!starts) continue;
-    if (found >= 0) return -1;  // a part several columns share
-    found = column;
-  }
-  return found;
 }
 
 // The clipboard's tab-separated text, from the current cell down and to the
@@ -243,86 +180,27 @@ void RosterPage::PasteRoster() {
       ParseTabSeparated(exact ? QString::fromUtf8(clipboard->data(QLatin1String(kRosterMimeType)))
                               : clipboard->text());
   if (lines.empty()) return;
-  const QModelIndex anchor = PasteAnchor(*table_->selectionModel());
-  const int first_row = anchor.isValid() ? anchor.row() : 0;
-  // A first line of column names: each field names one column, whole or by a
-  // part no other column shares; a field naming none is skipped with a note.
-  std::vector<int> columns;  // -1: skipped
-  QStringList skipped;
-  int known = 0;
-  bool numbers = false;  // a field no column has that reads as a number: a line of values
-  // A line of one field names its column whole: a single short text is a value.
-  const bool by_part = lines.front().size() > 1;
-  for (const QString& field : lines.front()) {
-    const int column = ColumnNamed(field, by_part);
-    columns.push_back(column);
-    if (column >= 0) {
-      ++known;
-    } else if (!field.trimmed().isEmpty()) {
-      skipped << QStringLiteral("\"%1\"").arg(field.trimmed());
-      bool number = false;
-      static_cast<void>(field.trimmed().toDouble(&number));
-      numbers = numbers || number;
-    }
+  const Answer<PlacedPaste> placed = PlacePaste(
+      std::move(lines), kRosterColumns, order_->rowCount(), PasteAnchor(*table_->selectionModel()));
+  if (!placed) {
+    platform_.ShowRefusal(placed.error());
+    return;
   }
-  const bool named = known > 0 && !numbers && known * 2 >= static_cast<int>(lines.front().size());
-  if (named) {
-    lines.erase(lines.begin());
-  } else {
-    columns.clear();
-    skipped.clear();
-  }
-  const int first_column = anchor.isValid() ? anchor.column() : 0;
-
-  MessageRequest box;
-  box.title = tr("Paste refused");
-  box.buttons = MessageButtons::Ok;
-  box.icon = MessageIcon::Error;
   std::vector<PastedCell> cells;
-  const int rows = order_->rowCount();
-  if (first_row + static_cast<int>(lines.size()) > rows) {
-    box.prompt = tr("Nothing was pasted: the text has %1 rows, and the table has %2 from the "
-                    "current row down.")
-                     .arg(lines.size())
-                     .arg(rows - first_row);
-    platform_.ShowMessage(box);
+  for (const PlacedField& field : placed->fields) {
+    cells.push_back(
+        {order_->mapToSource(order_->index(field.view_row, 0)).row(), field.column, field.text});
+  }
+  const Answer<CheckedPaste> checked =
+      CheckPaste(*roster_, cells, exact ? RosterModel::Form::kExact : RosterModel::Form::kShown);
+  if (!checked) {
+    platform_.ShowRefusal(checked.error());
     return;
   }
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    const int view_row = first_row + static_cast<int>(line);
-    const int row = order_->mapToSource(order_->index(view_row, 0)).row();
-    const QStringList& fields = lines[line];
-    if (!named && first_column + fields.size() > RosterModel::kColumnCount) {
-      box.prompt = tr("Nothing was pasted: line %1 of the text has %2 cells, and the table has "
-                      "%3 from the current column to the right.")
-                       .arg(line + 1)
-                       .arg(fields.size())
-                       .arg(RosterModel::kColumnCount - first_column);
-      platform_.ShowMessage(box);
-      return;
-    }
-    for (qsizetype field = 0; field < fields.size(); ++field) {
-      if (named && static_cast<std::size_t>(field) >= columns.size()) break;
-      const int column =
-          named ? columns[static_cast<std::size_t>(field)] : first_column + static_cast<int>(field);
-      if (column < 0) continue;
-      cells.push_back({row, column, fields[field]});
-    }
+  StorePaste(editor_, *checked, tr("paste into team %1").arg(roster_->team()));
+  if (const QString note = PasteNote(placed->skipped, checked->notes); !note.isEmpty()) {
+    ShowStatusNote(this, note);
   }
-  QStringList notes;
-  const QString refusal =
-      PasteIntoRoster(*roster_, cells, tr("paste into team %1").arg(roster_->team()),
-                      exact ? RosterModel::Form::kExact : RosterModel::Form::kShown, &notes);
-  if (refusal.isEmpty()) {
-    if (!skipped.isEmpty()) {
-      notes.prepend(tr("skipped the pasted columns %1: the table has no such column")
-                        .arg(skipped.join(QStringLiteral(", "))));
-    }
-    if (!notes.isEmpty()) ShowStatusNote(this, tr("Pasted; ") + notes.join(QStringLiteral("; ")));
-    return;
-  }
-  box.prompt = refusal;
-  platform_.ShowMessage(box);
 }
 
 }  // namespace rinkedit

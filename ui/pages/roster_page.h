@@ -39,10 +39,6 @@ class RosterPage : public Page {
   void SortByCurrentColumn();   // act_sortcolumn: ascending, then descending
   void CopyRoster();
   void PasteRoster();
-  // The column a pasted header field names: its whole name, or (`by_part`)
-  // the start of a word of one name only, two letters or more, without
-  // regard to case; -1 for none.
-  static int ColumnNamed(const QString& field, bool by_part = true);
 
  private:
   void CreateTable();

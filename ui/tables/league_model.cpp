@@ -71,7 +71,11 @@ int LeagueModel::RowOf(int team, int player) const {
 }
 
 RosterModel& LeagueModel::Roster(int row) const {
-  return *rosters_[static_cast<std::size_t>(Place(row).team - 1)];
+  return TeamRoster(Place(row).team);
+}
+
+RosterModel& LeagueModel::TeamRoster(int team) const {
+  return *rosters_.at(static_cast<std::size_t>(team - 1));
 }
 
 QModelIndex LeagueModel::RosterCell(const QModelIndex& cell) const {

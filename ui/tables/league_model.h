@@ -16,6 +16,7 @@
 #include "rom/league_rules.h"
 #include "ui/edit/model_change.h"
 #include "ui/tables/roster_model.h"
+#include "ui/tables/table_columns.h"
 
 namespace rinkedit {
 
@@ -39,6 +40,7 @@ class LeagueModel : public QAbstractTableModel {
   // The roster model of a row's team, and the cell of it that a cell shows
   // (invalid for the team column).
   RosterModel& Roster(int row) const;
+  RosterModel& TeamRoster(int team) const;  // 1..28
   QModelIndex RosterCell(const QModelIndex& index) const;
   static QString ColumnName(int column);
   // How a cell reads as text (copy): the team column its number.
@@ -54,7 +56,7 @@ class LeagueModel : public QAbstractTableModel {
 
  signals:
   // A team's roster model's refused and noted (roster_model.h).
-  void refused(const QString& reason);
+  void refused(const Refusal& refusal);
   void noted(const QString& note);
 
  private:
@@ -67,5 +69,8 @@ class LeagueModel : public QAbstractTableModel {
   std::vector<PlayerPlace> rows_;
   std::array<std::array<int, layout::kPlayersPerTeam>, layout::kTeamCount> row_of_{};
 };
+
+inline constexpr TableColumns kLeagueColumns{LeagueModel::kColumnCount, &LeagueModel::ColumnName,
+                                             LeagueModel::kTeamColumn + 1};
 
 }  // namespace rinkedit

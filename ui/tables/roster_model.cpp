@@ -327,15 +327,17 @@ bool RosterModel::setData(const QModelIndex& index, const QVariant& value, int r
       if (const QString note = StoreNote(row, column, typed, 0); !note.isEmpty()) emit noted(note);
       return true;
     }
-    const Reading reading = ReadText(kind, row, column, typed);
-    if (!reading.value) {
-      emit refused(tr("Player %1, column \"%2\": \"%3\" was not stored: %4; the cell keeps %5.")
-                       .arg(row + 1)
-                       .arg(ColumnName(column), typed, reading.refusal, ShownValue(row, column)));
+    const Answer<int> read = ReadText(kind, row, column, typed);
+    if (!read) {
+      emit refused(
+          {tr("Value not stored"),
+           tr("Player %1, column \"%2\": \"%3\" was not stored: %4; the cell keeps %5.")
+               .arg(row + 1)
+               .arg(ColumnName(column), typed, read.error().reason, ShownValue(row, column))});
       return false;
     }
-    StoreValue(row, column, *reading.value);
-    if (const QString note = StoreNote(row, column, typed, *reading.value); !note.isEmpty()) {
+    StoreValue(row, column, *read);
+    if (const QString note = StoreNote(row, column, typed, *read); !note.isEmpty()) {
       emit noted(note);
     }
     return true;
@@ -384,68 +386,68 @@ void RosterModel::StoreValue(int row, int column, int value) {
   }
 }
 
-RosterModel::Reading RosterModel::ReadText(Kind kind, int row, int column, const QString& pasted,
-                                           Form form) const {
+Answer<int> RosterModel::ReadText(Kind kind, int row, int column, const QString& pasted,
+                                  Form form) const {
   const QString text = pasted.trimmed();
   if (form == Form::kExact && kind != Kind::kName && kind != Kind::kNumber && kind != Kind::kFlag) {
     bool number = false;
     const int byte = text.toInt(&number);
-    if (number && byte >= 0 && byte <= 255) return {byte, {}};
-    return {std::nullopt, tr("not a stored value (0 to 255)")};
+    if (number && byte >= 0 && byte <= 255) return byte;
+    return Refusal::Because(tr("not a stored value (0 to 255)"));
   }
   // A stored value no entry shows, copied as "[value]": kept where it is held.
   if (kind != Kind::kName && kind != Kind::kNumber && text.startsWith(QLatin1Char('[')) &&
       text.endsWith(QLatin1Char(']'))) {
     bool number = false;
     const int held = text.mid(1, text.size() - 2).toInt(&number);
-    if (number && held == StoredValue(row, column)) return {held, {}};
-    return {std::nullopt, tr("a value no entry of the list shows can only stay where it is")};
+    if (number && held == StoredValue(row, column)) return held;
+    return Refusal::Because(tr("a value no entry of the list shows can only stay where it is"));
   }
   switch (kind) {
     case Kind::kName:
-      return {0, {}};
+      return 0;
     case Kind::kNumber: {
       bool number = false;
       static_cast<void>(text.toDouble(&number));
-      if (!number) return {std::nullopt, tr("not a number")};
-      return {StoredStatText(text, ColumnStat(column)), {}};
+      if (!number) return Refusal::Because(tr("not a number"));
+      return StoredStatText(text, ColumnStat(column));
     }
     case Kind::kPosition: {
       bool number = false;
       const int code = text.toInt(&number);
-      if (number && !PositionText(code).isEmpty()) return {code, {}};
+      if (number && !PositionText(code).isEmpty()) return code;
       for (int c = 0; c <= kGoalkeeperCode; ++c) {
-        if (PositionText(c).compare(text, Qt::CaseInsensitive) == 0) return {c, {}};
+        if (PositionText(c).compare(text, Qt::CaseInsensitive) == 0) return c;
       }
-      return {std::nullopt, tr("not a position (\"0 - Center\" to \"5 - Goalkeeper\")")};
+      return Refusal::Because(tr("not a position (\"0 - Center\" to \"5 - Goalkeeper\")"));
     }
     case Kind::kHand:
     case Kind::kStyle: {
       if (std::optional<int> entry =
               EntryOf(text, TextEntries(kind == Kind::kHand ? kHandNames : kStyleNames))) {
-        return {*entry, {}};
+        return *entry;
       }
-      return {std::nullopt, kind == Kind::kHand ? tr("not a hand (Left or Right)")
-                                                : tr("not a style (Sprawl or Standup)")};
+      return Refusal::Because(kind == Kind::kHand ? tr("not a hand (Left or Right)")
+                                                  : tr("not a style (Sprawl or Standup)"));
     }
     case Kind::kRating: {
       // Two entries can show the same rating: the one stored is kept when it
       // shows the text, else the first one showing it is taken.
       const int stored = StoredValue(row, column);
-      if (stored < kRatingEntries && RatingText(stored) == text) return {stored, {}};
-      if (std::optional<int> entry = EntryOf(text, RatingEntries())) return {*entry, {}};
-      return {std::nullopt, tr("not a rating the list offers (%1 to %2)")
-                                .arg(RatingText(0), RatingText(kRatingEntries - 1))};
+      if (stored < kRatingEntries && RatingText(stored) == text) return stored;
+      if (std::optional<int> entry = EntryOf(text, RatingEntries())) return *entry;
+      return Refusal::Because(tr("not a rating the list offers (%1 to %2)")
+                                  .arg(RatingText(0), RatingText(kRatingEntries - 1)));
     }
     case Kind::kFlag:
     case Kind::kFixedFlag:
-      if (text == QLatin1String("1")) return {1, {}};
-      if (text == QLatin1String("0")) return {0, {}};
-      return {std::nullopt, tr("not a flag (1 or 0)")};
+      if (text == QLatin1String("1")) return 1;
+      if (text == QLatin1String("0")) return 0;
+      return Refusal::Because(tr("not a flag (1 or 0)"));
     case Kind::kShownNumber:
       break;
   }
-  return {std::nullopt, tr("this cell cannot be edited")};
+  return Refusal::Because(tr("this cell cannot be edited"));
 }
 
 }  // namespace rinkedit

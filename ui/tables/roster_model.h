@@ -21,11 +21,12 @@
 #include <QMimeData>
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 #include "ui/edit/model_change.h"
 #include "ui/edit/model_editor.h"
+#include "ui/platform/refusal.h"
+#include "ui/tables/table_columns.h"
 
 namespace rinkedit {
 
@@ -100,8 +101,9 @@ class RosterModel : public QAbstractTableModel {
   // entry's value for lists, a check state for flags. A text equal to the one
   // the cell showed stores nothing, so passing through a cell keeps what it
   // cannot show whole. A typed text that is no number (an empty one too) is
-  // refused as a paste refuses it: nothing is stored and `refused` says why;
-  // a number clamped or a name cut is stored and `noted`.
+  // refused as a paste refuses it: nothing is stored, false, and `refused`
+  // says why ("Value not stored"); a number clamped or a name cut is stored
+  // and `noted`.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
   // How cells are written as text. kShown: as the table shows them, for
@@ -110,16 +112,13 @@ class RosterModel : public QAbstractTableModel {
   // show the same number).
   enum class Form { kShown, kExact };
   // A player's value from pasted text, read by the rules of the cell's kind:
-  // the stored value, or a reason why the text cannot be stored there. In the
-  // shown form an unshowable "[value]" is accepted only where the cell holds
-  // that value, and a rating shown by two entries keeps the one stored if it
-  // is one of them, else takes the first.
-  struct Reading {
-    std::optional<int> value;
-    QString refusal;
-  };
-  Reading ReadText(Kind kind, int row, int column, const QString& text,
-                   Form form = Form::kShown) const;
+  // the stored value, or a refusal whose reason says why the text cannot be
+  // stored there (a part of a sentence, "not a number"). In the shown form an
+  // unshowable "[value]" is accepted only where the cell holds that value, and
+  // a rating shown by two entries keeps the one stored if it is one of them,
+  // else takes the first.
+  Answer<int> ReadText(Kind kind, int row, int column, const QString& text,
+                       Form form = Form::kShown) const;
   // How a cell reads as text (copy), or an empty text where the row is unnamed.
   QString CopyText(int row, int column, Form form = Form::kShown) const;
 
@@ -135,7 +134,7 @@ class RosterModel : public QAbstractTableModel {
   QString StoreNote(int row, int column, const QString& typed, int stored) const;
 
  signals:
-  void refused(const QString& reason);
+  void refused(const Refusal& refusal);
   void noted(const QString& note);
 
  private:
@@ -149,5 +148,7 @@ class RosterModel : public QAbstractTableModel {
   ModelEditor& editor_;
   int team_ = 1;
 };
+
+inline constexpr TableColumns kRosterColumns{RosterModel::kColumnCount, &RosterModel::ColumnName};
 
 }  // namespace rinkedit

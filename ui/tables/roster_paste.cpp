@@ -1,10 +1,8 @@
 #include "ui/tables/roster_paste.h"
 
 #include <QCoreApplication>
-#include <array>
-#include <map>
+#include <algorithm>
 
-#include "rom/league_rules.h"
 #include "ui/edit/field_text.h"
 #include "ui/edit/player_stores.h"
 #include "ui/edit/store_rules.h"
@@ -18,173 +16,152 @@ QString Tr(const char* text) {
   return QCoreApplication::translate("RosterPaste", text);
 }
 
-QString Refusal(const PastedCell& cell, const QString& reason) {
-  return Tr("Nothing was pasted: player %1, column \"%2\", value \"%3\": %4.")
-      .arg(cell.row + 1)
-      .arg(RosterModel::ColumnName(cell.column), cell.text, reason);
+Refusal Refused(const PastedCell& cell, const QString& reason) {
+  return {Tr("Paste refused"), Tr("Nothing was pasted: player %1, column \"%2\", value \"%3\": %4.")
+                                   .arg(cell.row + 1)
+                                   .arg(RosterModel::ColumnName(cell.column), cell.text, reason)};
 }
 
-// The values one player would have after the paste.
-struct PastedPlayer {
-  std::optional<std::string> name;
-  std::map<int, int> stats;  // stat -> value, flags apart
-  std::optional<FlagBoxes> boxes;
-};
+bool PastesPosition(const PastedCell& cell) {
+  return cell.column == RosterModel::kPositionColumn && !cell.text.trimmed().isEmpty();
+}
 
-}  // namespace
-
-std::vector<QStringList> ParseTabSeparated(const QString& text) {
-  std::vector<QStringList> lines;
-  QStringList fields;
-  QString field;
-  bool quoted = false;
-  bool any = false;  // something since the last line break
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (quoted) {
-      if (c == QLatin1Char('"')) {
-        if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
-          field += c;
-          ++i;
-        } else {
-          quoted = false;
-        }
-      } else {
-        field += c;
-      }
-      continue;
-    }
-    if (c == QLatin1Char('"') && field.isEmpty()) {
-      quoted = true;
-      any = true;
-    } else if (c == QLatin1Char('\t')) {
-      fields << field;
-      field.clear();
-      any = true;
-    } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-      if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
-      fields << field;
-      lines.push_back(fields);
-      fields.clear();
-      field.clear();
-      any = false;
-    } else {
-      field += c;
-      any = true;
-    }
+// A paste being checked: the team as it would be, and what each player takes.
+class PasteCheck {
+ public:
+  PasteCheck(const RosterModel& roster, RosterModel::Form form)
+      : roster_(roster), form_(form), before_(roster.TeamData()), after_(before_) {
+    paste_.team = roster.team();
   }
-  if (any) {
-    fields << field;
-    lines.push_back(fields);
-  }
-  return lines;
-}
-
-QString ToTabSeparated(const std::vector<QStringList>& lines) {
-  QStringList joined;
-  for (const QStringList& fields : lines) joined << fields.join(QLatin1Char('\t'));
-  return joined.join(QLatin1Char('\n'));
-}
-
-QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cells,
-                        const QString& step_name, RosterModel::Form form, QStringList* notes,
-                        bool check_only) {
-  QStringList noted;
-  const Team& before = roster.TeamData();
-  Team after = before;
-  std::map<int, PastedPlayer> pasted;  // by row
 
   // Positions first: they decide how the other cells of their rows read.
-  for (const PastedCell& cell : cells) {
-    if (cell.column != RosterModel::kPositionColumn || cell.text.trimmed().isEmpty()) continue;
-    const RosterModel::Reading reading =
-        roster.ReadText(Kind::kPosition, cell.row, cell.column, cell.text, form);
-    if (!reading.value) return Refusal(cell, reading.refusal);
-    after.player(cell.row + 1).stat(kPositionStat) = static_cast<std::uint8_t>(*reading.value);
-    pasted[cell.row].stats[kPositionStat] = *reading.value;
+  std::optional<Refusal> ReadPosition(const PastedCell& cell) {
+    const Answer<int> code =
+        roster_.ReadText(Kind::kPosition, cell.row, cell.column, cell.text, form_);
+    if (!code) return Refused(cell, code.error().reason);
+    after_.player(cell.row + 1).stat(kPositionStat) = static_cast<std::uint8_t>(*code);
+    paste_.players[cell.row].stats[kPositionStat] = *code;
+    return std::nullopt;
   }
-  for (const PastedCell& cell : cells) {
-    if (cell.column == RosterModel::kPositionColumn) continue;
-    const Player& player = after.player(cell.row + 1);
+
+  // Any other cell, read by the rules of its kind in its row as it would be.
+  std::optional<Refusal> ReadCell(const PastedCell& cell) {
+    const Player& player = after_.player(cell.row + 1);
     const Kind kind = RosterModel::KindOf(cell.column, IsGoalkeeper(player));
     if (kind == Kind::kName) {
-      // A name typed into a spreadsheet is stored as a typed one; a copy made
-      // by this editor keeps the stored bytes, case and length included.
-      pasted[cell.row].name =
-          form == RosterModel::Form::kExact ? StoredText(cell.text) : StoredPlayerName(cell.text);
-      if (form == RosterModel::Form::kShown) {
-        if (QString note = roster.StoreNote(cell.row, cell.column, cell.text, 0); !note.isEmpty()) {
-          noted << note;
-        }
-      }
-      continue;
+      ReadName(cell);
+      return std::nullopt;
     }
-    if (kind == Kind::kShownNumber || kind == Kind::kFixedFlag) continue;
-    if (cell.text.trimmed().isEmpty()) continue;
-    const RosterModel::Reading reading =
-        roster.ReadText(kind, cell.row, cell.column, cell.text, form);
-    if (!reading.value) return Refusal(cell, reading.refusal);
-    if (kind == Kind::kNumber) {
-      if (QString note = roster.StoreNote(cell.row, cell.column, cell.text, *reading.value);
-          !note.isEmpty()) {
-        noted << note;
-      }
-    }
-    PastedPlayer& values = pasted[cell.row];
+    if (kind == Kind::kShownNumber || kind == Kind::kFixedFlag) return std::nullopt;
+    if (cell.text.trimmed().isEmpty()) return std::nullopt;
+    const Answer<int> value = roster_.ReadText(kind, cell.row, cell.column, cell.text, form_);
+    if (!value) return Refused(cell, value.error().reason);
+    if (kind == Kind::kNumber) Note(roster_.StoreNote(cell.row, cell.column, cell.text, *value));
+    PastedPlayer& values = paste_.players[cell.row];
     if (kind == Kind::kFlag) {
       if (!values.boxes) values.boxes = FlagBoxesOf(player.stat(kFlagStat));
       (*values.boxes)[static_cast<std::size_t>(cell.column - RosterModel::kFirstFlagColumn)] =
-          *reading.value != 0;
+          *value != 0;
     } else {
-      values.stats[RosterModel::ColumnStat(cell.column)] = *reading.value;
+      values.stats[RosterModel::ColumnStat(cell.column)] = *value;
     }
+    return std::nullopt;
   }
+
   // Every position pasted must be one the player page would offer in the team
   // as it would be, or the one already held; and goalkeepers pasted side by
   // side must still end the roster in one block.
-  const bool whole_before = GoalkeeperBlockIsWhole(before);
-  const auto goalkeepers_to_the_end = [&after](int p) {
-    for (int q = p; q <= layout::kPlayersPerTeam; ++q) {
-      if (!IsGoalkeeper(after.player(q))) return false;
-    }
-    return true;
-  };
-  for (const PastedCell& cell : cells) {
-    if (cell.column != RosterModel::kPositionColumn || cell.text.trimmed().isEmpty()) continue;
+  std::optional<Refusal> CheckOffered(const PastedCell& cell) const {
     const int p = cell.row + 1;
-    const int code = after.player(p).stat(kPositionStat);
-    if (code == before.player(p).stat(kPositionStat)) continue;
-    const PositionChoices choices = PositionChoicesFor(after, p);
+    const int code = after_.player(p).stat(kPositionStat);
+    if (code == before_.player(p).stat(kPositionStat)) return std::nullopt;
+    const PositionChoices choices = PositionChoicesFor(after_, p);
     const bool offered =
         std::find(choices.codes.begin(), choices.codes.end(), code) != choices.codes.end();
-    if (offered && (code != kGoalkeeperCode || !whole_before || goalkeepers_to_the_end(p))) {
-      continue;
+    if (offered &&
+        (code != kGoalkeeperCode || !GoalkeeperBlockIsWhole(before_) || GoalkeepersToTheEnd(p))) {
+      return std::nullopt;
     }
-    return Refusal(cell, choices.forced
+    return Refused(cell, choices.forced
                              ? Tr("after a goalkeeper, and as player 32, only \"5 - Goalkeeper\" "
                                   "is offered")
                              : Tr("\"5 - Goalkeeper\" is offered only where the goalkeepers at "
                                   "the end of the roster can grow by this player"));
   }
 
-  if (notes != nullptr) *notes = noted;
-  if (check_only) return {};
-  ModelEditor& editor = roster.editor();
-  const int team = roster.team();
-  ModelEditor::Group step(editor, step_name);
-  for (const auto& [row, values] : pasted) {
+  CheckedPaste Checked() {
+    for (auto& [row, values] : paste_.players) {
+      values.goalkeeper = IsGoalkeeper(after_.player(row + 1));
+    }
+    return std::move(paste_);
+  }
+
+ private:
+  // A name typed into a spreadsheet is stored as a typed one; a copy made by
+  // this editor keeps the stored bytes, case and length included.
+  void ReadName(const PastedCell& cell) {
+    if (form_ == RosterModel::Form::kExact) {
+      paste_.players[cell.row].name = StoredText(cell.text);
+      return;
+    }
+    paste_.players[cell.row].name = StoredPlayerName(cell.text);
+    Note(roster_.StoreNote(cell.row, cell.column, cell.text, 0));
+  }
+
+  bool GoalkeepersToTheEnd(int p) const {
+    for (int q = p; q <= layout::kPlayersPerTeam; ++q) {
+      if (!IsGoalkeeper(after_.player(q))) return false;
+    }
+    return true;
+  }
+
+  void Note(QString note) {
+    if (!note.isEmpty()) paste_.notes << std::move(note);
+  }
+
+  const RosterModel& roster_;
+  const RosterModel::Form form_;
+  const Team& before_;
+  Team after_;
+  CheckedPaste paste_;
+};
+
+}  // namespace
+
+Answer<CheckedPaste> CheckPaste(const RosterModel& roster, const std::vector<PastedCell>& cells,
+                                RosterModel::Form form) {
+  PasteCheck check(roster, form);
+  for (const PastedCell& cell : cells) {
+    if (!PastesPosition(cell)) continue;
+    if (std::optional<Refusal> refused = check.ReadPosition(cell)) return *refused;
+  }
+  for (const PastedCell& cell : cells) {
+    if (cell.column == RosterModel::kPositionColumn) continue;
+    if (std::optional<Refusal> refused = check.ReadCell(cell)) return *refused;
+  }
+  for (const PastedCell& cell : cells) {
+    if (!PastesPosition(cell)) continue;
+    if (std::optional<Refusal> refused = check.CheckOffered(cell)) return *refused;
+  }
+  return check.Checked();
+}
+
+void StorePaste(ModelEditor& editor, const CheckedPaste& paste, const QString& step_name) {
+  const int team = paste.team;
+  const ModelEditor::Group step(editor, step_name);
+  // The positions first, as the check read the other cells by them.
+  for (const auto& [row, values] : paste.players) {
     if (auto code = values.stats.find(kPositionStat); code != values.stats.end()) {
       editor.SetStat(team, row + 1, kPositionStat, static_cast<std::uint8_t>(code->second));
     }
   }
-  for (const auto& [row, values] : pasted) {
+  for (const auto& [row, values] : paste.players) {
     const int p = row + 1;
     if (values.name) editor.SetPlayerName(team, p, *values.name);
-    const bool goalkeeper = IsGoalkeeper(after.player(p));
     for (const auto& [stat, value] : values.stats) {
       if (stat == kPositionStat) continue;
       const auto byte = static_cast<std::uint8_t>(value);
-      if ((stat == 3 || stat == 4) && !goalkeeper) {
+      if ((stat == 3 || stat == 4) && !values.goalkeeper) {
         StoreSkaterStat(editor, team, p, stat, byte);
       } else {
         editor.SetStat(team, p, stat, byte);
@@ -199,7 +176,6 @@ QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cell
       }
     }
   }
-  return {};
 }
 
 }  // namespace rinkedit

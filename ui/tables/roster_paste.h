@@ -1,28 +1,27 @@
-// Tab-separated text in and out of the roster table. A paste is checked whole
-// before anything is stored: every cell is read by the rules of the cell it
-// lands in, and the positions of the team as it would be after the paste must
-// be ones the player page offers. Then it is stored as one undo step, or, when
-// any cell is refused, nothing is stored and the refusal names the player, the
-// column and the value.
+// A paste into one team's roster, in two steps. CheckPaste reads every cell by
+// the rules of the cell it lands in, and the positions of the team as it would
+// be after the paste must be ones the player page offers: it answers what each
+// player takes, or the refusal of the whole paste, naming the player, the
+// column and the value. StorePaste then stores a checked paste; a paste over
+// several teams (the league table) is checked in every team before any is
+// stored.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "rom/league_rules.h"
+#include "ui/platform/refusal.h"
 #include "ui/tables/roster_model.h"
 
 namespace rinkedit {
 
 // The clipboard format of a copy in the exact form, beside the shown form as text.
 inline constexpr const char* kRosterMimeType = "application/x-rinkedit-roster";
-
-// Lines of fields, as a spreadsheet puts them on the clipboard: fields split
-// at tabs, lines at "\n" or "\r\n"; a final line break ends the last line;
-// a field in double quotes may hold tabs, line breaks and doubled quotes.
-std::vector<QStringList> ParseTabSeparated(const QString& text);
-// The reverse, for copying: lines joined by "\n", fields by tabs.
-QString ToTabSeparated(const std::vector<QStringList>& lines);
 
 // A pasted text and the cell of the roster it lands in.
 struct PastedCell {
@@ -31,19 +30,36 @@ struct PastedCell {
   QString text;
 };
 
-// Stores `cells` into the roster's team as one step named `step_name`, or
-// nothing. The text of the refusal, or an empty text when stored. An empty
-// cell keeps its value (except a name, which it empties); a cell the table
-// does not edit (a skater's stat 5, a goalkeeper's six fixed flags) keeps its value.
-// In the exact form (a copy made by this editor) list cells hold stored bytes
-// and names are stored as they are, without the typed name's upper case and cut.
-// `notes`, when given, receives a line for each cell stored otherwise than it
-// reads: a number clamped, a name cut (RosterModel::StoreNote). With
-// `check_only` the cells are checked and nothing is stored, so that a paste
-// into several teams (the league table) can be checked whole first.
-QString PasteIntoRoster(RosterModel& roster, const std::vector<PastedCell>& cells,
-                        const QString& step_name,
-                        RosterModel::Form form = RosterModel::Form::kShown,
-                        QStringList* notes = nullptr, bool check_only = false);
+// The values one player takes from a paste.
+struct PastedPlayer {
+  std::optional<std::string> name;
+  std::map<int, int> stats;        // stat -> value, the flag byte apart
+  std::optional<FlagBoxes> boxes;  // the seven flag boxes, where any was pasted
+  bool goalkeeper = false;         // once the pasted positions are stored
+};
+
+// A paste checked whole, for StorePaste.
+struct CheckedPaste {
+  int team = 0;
+  std::map<int, PastedPlayer> players;  // by row
+  // A line for each cell stored otherwise than it reads: a number clamped, a
+  // name cut (RosterModel::StoreNote).
+  QStringList notes;
+};
+
+// Checks `cells` against the roster's team as it is. An empty cell keeps its
+// value (except a name, which it empties); a cell the table does not edit (a
+// skater's stat 5, a goalkeeper's six fixed flags) keeps its value. In the
+// exact form (a copy made by this editor) list cells hold stored bytes and
+// names are taken as they are, without the typed name's upper case and cut.
+// The refusal is titled "Paste refused" and begins "Nothing was pasted".
+Answer<CheckedPaste> CheckPaste(const RosterModel& roster, const std::vector<PastedCell>& cells,
+                                RosterModel::Form form = RosterModel::Form::kShown);
+
+// Stores `paste`, checked against the model as it is now, as one step named
+// `step_name` (inside a caller's group, part of its step). The values go in
+// as cell edits store them: positions first, a skater's stat 5 following
+// stats 3 and 4, the flag byte built from its boxes.
+void StorePaste(ModelEditor& editor, const CheckedPaste& paste, const QString& step_name);
 
 }  // namespace rinkedit

@@ -11,7 +11,7 @@
 
 #include "rom/league_rules.h"
 #include "tests/ui/support/roster_table_fixture.h"
-#include "ui/pages/roster_page.h"
+#include "ui/tables/pasted_text.h"
 
 namespace rinkedit::testing {
 namespace {
@@ -69,10 +69,10 @@ TEST_F(RosterSpreadsheetTest, PastedColumnNamesMayBeShortAndUnknownOnesAreSkippe
       << StatusText().toStdString();
   EXPECT_TRUE(StatusText().contains(QStringLiteral("300 was stored as 255")));
   // "st" starts several names, "a" is too short to name one: they name no column.
-  EXPECT_EQ(RosterPage::ColumnNamed(QStringLiteral("st")), -1);
-  EXPECT_EQ(RosterPage::ColumnNamed(QStringLiteral("a")), -1);
-  EXPECT_EQ(RosterPage::ColumnNamed(QStringLiteral("POS")), RosterModel::kPositionColumn);
-  EXPECT_EQ(RosterPage::ColumnNamed(QStringLiteral("3")), -1);
+  EXPECT_EQ(ColumnNamed(kRosterColumns, QStringLiteral("st")), -1);
+  EXPECT_EQ(ColumnNamed(kRosterColumns, QStringLiteral("a")), -1);
+  EXPECT_EQ(ColumnNamed(kRosterColumns, QStringLiteral("POS")), RosterModel::kPositionColumn);
+  EXPECT_EQ(ColumnNamed(kRosterColumns, QStringLiteral("3")), -1);
 }
 
 TEST_F(RosterSpreadsheetTest, UnnamedRowsSortLastAndAnEditedRowKeepsItsPlace) {

@@ -1,0 +1,18 @@
+// How the roster table and the league table are set up alike: cells selected
+// in blocks, edited by double-click or typing, rows of one text line, sorting
+// by a header click (a third click: the model's order again), and columns as
+// wide as their header texts, with room for the margins and the sort arrow,
+// so that no header is ever cut off.
+#pragma once
+
+#include "ui/tables/table_columns.h"
+
+namespace rinkedit {
+
+class RosterView;
+
+// Sets up `table`, which shows a model with `columns`: the view's behaviour
+// and the width of each column.
+void SetUpPlayerTable(RosterView& table, const TableColumns& columns);
+
+}  // namespace rinkedit

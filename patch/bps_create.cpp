@@ -411,8 +411,10 @@ class Encoder {
         const auto group_end = std::find_if(group, candidates_.end(),
                                             [&](const Candidate& c) { return c.start != start; });
         bool reached = false;
+        // From a pointer and a count: libc++ 14 (the web build's) has no span of two iterators.
+        const std::span<Candidate> copies(&*group, static_cast<std::size_t>(group_end - group));
         for (int s = 0; s < kStates; ++s) {
-          reached = RelaxCopies(lo, start, s, std::span<Candidate>(group, group_end)) || reached;
+          reached = RelaxCopies(lo, start, s, copies) || reached;
         }
         // Positions inside a long copy are skipped only when it is taken from a
         // position a path reached (a copy found looking back may begin at one

@@ -148,5 +148,14 @@ inline constexpr int kSkillStep = 10;
 constexpr std::uint8_t SkillOfEntry(int entry) {
   return static_cast<std::uint8_t>(entry * kSkillStep);
 }
+// The entry that shows the skill byte `skill`: skill / 10 rounded half to even
+// (25 shows entry 2, 35 entry 4). kSkillEntries or more for a byte the lists
+// have no entry for (46 and above).
+constexpr int SkillEntry(std::uint8_t skill) {
+  const int tens = skill / kSkillStep;
+  const int rest = skill % kSkillStep;
+  const bool up = 2 * rest > kSkillStep || (2 * rest == kSkillStep && tens % 2 == 1);
+  return up ? tens + 1 : tens;
+}
 
 }  // namespace rinkedit

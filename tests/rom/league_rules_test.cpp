@@ -157,5 +157,16 @@ TEST(LeagueRulesTest, RatingEntriesReadAsTheGameShowsThem) {
   EXPECT_EQ(twice, 40);
 }
 
+TEST(LeagueRulesTest, ASkillByteShowsTheEntryOfItsTensRoundedHalfToEven) {
+  const std::pair<int, int> cases[] = {{0, 0},  {4, 0},  {5, 0},  {6, 1},   {15, 2},
+                                       {20, 2}, {25, 2}, {35, 4}, {40, 4},  {44, 4},
+                                       {45, 4}, {46, 5}, {55, 6}, {255, 26}};
+  for (const auto& [skill, entry] : cases) {
+    EXPECT_EQ(SkillEntry(static_cast<std::uint8_t>(skill)), entry) << skill;
+  }
+  for (int entry = 0; entry < kSkillEntries; ++entry)
+    EXPECT_EQ(SkillEntry(SkillOfEntry(entry)), entry);
+}
+
 }  // namespace
 }  // namespace rinkedit

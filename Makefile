@@ -3,7 +3,9 @@
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build test asan-test bench fuzz run sample format format-check clean windows windows-test package
+WEB_PORT ?= 8080
+
+.PHONY: deps build test asan-test bench fuzz run sample format format-check clean windows windows-test package web web-run
 
 deps:
 	@scripts/install-deps
@@ -12,7 +14,11 @@ build: deps
 	@cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
+# The web edition's browser tests run where emscripten is installed (install-deps
+# installs it on Debian); elsewhere they are skipped.
 test: build
+	@if command -v emcc >/dev/null; then $(MAKE) --no-print-directory web; \
+	else echo "test: no emscripten (emcc): the web edition is not built, its tests are skipped"; fi
 	ctest --preset release -j $(JOBS)
 
 asan-test: deps
@@ -39,6 +45,16 @@ windows-test: windows
 package: build
 	cmake --build --preset release --target package
 
+# The web edition: the core in WebAssembly (emscripten) in build-web/, its page in build/web/.
+web: deps
+	@scripts/web-deps build-web/sources
+	@emcmake cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS)
+
+# Serves build/web on 127.0.0.1 (it prints the address to open); Ctrl+C ends it.
+web-run: web
+	python3 -m http.server --bind 127.0.0.1 --directory build/web $(WEB_PORT)
+
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
@@ -59,4 +75,4 @@ format-check: deps
 	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-debug build-asan build-fuzz build-windows
+	rm -rf build build-debug build-asan build-fuzz build-windows build-web

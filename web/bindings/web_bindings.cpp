@@ -1,0 +1,164 @@
+// The page's view of the core, through embind: the session (web_session.h)
+// with its answers as plain script objects, and the league's fixed facts the
+// page lays itself out by. Texts of the league are handed over as the code
+// points of their bytes (byte 0xC9 is U+00C9), as the values file and
+// `rinkedit-cli info --json` hold them; messages go through Printable first,
+// as in the window and on the command line. Nothing here decides a rule.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/layout.h"
+#include "base/printable.h"
+#include "base/version.h"
+#include "rom/league_rules.h"
+#include "web/bindings/web_session.h"
+
+namespace rinkedit {
+namespace {
+
+using emscripten::val;
+
+// A Uint8Array's bytes, copied into the module's memory in one call.
+std::vector<std::uint8_t> BytesOf(const val& array) {
+  std::vector<std::uint8_t> bytes(array["length"].as<std::size_t>());
+  val(emscripten::typed_memory_view(bytes.size(), bytes.data())).call<void>("set", array);
+  return bytes;
+}
+
+// A new Uint8Array holding a copy of `bytes`: the module's memory may move.
+val Uint8ArrayOf(std::span<const std::uint8_t> bytes) {
+  return val::global("Uint8Array").new_(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+}
+val Uint8ArrayOf(std::string_view text) {
+  return Uint8ArrayOf(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+// A league text, each byte the code point of its value.
+std::wstring TextOf(std::string_view bytes) {
+  return std::wstring(bytes.begin(), bytes.end());
+}
+
+std::string MessageOf(std::string_view message) {
+  return Printable(message);
+}
+
+val MessagesOf(const std::vector<std::string>& messages) {
+  val array = val::array();
+  for (const std::string& message : messages) array.call<void>("push", MessageOf(message));
+  return array;
+}
+
+// {saved: true, bytes} or {saved: false, reason}.
+val SavedOf(const Result<std::vector<std::uint8_t>>& saved) {
+  val answer = val::object();
+  answer.set("saved", saved.ok());
+  if (saved) {
+    answer.set("bytes", Uint8ArrayOf(*saved));
+  } else {
+    answer.set("reason", MessageOf(saved.error().message));
+  }
+  return answer;
+}
+
+val Open(WebSession& session, const val& bytes) {
+  const WebSession::Opened opened = session.Open(BytesOf(bytes));
+  val answer = val::object();
+  answer.set("accepted", opened.accepted);
+  answer.set("reason", MessageOf(opened.reason));
+  answer.set("warnings", MessagesOf(opened.warnings));
+  return answer;
+}
+
+val TeamNames(const WebSession& session) {
+  val names = val::array();
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    names.call<void>("push", TextOf(session.model().team(t).name));
+  }
+  return names;
+}
+
+// A text as a field shows it: up to its first NUL (a comment keeps bytes after
+// its NUL, which the game never shows).
+std::wstring ShownTextOf(std::string_view bytes) {
+  return TextOf(bytes.substr(0, bytes.find('\0')));
+}
+
+val ListShowingOf(int entry, int entries, int stored) {
+  val showing = val::object();
+  const bool listed = entry >= 0 && entry < entries;
+  showing.set("entry", listed ? entry : -1);
+  showing.set("shown", listed ? std::string() : "[" + std::to_string(stored) + "]");
+  return showing;
+}
+
+val TeamView(const WebSession& session, int number) {
+  const Team& team = session.model().team(number);
+  val view = val::object();
+  view.set("name", ShownTextOf(team.name));
+  view.set("franchise", ShownTextOf(team.franchise));
+  val skills = val::array();
+  for (int skill = kFirstEditedSkill; skill < kFirstEditedSkill + kEditedSkills; ++skill) {
+    const int stored = team.skill(skill);
+    skills.call<void>("push", ListShowingOf(SkillEntry(team.skill(skill)), kSkillEntries, stored));
+  }
+  view.set("skills", skills);
+  val comments = val::array();
+  for (int c = 1; c <= layout::kCommentCount; ++c) {
+    comments.call<void>("push", ShownTextOf(team.comment(c)));
+  }
+  view.set("comments", comments);
+  return view;
+}
+
+val SaveRom(WebSession& session) {
+  return SavedOf(session.SaveRom());
+}
+
+val SavePatch(WebSession& session, const std::string& kind) {
+  return SavedOf(session.SavePatch(kind == "ips" ? PatchKind::kIps : PatchKind::kBps));
+}
+
+val ExportValues(const WebSession& session) {
+  return Uint8ArrayOf(session.ExportValues());
+}
+
+val ExportPlayers(const WebSession& session) {
+  return Uint8ArrayOf(session.ExportPlayers());
+}
+
+val LeagueFacts() {
+  val facts = val::object();
+  facts.set("teams", layout::kTeamCount);
+  facts.set("players", layout::kPlayersPerTeam);
+  facts.set("comments", layout::kCommentCount);
+  facts.set("firstEditedSkill", kFirstEditedSkill);
+  facts.set("editedSkills", kEditedSkills);
+  facts.set("skillEntries", kSkillEntries);
+  facts.set("version", std::string(VersionText()));
+  return facts;
+}
+
+}  // namespace
+}  // namespace rinkedit
+
+EMSCRIPTEN_BINDINGS(rinkedit) {
+  using rinkedit::WebSession;
+  emscripten::class_<WebSession>("Session")
+      .constructor<>()
+      .function("open", &rinkedit::Open)
+      .function("loaded", &WebSession::loaded)
+      .function("teamNames", &rinkedit::TeamNames)
+      .function("team", &rinkedit::TeamView)
+      .function("storeSkillEntry", &WebSession::StoreSkillEntry)
+      .function("saveRom", &rinkedit::SaveRom)
+      .function("savePatch", &rinkedit::SavePatch)
+      .function("exportValues", &rinkedit::ExportValues)
+      .function("exportPlayers", &rinkedit::ExportPlayers);
+  emscripten::function("leagueFacts", &rinkedit::LeagueFacts);
+}

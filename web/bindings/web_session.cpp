@@ -1,0 +1,78 @@
+#include "web/bindings/web_session.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "rom/league_rules.h"
+#include "rom/rom_loader.h"
+#include "rom/rom_writer.h"
+#include "values/players_csv.h"
+#include "values/values_writer.h"
+
+namespace rinkedit {
+
+WebSession::Opened WebSession::Open(std::span<const std::uint8_t> bytes) {
+  Result<LoadedRom> parsed = ParseRom(bytes);
+  if (!parsed) return {.accepted = false, .reason = parsed.error().message, .warnings = {}};
+  Opened opened{.accepted = true, .reason = {}, .warnings = std::move(parsed->warnings)};
+  // The goalkeepers of each team end its roster in one block: part of the
+  // load, so that the page never shows a player the rule would change.
+  const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(parsed->model);
+  for (std::string& line : DescribeMadeGoalkeepers(parsed->model, made)) {
+    opened.warnings.push_back(std::move(line));
+  }
+  opened_.assign(bytes.begin(), bytes.end());
+  image_ = std::move(parsed->image);
+  model_ = std::move(parsed->model);
+  return opened;
+}
+
+bool WebSession::StoreSkillEntry(int team, int skill, int entry) {
+  if (skill < kFirstEditedSkill || skill >= kFirstEditedSkill + kEditedSkills || entry < 0 ||
+      entry >= kSkillEntries) {
+    throw std::out_of_range("skill entry");
+  }
+  std::uint8_t& stored = model_.team(team).skill(skill);
+  const std::uint8_t value = SkillOfEntry(entry);
+  if (stored == value) return false;
+  stored = value;
+  return true;
+}
+
+Result<std::vector<std::uint8_t>> WebSession::SaveRom() {
+  return Save(std::nullopt);
+}
+
+Result<std::vector<std::uint8_t>> WebSession::SavePatch(PatchKind kind) {
+  return Save(kind);
+}
+
+Result<std::vector<std::uint8_t>> WebSession::Save(std::optional<PatchKind> patch) {
+  if (!image_) throw std::logic_error("no ROM is open");
+  Result<BuiltRom> built = BuildRom(*image_, model_, pictures_);
+  if (!built) return built.error();
+  std::vector<std::uint8_t> saved;
+  if (patch) {
+    PatchResult<std::vector<std::uint8_t>> made =
+        CreatePatch(*patch, opened_, built->image.bytes());
+    if (!made) return ToError(made.error());
+    saved = std::move(made).value();
+  } else {
+    saved.assign(built->image.bytes().begin(), built->image.bytes().end());
+  }
+  // As after the window's save: the league as written (names blank-filled,
+  // rosters and logos where the new image holds them).
+  image_ = std::move(built->image);
+  model_ = std::move(built->model);
+  return saved;
+}
+
+std::string WebSession::ExportValues() const {
+  return rinkedit::ExportValues(model_);
+}
+
+std::string WebSession::ExportPlayers() const {
+  return WritePlayersCsv(model_);
+}
+
+}  // namespace rinkedit

@@ -1,0 +1,69 @@
+// The page's document: the ROM the user opened and the league being edited,
+// over the core alone (standard C++, no browser in sight), so that the page
+// loads, stores, saves and exports exactly as the window and the command line
+// do. The bindings (web_bindings.cpp) hand it to the page's script.
+//
+// Files are bytes in memory: the browser gives the page a file's content, and
+// a save hands back the bytes for the page to download.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/result.h"
+#include "patch/patch.h"
+#include "rom/editor_model.h"
+#include "rom/picture_source.h"
+#include "rom/rom_image.h"
+
+namespace rinkedit {
+
+class WebSession {
+ public:
+  // What opening a file gave: accepted, or the loader's reason; the warnings
+  // of an accepted load (the loader's, and the players the goalkeeper rule
+  // made goalkeepers), each one sentence.
+  struct Opened {
+    bool accepted = false;
+    std::string reason;
+    std::vector<std::string> warnings;
+  };
+
+  // Opens a ROM file's bytes as the window opens a ROM: the loader's checks,
+  // then the goalkeeper rule (rom/league_rules.h). A refused file leaves the
+  // session as it was.
+  Opened Open(std::span<const std::uint8_t> bytes);
+
+  bool loaded() const { return image_.has_value(); }
+  // The league as it stands; the empty model before a ROM is open.
+  const EditorModel& model() const { return model_; }
+
+  // Skill `skill` (2..6) of `team` from the entry (0..4) picked in its list.
+  // True when the model changed.
+  bool StoreSkillEntry(int team, int skill, int entry);
+
+  // The ROM a save writes now (rom/rom_writer.h), or the writer's reason. The
+  // session then holds the league as written, as after the window's save.
+  Result<std::vector<std::uint8_t>> SaveRom();
+  // A patch from the file as opened to the ROM a save writes now; the session
+  // then holds the league as written.
+  Result<std::vector<std::uint8_t>> SavePatch(PatchKind kind);
+
+  // The values file and the players spreadsheet of the league.
+  std::string ExportValues() const;
+  std::string ExportPlayers() const;
+
+ private:
+  Result<std::vector<std::uint8_t>> Save(std::optional<PatchKind> patch);
+
+  std::vector<std::uint8_t> opened_;  // the file as opened: what patches are made from
+  std::optional<RomImage> image_;
+  EditorModel model_;
+  MemoryPictureSource pictures_;
+};
+
+}  // namespace rinkedit

@@ -1,0 +1,108 @@
+// The Team page: the team list, the names, the edited skills and the comment
+// lines of the team shown. What a field stores is the core's to say: each
+// store hands the typed text or the picked entry to the session, and the page
+// then shows what was stored.
+import type { LeagueFacts, ListShowing, Session } from "./core";
+
+export class TeamPage {
+  private readonly teamList: HTMLSelectElement;
+  private readonly nameField: HTMLInputElement;
+  private readonly franchiseField: HTMLInputElement;
+  private readonly skillLists: HTMLSelectElement[] = [];
+  private readonly commentFields: HTMLInputElement[] = [];
+
+  constructor(
+    private readonly session: Session,
+    private readonly facts: LeagueFacts,
+    private readonly changed: () => void,
+  ) {
+    this.teamList = element("team-list", HTMLSelectElement);
+    this.nameField = element("team-name", HTMLInputElement);
+    this.franchiseField = element("franchise", HTMLInputElement);
+    this.createSkillLists();
+    this.createCommentFields();
+    this.teamList.addEventListener("change", () => this.show());
+  }
+
+  get team(): number {
+    return this.teamList.selectedIndex + 1;
+  }
+
+  // The list's entries are the team names of the first ROM opened, as in the
+  // window; every later load shows the new names in the fields only.
+  fill(): void {
+    if (this.teamList.options.length === 0) {
+      this.session.teamNames().forEach((name, index) => {
+        const number = String(index + 1).padStart(2, "0");
+        this.teamList.add(new Option(`Team ${number}: ${name}`));
+      });
+      this.teamList.selectedIndex = 0;
+    }
+    this.show();
+  }
+
+  show(): void {
+    const team = this.session.team(this.team);
+    this.nameField.value = team.name;
+    this.franchiseField.value = team.franchise;
+    team.skills.forEach((showing, index) => showEntry(this.skillLists[index]!, showing));
+    team.comments.forEach((comment, index) => (this.commentFields[index]!.value = comment));
+  }
+
+  private createSkillLists(): void {
+    const box = element("skills", HTMLDivElement);
+    for (let k = 0; k < this.facts.editedSkills; k++) {
+      const skill = this.facts.firstEditedSkill + k;
+      const list = document.createElement("select");
+      list.id = `skill-${skill}`;
+      for (let entry = 0; entry < this.facts.skillEntries; entry++) list.add(new Option(String(entry)));
+      list.addEventListener("change", () => {
+        if (list.selectedIndex < 0) return;
+        if (this.session.storeSkillEntry(this.team, skill, list.selectedIndex)) this.changed();
+        this.show();
+      });
+      const label = document.createElement("label");
+      label.htmlFor = list.id;
+      label.textContent = `Skill ${skill}`;
+      const cell = document.createElement("div");
+      cell.append(label, list);
+      box.append(cell);
+      this.skillLists.push(list);
+    }
+  }
+
+  private createCommentFields(): void {
+    const box = element("comment-fields", HTMLDivElement);
+    for (let c = 1; c <= this.facts.comments; c++) {
+      const field = document.createElement("input");
+      field.type = "text";
+      field.id = `comment-${c}`;
+      field.autocomplete = "off";
+      field.spellcheck = false;
+      field.setAttribute("aria-label", `Comment ${c}`);
+      box.append(field);
+      this.commentFields.push(field);
+    }
+  }
+}
+
+// Selects the list's entry for a stored byte; a byte it has no entry for is
+// shown as the core words it, in an entry of its own that picking leaves.
+function showEntry(list: HTMLSelectElement, showing: ListShowing): void {
+  for (const option of Array.from(list.options)) if (option.dataset["unlisted"]) option.remove();
+  if (showing.entry >= 0) {
+    list.selectedIndex = showing.entry;
+    return;
+  }
+  const unlisted = new Option(showing.shown);
+  unlisted.dataset["unlisted"] = "1";
+  unlisted.disabled = true;
+  list.add(unlisted);
+  list.selectedIndex = list.options.length - 1;
+}
+
+export function element<T extends HTMLElement>(id: string, type: new () => T): T {
+  const found = document.getElementById(id);
+  if (!(found instanceof type)) throw new Error(`the page has no ${type.name} #${id}`);
+  return found;
+}

@@ -1,0 +1,162 @@
+// The web edition in a real browser, used as a modder uses it: a ROM opened
+// through the ROM file control or dropped on the page, edits typed and picked,
+// saves downloaded, and every file compared with what rinkedit-cli makes of
+// the same league, so that the page is shown to add no rule of its own.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import {
+  cleanUp,
+  cli,
+  cliRefusal,
+  downloadOf,
+  launchBrowser,
+  openPage,
+  scratchFolder,
+  servePage,
+  writeFile,
+} from "./browser.mjs";
+
+let server;
+let browser;
+let folder;
+let sampleRom;
+
+before(async () => {
+  folder = scratchFolder();
+  sampleRom = `${folder}/league.rom`;
+  cli("sample", sampleRom);
+  server = await servePage();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.stop();
+  cleanUp(folder);
+});
+
+// The values file of `rom` with `edit` applied to its lines.
+function valuesEdited(rom, edit) {
+  const lines = cli("export", rom, "-").toString("latin1").split("\n");
+  edit(lines);
+  return writeFile(folder, "edited.txt", Buffer.from(lines.join("\n"), "latin1"));
+}
+
+function sectionLine(lines, section, index) {
+  return lines.indexOf(`[${section}]`) + 1 + index;
+}
+
+async function openedPage(rom = sampleRom) {
+  const page = await openPage(browser, server.address);
+  await page.getByLabel("ROM file").setInputFiles(rom);
+  await page.getByLabel("Team name").waitFor();
+  return page;
+}
+
+// Drops a file of `bytes` named `name` on the page, as a file manager would.
+async function drop(page, name, bytes) {
+  const transfer = await page.evaluateHandle(
+    ({ name, base64 }) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([bytes], name));
+      return transfer;
+    },
+    { name, base64: Buffer.from(bytes).toString("base64") },
+  );
+  await page.dispatchEvent("body", "dragover", { dataTransfer: transfer });
+  await page.dispatchEvent("body", "drop", { dataTransfer: transfer });
+}
+
+describe("opening a ROM", () => {
+  test("the ROM file control opens the sample and the Team page shows team 1", async () => {
+    const page = await openedPage();
+    const values = cli("export", sampleRom, "-").toString("latin1").split("\n");
+    const teamList = page.getByLabel("Team", { exact: true });
+    assert.equal(await teamList.locator("option").count(), 28);
+    assert.equal(await teamList.locator("option").first().textContent(), `Team 01: ${values[sectionLine(values, "Team names", 0)]}`);
+    assert.equal(await page.getByLabel("Team name").inputValue(), values[sectionLine(values, "Team names", 0)]);
+    assert.equal(await page.getByLabel("Franchise").inputValue(), values[sectionLine(values, "Franchise names", 0)]);
+    const skills = values[sectionLine(values, "Team skills", 0)].split(",");
+    for (let k = 0; k < 5; k++) {
+      const shown = await page.getByLabel(`Skill ${k + 2}`).inputValue();
+      assert.equal(Number(shown) * 10, Number(skills[k]), `skill ${k + 2}`);
+    }
+    assert.equal(await page.getByLabel("Comment 1").inputValue(), values[sectionLine(values, "Team comments", 0)]);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test("a refused file is named with the reason rinkedit-cli gives, and the league stays", async () => {
+    const page = await openedPage();
+    const short = writeFile(folder, "short.rom", Buffer.alloc(100));
+    await page.getByLabel("ROM file").setInputFiles(short);
+    const refusal = page.getByRole("alert");
+    await refusal.waitFor();
+    const shown = await refusal.textContent();
+    assert.match(shown, /^short\.rom was not opened: /);
+    const reason = shown.slice(shown.indexOf(": ") + 2);
+    assert.ok(reason.length > 0);
+    assert.ok(cliRefusal("info", short).includes(reason), `rinkedit-cli says it otherwise: ${reason}`);
+    assert.notEqual(await page.getByLabel("Team name").inputValue(), "");
+    await page.close();
+  });
+
+  test("a ROM dropped on the page opens, and a dropped file that is none is refused", async () => {
+    const page = await openPage(browser, server.address);
+    await drop(page, "notes.txt", Buffer.from("no ROM at all"));
+    await page.getByRole("alert").waitFor();
+    assert.match(await page.getByRole("alert").textContent(), /^notes\.txt was not opened: /);
+    await drop(page, "league.rom", readFileSync(sampleRom));
+    await page.getByLabel("Team name").waitFor();
+    assert.equal(await page.getByRole("alert").isHidden(), true);
+    assert.equal(await page.getByLabel("Loaded ROM").textContent(), "league.rom");
+    await page.close();
+  });
+});
+
+describe("saving", () => {
+  test("edits picked with the keyboard save the very ROM rinkedit-cli builds from a values file", async () => {
+    const page = await openedPage();
+    const teamList = page.getByLabel("Team", { exact: true });
+    await teamList.focus();
+    await page.keyboard.press("ArrowDown"); // team 2
+    const skill3 = page.getByLabel("Skill 3");
+    await skill3.focus();
+    await page.keyboard.press("4"); // the entry "4": the skill byte 40
+    assert.equal(await skill3.inputValue(), "4");
+
+    const saved = await downloadOf(page, () => page.getByRole("button", { name: "Save ROM" }).click());
+    assert.equal(saved.name, "league-edited.rom");
+    const values = valuesEdited(sampleRom, (lines) => {
+      const line = sectionLine(lines, "Team skills", 1);
+      const skills = lines[line].split(",");
+      skills[1] = "40";
+      lines[line] = skills.join(",");
+    });
+    const built = `${folder}/built.rom`;
+    cli("build", sampleRom, values, "-o", built);
+    assert.ok(saved.bytes.equals(readFileSync(built)), "the saved ROM differs from rinkedit-cli's");
+
+    // A patch of the same league leads from the opened file to the same ROM.
+    await page.getByLabel("Patch kind").selectOption("bps");
+    const patch = await downloadOf(page, () => page.getByRole("button", { name: "Save patch" }).click());
+    assert.equal(patch.name, "league.bps");
+    const patched = `${folder}/patched.rom`;
+    cli("apply", writeFile(folder, "league.bps", patch.bytes), sampleRom, "-o", patched);
+    assert.ok(readFileSync(patched).equals(readFileSync(built)), "the patch leads elsewhere");
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test("the values file and the players spreadsheet are rinkedit-cli's", async () => {
+    const page = await openedPage();
+    const values = await downloadOf(page, () => page.getByRole("button", { name: "Export values" }).click());
+    assert.equal(values.name, "league.txt");
+    assert.ok(values.bytes.equals(cli("export", sampleRom, "-")));
+    const players = await downloadOf(page, () => page.getByRole("button", { name: "Export players" }).click());
+    assert.ok(players.bytes.equals(cli("players", sampleRom)));
+    await page.close();
+  });
+});

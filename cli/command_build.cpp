@@ -30,7 +30,9 @@
 #include "save/patch_save.h"
 #include "save/rom_save.h"
 #include "values/players_csv.h"
+#include "values/spreadsheet_problems.h"
 #include "values/values_parts.h"
+#include "values/values_problems.h"
 #include "values/values_reader.h"
 
 namespace rinkedit::cli {
@@ -48,14 +50,11 @@ struct Options {
 
 // The import's reason, naming the values file.
 std::string ImportReason(const std::string& values, const CoreError& refusal) {
-  switch (refusal.problem) {
-    case CoreProblem::kValuesFileUnreadable:
-    case CoreProblem::kValuesFileTooLarge:
-      return Describe(refusal);  // names the file already
-    default:
-      return values + (IsInvalidValuesFile(refusal) ? ": invalid file: " : ": ") +
-             Describe(refusal);
+  if (refusal.problem == values_problem::kValuesFileUnreadable ||
+      refusal.problem == values_problem::kValuesFileTooLarge) {
+    return Describe(refusal);  // names the file already
   }
+  return values + (IsInvalidValuesFile(refusal) ? ": invalid file: " : ": ") + Describe(refusal);
 }
 
 void Build(const Options& options, int& exit_status) {
@@ -137,8 +136,8 @@ void Build(const Options& options, int& exit_status) {
         players_from_stdin ? ImportPlayersStandardInput(loaded->model)
                            : ImportPlayersFile(PathFromUtf8(options.players), loaded->model);
     if (!imported) {
-      const bool named = imported.error().problem == CoreProblem::kValuesFileUnreadable ||
-                         imported.error().problem == CoreProblem::kPlayersFileTooLarge;
+      const bool named = imported.error().problem == values_problem::kValuesFileUnreadable ||
+                         imported.error().problem == values_problem::kPlayersFileTooLarge;
       Refuse(named ? Describe(imported.error()) : shown + ": " + Describe(imported.error()));
       return;
     }

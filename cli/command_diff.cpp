@@ -25,6 +25,7 @@
 #include "rom/picture_source.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
+#include "values/values_problems.h"
 #include "values/values_reader.h"
 
 namespace rinkedit::cli {
@@ -70,7 +71,7 @@ Result<LoadedRom> LeagueOfB(const Options& options, const LoadedRom& a) {
       from_stdin ? std::filesystem::path(".") : PathFromUtf8(options.b).parent_path();
   ImportResult imported = ImportValues(text, a.model, folder);
   if (!imported) {
-    if (imported.error().problem == CoreProblem::kNotValuesFile) {
+    if (imported.error().problem == values_problem::kNotValuesFile) {
       return Error{shown + " is neither a ROM, a BPS or IPS patch nor a values file"};
     }
     return Error{shown + ": " + Describe(imported.error())};

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "base/file_io.h"
-#include "base/layout.h"
 #include "base/output_file.h"
 #include "cli/commands.h"
 #include "cli/files.h"
 #include "cli/report.h"
+#include "rom/layout.h"
 #include "rom/slot_picture.h"
 
 namespace rinkedit::cli {

@@ -8,17 +8,25 @@
 #include "base/core_error.h"
 
 namespace rinkedit {
+namespace {
+
+// found: the table's size; expected: its size
+constexpr ProblemKind kWrongSize{"ramp table is {found} bytes, it must be {expected}"};
+// where.number: the row, where.column; found; expected: the limit
+constexpr ProblemKind kEntryOutOfRange{
+    "ramp table row {number} column {column} holds {found}, at most {expected} allowed"};
+
+}  // namespace
 
 Result<RampTable> RampTable::FromBytes(std::span<const std::uint8_t> bytes) {
   if (bytes.size() != kBytes) {
-    return ToError(
-        {.problem = CoreProblem::kRampTableSize, .expected = kBytes, .found = bytes.size()});
+    return ToError({.problem = kWrongSize, .expected = kBytes, .found = bytes.size()});
   }
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const int column = static_cast<int>(i % kColumns);
     const int limit = column == 1 ? 63 : 31;
     if (bytes[i] > limit) {
-      return ToError({.problem = CoreProblem::kRampTableEntry,
+      return ToError({.problem = kEntryOutOfRange,
                       .where = {.number = static_cast<int>(i / kColumns), .column = column},
                       .expected = static_cast<std::uint64_t>(limit),
                       .found = bytes[i]});

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/layout.h"
+#include "rom/layout.h"
 
 namespace rinkedit {
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rom/picture_problems.h"
 #include "rom/rom_loader.h"
 #include "sample/sample_rom.h"
 #include "values/values_reader.h"
@@ -30,7 +31,7 @@ const EditorModel& Sample() {
 std::optional<CoreError> CheckWithoutFiles(int, const EditorModel&,
                                            const std::filesystem::path& path) {
   if (path.native().size() % 2 == 0) return std::nullopt;
-  return CoreError{.problem = CoreProblem::kPictureMissing, .where = {.file = path.string()}};
+  return CoreError{.problem = rom_problem::kPictureMissing, .where = {.file = path.string()}};
 }
 
 // Seeds an empty corpus folder with the sample's values file and a short one.

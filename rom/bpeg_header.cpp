@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "base/layout.h"
 #include "data/quality_table.h"
+#include "rom/layout.h"
+#include "rom/picture_problems.h"
 
 namespace rinkedit {
 
@@ -11,16 +12,16 @@ std::optional<CoreError> FindBpegHeaderFault(std::span<const std::uint8_t> bytes
   static constexpr std::uint8_t kMagic[] = {'B', 'P', 'E', 'G'};
   if (bytes.size() < std::size(kMagic) ||
       !std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin())) {
-    return CoreError{.problem = CoreProblem::kPictureNoMagic};
+    return CoreError{.problem = rom_problem::kPictureNoMagic};
   }
   if (bytes.size() < layout::kBpegHeaderSize) {
-    return CoreError{.problem = CoreProblem::kPictureHeaderShort,
+    return CoreError{.problem = rom_problem::kPictureHeaderShort,
                      .expected = layout::kBpegHeaderSize,
                      .found = bytes.size()};
   }
   const std::uint8_t quantiser = bytes[layout::kBpegQuantiserOffset];
   if (!QualityOfQuantiser(quantiser)) {
-    return CoreError{.problem = CoreProblem::kPictureNoQuality, .found = quantiser};
+    return CoreError{.problem = rom_problem::kPictureNoQuality, .found = quantiser};
   }
   return std::nullopt;
 }

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "base/core_error.h"
-#include "base/layout.h"
 #include "rom/colour.h"
+#include "rom/layout.h"
 
 namespace rinkedit {
 

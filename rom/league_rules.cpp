@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/core_error.h"
+#include "rom/roster_problems.h"
 
 namespace rinkedit {
 namespace {
@@ -152,7 +153,7 @@ std::vector<std::string> DescribeMadeGoalkeepers(const EditorModel& model,
     const int t = changed[i].team;
     const Team& team = model.team(t);
     const int written = RosterLength(team);
-    CoreError error{.problem = CoreProblem::kMadeGoalkeepers, .where = TeamPlace(model, t)};
+    CoreError error{.problem = rom_problem::kMadeGoalkeepers, .where = TeamPlace(model, t)};
     for (; i < changed.size() && changed[i].team == t; ++i) {
       const int p = changed[i].player;
       if (p <= written) error.left_out.push_back({p, team.player(p).name});

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/layout.h"
 #include "rom/editor_model.h"
+#include "rom/layout.h"
 
 namespace rinkedit {
 
@@ -134,7 +134,7 @@ std::vector<std::string> DescribeMadeGoalkeepers(const EditorModel& model,
 // before it, 0 to 32. A save writes these and no others.
 int RosterLength(const Team& team);
 
-// Longest texts the pages store; the ROM's own fields are in base/layout.h.
+// Longest texts the pages store; the ROM's own fields are in rom/layout.h.
 inline constexpr std::size_t kTeamNameLimit = layout::kTeamNameLength;  // 12, upper case
 inline constexpr std::size_t kFranchiseLimit = 13;
 inline constexpr std::size_t kCommentLimit = layout::kCommentTextLength;  // 29

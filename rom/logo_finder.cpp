@@ -5,6 +5,7 @@
 
 #include "data/slot_table.h"
 #include "rom/bpeg_header.h"
+#include "rom/loader_problems.h"
 #include "rom/logo_record.h"
 
 namespace rinkedit {
@@ -41,14 +42,12 @@ std::size_t LogoStart(const RomImage& image, const std::optional<std::size_t>& t
                       std::vector<CoreError>& notes) {
   const std::size_t slot_start = Slot(layout::LogoSlotOfTeam(t)).start;
   if (target == slot_start) return slot_start;
-  CoreProblem why;
-  if (!target) {
-    why = CoreProblem::kLogoAddressOutside;
-  } else if (!InLogoArea(*target) && !InFreeArea(*target)) {
-    why = CoreProblem::kLogoAddressNoArea;
-  } else if (!HoldsPicture(image, *target)) {
-    why = CoreProblem::kLogoAddressNoPicture;
-  } else {
+  Problem why = rom_problem::kLogoAddressOutside;
+  if (target && !InLogoArea(*target) && !InFreeArea(*target)) {
+    why = rom_problem::kLogoAddressNoArea;
+  } else if (target && !HoldsPicture(image, *target)) {
+    why = rom_problem::kLogoAddressNoPicture;
+  } else if (target) {
     return *target;
   }
   notes.push_back(
@@ -129,14 +128,14 @@ void SizeFromSurroundings(const RomImage& image, const std::vector<Bound>& bound
   const std::size_t start = logo.offset;
   // Nothing inside the logo's own header ends it.
   const std::size_t floor = std::min(start + layout::kBpegHeaderSize, image.size());
-  CoreProblem kind = CoreProblem::kLogoUpToImageEnd;
+  Problem kind = rom_problem::kLogoUpToImageEnd;
   std::size_t end = floor;
   if (InLogoArea(start)) {
-    kind = CoreProblem::kLogoUpToLogoAreaEnd;
+    kind = rom_problem::kLogoUpToLogoAreaEnd;
     end = layout::kLogoAreaEnd;
   } else if (InFreeArea(start)) {
     const bool before_record = start < kLogoRecordOffset && HasLogoRecordMagic(image);
-    kind = before_record ? CoreProblem::kLogoUpToRecord : CoreProblem::kLogoUpToImageEnd;
+    kind = before_record ? rom_problem::kLogoUpToRecord : rom_problem::kLogoUpToImageEnd;
     end = before_record ? kLogoRecordOffset : layout::kFreeAreaEnd;
   }
   end = std::max(end, floor);
@@ -148,7 +147,7 @@ void SizeFromSurroundings(const RomImage& image, const std::vector<Bound>& bound
   if (next != bounds.end() && next->at < end) {
     end = next->at;
     after_logo = next->logo;
-    kind = CoreProblem::kLogoUpToTeamData;
+    kind = rom_problem::kLogoUpToTeamData;
     data_team = next->team;
   }
   // A picture that no record points to, such as a logo left at a slot's start
@@ -156,13 +155,13 @@ void SizeFromSurroundings(const RomImage& image, const std::vector<Bound>& bound
   if (const std::size_t picture = NextPicture(image, floor, end); picture < end) {
     end = picture;
     after_logo = false;
-    kind = CoreProblem::kLogoUpToPicture;
+    kind = rom_problem::kLogoUpToPicture;
   }
   const SlotEntry& slot = Slot(layout::LogoSlotOfTeam(t));
   if (!after_logo && !(start == slot.start && end == slot.end)) {
     if (const std::size_t filler = FillerStart(image, floor, end); filler < end) {
       end = filler;
-      kind = CoreProblem::kLogoUpToFiller;
+      kind = rom_problem::kLogoUpToFiller;
     }
     notes.push_back({.problem = kind,
                      .where = {.team = t, .at = start},
@@ -186,7 +185,7 @@ std::vector<CoreError> FindLogos(const RomImage& image, const LogoTargets& targe
     for (int other = 1; other <= layout::kTeamCount; ++other) {
       if (other == t || model.team(other).logo.offset != start) continue;
       // A save gives each team its own copy; the team's own picture, if any, is left behind.
-      notes.push_back({.problem = CoreProblem::kLogoShared,
+      notes.push_back({.problem = rom_problem::kLogoShared,
                        .where = {.team = t, .at = start},
                        .other = {.team = other}});
       break;

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "base/core_error.h"
-#include "base/layout.h"
 #include "rom/editor_model.h"
+#include "rom/layout.h"
 #include "rom/rom_image.h"
 
 namespace rinkedit {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "base/layout.h"
+#include "rom/layout.h"
 #include "rom/rom_image.h"
 
 namespace rinkedit {

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "base/file_io.h"
-#include "base/layout.h"
 #include "data/slot_table.h"
 #include "rom/bpeg_header.h"
+#include "rom/layout.h"
+#include "rom/picture_problems.h"
 
 namespace rinkedit {
 namespace {
@@ -24,7 +25,7 @@ std::optional<CoreError> CheckPicture(int slot, const SlotInfo& picture,
   Result<FileContent> head = ReadFileHead(path, layout::kBpegHeaderSize);
   if (!head) {
     return CoreError{
-        .problem = CoreProblem::kPictureUnreadable, .where = file, .text = head.error().message};
+        .problem = rom_problem::kPictureUnreadable, .where = file, .text = head.error().message};
   }
   const std::vector<std::uint8_t>& bytes = head->bytes;
   if (std::optional<CoreError> fault = FindBpegHeaderFault(bytes)) {
@@ -36,7 +37,7 @@ std::optional<CoreError> CheckPicture(int slot, const SlotInfo& picture,
   const int width = Be16(bytes, layout::kBpegWidthOffset) * layout::kBpegUnit;
   const int height = Be16(bytes, layout::kBpegHeightOffset) * layout::kBpegUnit;
   if (width != picture.width || height != picture.height) {
-    return CoreError{.problem = CoreProblem::kWrongDimensions,
+    return CoreError{.problem = rom_problem::kWrongDimensions,
                      .where = std::move(in_slot),
                      .expected = static_cast<std::uint64_t>(picture.width),
                      .found = static_cast<std::uint64_t>(width),
@@ -44,7 +45,7 @@ std::optional<CoreError> CheckPicture(int slot, const SlotInfo& picture,
                      .found_height = static_cast<std::uint64_t>(height)};
   }
   if (!layout::IsLogoSlot(slot) && head->size > capacity) {
-    return CoreError{.problem = CoreProblem::kPictureTooBig,
+    return CoreError{.problem = rom_problem::kPictureTooBig,
                      .where = std::move(in_slot),
                      .expected = capacity,
                      .found = head->size};

@@ -5,6 +5,7 @@
 
 #include "base/core_error.h"
 #include "base/file_io.h"
+#include "rom/picture_problems.h"
 
 namespace rinkedit {
 
@@ -18,7 +19,7 @@ Result<PictureFile> FilePictureSource::Read(const std::string& path, std::size_t
 Result<PictureFile> MemoryPictureSource::Read(const std::string& path, std::size_t limit) const {
   const auto found = pictures_.find(path);
   if (found == pictures_.end()) {
-    return ToError({.problem = CoreProblem::kNoSuchPicture, .where = {.file = path}});
+    return ToError({.problem = rom_problem::kNoSuchPicture, .where = {.file = path}});
   }
   if (found->second.size() > limit) return PictureFile{found->second.size(), {}};
   return PictureFile{found->second.size(), found->second};

@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/layout.h"
 #include "data/ramp_table.h"
 #include "rom/colour.h"
+#include "rom/layout.h"
 
 namespace rinkedit {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/core_error.h"
+#include "rom/loader_problems.h"
 
 namespace rinkedit {
 
@@ -11,7 +12,7 @@ RomImage::RomImage() : bytes_(layout::kRomSize, 0) {}
 namespace {
 
 Error WrongSize(std::size_t size) {
-  return ToError({.problem = CoreProblem::kRomSize, .expected = layout::kRomSize, .found = size});
+  return ToError({.problem = rom_problem::kRomSize, .expected = layout::kRomSize, .found = size});
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "base/bulk_bytes.h"
-#include "base/layout.h"
 #include "base/result.h"
+#include "rom/layout.h"
 
 namespace rinkedit {
 

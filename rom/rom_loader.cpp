@@ -11,6 +11,7 @@
 #include "data/slot_table.h"
 #include "rom/bpeg_header.h"
 #include "rom/colour.h"
+#include "rom/loader_problems.h"
 #include "rom/logo_finder.h"
 #include "rom/save_conflicts.h"
 
@@ -20,7 +21,7 @@ namespace {
 using layout::kCartridgeBase;
 
 // A refusal about `field` of team `t`, whose name the loader may not know yet.
-CoreError FieldError(CoreProblem problem, int t, int field) {
+CoreError FieldError(Problem problem, int t, int field) {
   return {.problem = problem, .where = {.team = t, .field = field}};
 }
 
@@ -37,7 +38,7 @@ Status ReadTeamPointers(const RomImage& image, EditorModel& model, LogoTargets& 
     const std::size_t entry_offset = layout::kTeamTable + static_cast<std::size_t>(t - 1) * 4;
     const std::uint32_t entry = *image.ReadBe32(entry_offset);
     if (entry < kCartridgeBase) {
-      return ToError({.problem = CoreProblem::kTeamEntryBelowBase,
+      return ToError({.problem = rom_problem::kTeamEntryBelowBase,
                       .where = {.team = t},
                       .expected = kCartridgeBase,
                       .found = entry});
@@ -46,7 +47,7 @@ Status ReadTeamPointers(const RomImage& image, EditorModel& model, LogoTargets& 
     const std::size_t fields_size = layout::kTeamPointerCount * 4;
     if (!image.Contains(record, fields_size)) {
       return ToError(
-          {.problem = CoreProblem::kTeamRecordOutside, .where = {.team = t}, .found = entry});
+          {.problem = rom_problem::kTeamRecordOutside, .where = {.team = t}, .found = entry});
     }
     Team& team = model.team(t);
     for (int f = 1; f <= layout::kTeamPointerCount; ++f) {
@@ -60,7 +61,7 @@ Status ReadTeamPointers(const RomImage& image, EditorModel& model, LogoTargets& 
         continue;
       }
       if (!offset) {
-        CoreError error = FieldError(CoreProblem::kFieldAddressOutside, t, f);
+        CoreError error = FieldError(rom_problem::kFieldAddressOutside, t, f);
         error.found = address;
         return ToError(error);
       }
@@ -82,7 +83,7 @@ Status CheckSlots(const RomImage& image, EditorModel& model) {
     if (!header || !std::equal(std::begin(kMagic), std::end(kMagic), header->begin())) {
       Where where = SlotPlace(entry.slot);
       where.at = start;
-      return ToError({.problem = CoreProblem::kNoPicture, .where = where});
+      return ToError({.problem = rom_problem::kNoPicture, .where = where});
     }
     SlotInfo& slot = model.slot(entry.slot);
     slot.width = *image.ReadBe16(start + layout::kBpegWidthOffset) * layout::kBpegUnit;
@@ -90,7 +91,7 @@ Status CheckSlots(const RomImage& image, EditorModel& model) {
     const std::uint8_t quantiser = (*header)[layout::kBpegQuantiserOffset];
     const std::optional<int> quality = QualityOfQuantiser(quantiser);
     if (!quality) {
-      return ToError({.problem = CoreProblem::kSlotQuantiser,
+      return ToError({.problem = rom_problem::kSlotQuantiser,
                       .where = SlotPlace(entry.slot),
                       .found = quantiser});
     }
@@ -114,7 +115,7 @@ Result<std::span<const std::uint8_t>> FieldBytes(const RomImage& image, const Te
   const std::size_t offset = team.pointer(field);
   const auto bytes = image.Read(offset, length);
   if (!bytes) {
-    CoreError error = FieldError(CoreProblem::kFieldPastEnd, t, field);
+    CoreError error = FieldError(rom_problem::kFieldPastEnd, t, field);
     error.where.at = offset;
     error.size = length;
     return ToError(error);
@@ -156,7 +157,7 @@ Status ReadTeamTexts(const RomImage& image, EditorModel& model) {
 
     const auto franchise = NulTerminated(image, team.pointer(layout::kFieldFranchise));
     if (!franchise) {
-      return ToError(FieldError(CoreProblem::kTextUnterminated, t, layout::kFieldFranchise));
+      return ToError(FieldError(rom_problem::kTextUnterminated, t, layout::kFieldFranchise));
     }
     AssignBytes(team.franchise, *franchise);
 
@@ -184,7 +185,7 @@ Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::s
       const std::optional<std::uint8_t> first = image.ReadByte(o);
       if (!first) {
         if (count <= layout::kPlayersPerTeam) {
-          return ToError(FieldError(CoreProblem::kRosterUnterminated, t, layout::kFieldPlayerList));
+          return ToError(FieldError(rom_problem::kRosterUnterminated, t, layout::kFieldPlayerList));
         }
         cut_short = true;
         break;
@@ -196,7 +197,7 @@ Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::s
       if (!name) {
         if (count < layout::kPlayersPerTeam) {
           CoreError error =
-              FieldError(CoreProblem::kPlayerUnterminated, t, layout::kFieldPlayerList);
+              FieldError(rom_problem::kPlayerUnterminated, t, layout::kFieldPlayerList);
           error.where.player = count + 1;
           return ToError(error);
         }
@@ -217,7 +218,7 @@ Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::s
     const int loaded_count = std::min(count, layout::kPlayersPerTeam);
     for (int p = 1; p < loaded_count; ++p) {
       if (!team.player(p).name.empty()) continue;
-      warnings.push_back(Describe({.problem = CoreProblem::kRomRosterGap,
+      warnings.push_back(Describe({.problem = rom_problem::kRomRosterGap,
                                    .where = {.team = t, .team_name = team.name, .player = p},
                                    .first = p + 1,
                                    .last = loaded_count}));
@@ -225,7 +226,7 @@ Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::s
     }
     if (count > layout::kPlayersPerTeam || cut_short) {
       warnings.push_back(Describe(
-          {.problem = cut_short ? CoreProblem::kLongRosterRunsOff : CoreProblem::kLongRoster,
+          {.problem = cut_short ? rom_problem::kLongRosterRunsOff : rom_problem::kLongRoster,
            .where = {.team = t, .team_name = team.name},
            .expected = layout::kPlayersPerTeam,
            .found = static_cast<std::uint64_t>(count)}));
@@ -279,7 +280,7 @@ Status RunPasses(const RomImage& image, EditorModel& model, std::vector<std::str
     warnings.push_back(Describe(note));
   }
   for (const CoreError& conflict : FindSaveConflicts(image, model)) {
-    warnings.push_back(Describe({.problem = CoreProblem::kNotSavable, .text = Describe(conflict)}));
+    warnings.push_back(Describe({.problem = rom_problem::kNotSavable, .text = Describe(conflict)}));
   }
   return Status::Ok();
 }
@@ -320,7 +321,7 @@ Result<RomImage> ReadRomFile(const std::filesystem::path& path) {
   if (!size) return size.error();
   if (*size != layout::kRomSize) {
     return ToError(
-        {.problem = CoreProblem::kRomSize, .expected = layout::kRomSize, .found = *size});
+        {.problem = rom_problem::kRomSize, .expected = layout::kRomSize, .found = *size});
   }
   return RomImage::FromBytes(std::move(bytes));
 }

@@ -8,13 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "base/layout.h"
 #include "data/slot_table.h"
 #include "rom/bpeg_header.h"
 #include "rom/in_place_fields.h"
+#include "rom/layout.h"
 #include "rom/league_rules.h"
 #include "rom/logo_record.h"
+#include "rom/picture_problems.h"
 #include "rom/save_conflicts.h"
+#include "rom/writer_problems.h"
 
 namespace rinkedit {
 namespace {
@@ -118,13 +120,13 @@ SpaceUse SpaceOf(const LogoPacking& packing) {
 Status CheckFreeArea(const LogoPacking& packing, std::size_t free_cursor, const LogoSizes& sizes,
                      const EditorModel& model) {
   if (packing.free_end <= kLogoRecordOffset) return Status::Ok();
-  CoreError error{.problem = CoreProblem::kFreeAreaFull,
+  CoreError error{.problem = rom_problem::kFreeAreaFull,
                   .expected = kFreeAreaCapacity,
                   .found = packing.free_end - kLogoRecordOffset,
                   .size = free_cursor - layout::kFreeAreaStart};
   if (packing.first_moved != 0) {
-    error.problem = packing.relocation != free_cursor ? CoreProblem::kFreeAreaFullWithLogosAndPad
-                                                      : CoreProblem::kFreeAreaFullWithLogos;
+    error.problem = packing.relocation != free_cursor ? rom_problem::kFreeAreaFullWithLogosAndPad
+                                                      : rom_problem::kFreeAreaFullWithLogos;
     error.other.team = packing.first_moved;
     for (int t = packing.first_moved; t <= kTeamCount; ++t) {
       error.moved += sizes[static_cast<std::size_t>(t - 1)];
@@ -146,20 +148,20 @@ Status CheckTexts(const EditorModel& model) {
   for (int t = 1; t <= kTeamCount; ++t) {
     const Team& team = model.team(t);
     if (const std::size_t nul = team.franchise.find('\0'); nul != std::string::npos) {
-      CoreError error{.problem = CoreProblem::kNulInFranchise, .where = TeamPlace(model, t)};
+      CoreError error{.problem = rom_problem::kNulInFranchise, .where = TeamPlace(model, t)};
       error.where.at = nul + 1;
       return ToError(error);
     }
     for (int p = 1, written = RosterLength(team); p <= written; ++p) {
       const Player& player = team.player(p);
-      CoreError error{.problem = CoreProblem::kNulInPlayerName, .where = TeamPlace(model, t)};
+      CoreError error{.problem = rom_problem::kNulInPlayerName, .where = TeamPlace(model, t)};
       error.where.player = p;
       if (const std::size_t nul = player.name.find('\0'); nul != std::string::npos) {
         error.where.at = nul + 1;
         return ToError(error);
       }
       if (player.stat(1) == layout::kRosterEnd) {
-        error.problem = CoreProblem::kStat1RosterEnd;
+        error.problem = rom_problem::kStat1RosterEnd;
         error.where.player_name = player.name;
         return ToError(error);
       }
@@ -175,7 +177,7 @@ Status CheckTeamPointers(const RomImage& image, const EditorModel& model) {
                             layout::kFieldAwayColours, layout::kFieldComments}) {
       const std::size_t offset = model.team(t).pointer(field);
       if (!image.Contains(offset, InPlaceLength(field))) {
-        CoreError error{.problem = CoreProblem::kInPlacePastEnd,
+        CoreError error{.problem = rom_problem::kInPlacePastEnd,
                         .where = TeamPlace(model, t),
                         .size = InPlaceLength(field)};
         error.where.field = field;
@@ -194,7 +196,7 @@ Result<PictureFile> ReadChosenPicture(const PictureSource& pictures, Where owner
                                       const std::string& path, std::size_t limit) {
   Result<PictureFile> picture = pictures.Read(path, limit);
   if (!picture) {
-    return ToError({.problem = CoreProblem::kPictureUnreadable,
+    return ToError({.problem = rom_problem::kPictureUnreadable,
                     .where = owner,
                     .text = picture.error().message});
   }
@@ -221,7 +223,7 @@ Result<std::vector<std::pair<int, std::vector<std::uint8_t>>>> ReadSlotPictures(
     if (picture->size > capacity) {
       Where where = SlotPlace(slot);
       where.file = path;
-      return ToError({.problem = CoreProblem::kPictureOverRoom,
+      return ToError({.problem = rom_problem::kPictureOverRoom,
                       .where = where,
                       .expected = capacity,
                       .found = picture->size});
@@ -257,7 +259,7 @@ Result<GatheredLogos> GatherLogos(const RomImage& image, const EditorModel& mode
       const auto bytes = image.Read(place.offset, place.size);
       if (!bytes) {
         CoreError error{
-            .problem = CoreProblem::kLogoPastEnd, .where = LogoOwner(model, t), .size = place.size};
+            .problem = rom_problem::kLogoPastEnd, .where = LogoOwner(model, t), .size = place.size};
         error.where.at = place.offset;
         return ToError(error);
       }
@@ -268,7 +270,7 @@ Result<GatheredLogos> GatherLogos(const RomImage& image, const EditorModel& mode
     total += size;
   }
   if (total > layout::kLogoBufferSize) {
-    CoreError error{.problem = CoreProblem::kLogoBufferFull,
+    CoreError error{.problem = rom_problem::kLogoBufferFull,
                     .expected = layout::kLogoBufferSize,
                     .found = total};
     error.largest[0] = Largest(LogosBySize(model, logos.sizes));
@@ -414,7 +416,7 @@ Status ApplySave(const SavePlan& plan, RomImage& image, EditorModel& model) {
   WriteLogoRecord(image, parts.logos.sizes);
   WriteComments(out, model);
   if (!out.ok() || cursor != parts.free_cursor) {
-    return ToError({.problem = CoreProblem::kSaveNotAsPlanned});
+    return ToError({.problem = rom_problem::kSaveNotAsPlanned});
   }
   return Status::Ok();
 }
@@ -438,7 +440,7 @@ Result<SpaceUse> MeasureSpace(const EditorModel& model, const PictureSource& pic
     if (const std::string& path = model.slot_file(slot); !path.empty()) {
       Result<PictureFile> picture = pictures.Read(path, 0);
       if (!picture) {
-        return ToError({.problem = CoreProblem::kPictureUnreadable,
+        return ToError({.problem = rom_problem::kPictureUnreadable,
                         .where = LogoOwner(model, t),
                         .text = picture.error().message});
       }

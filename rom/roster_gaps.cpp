@@ -1,4 +1,5 @@
 #include "rom/roster_gaps.h"
+#include "rom/roster_problems.h"
 
 namespace rinkedit {
 
@@ -26,7 +27,7 @@ std::vector<RosterGap> FindRosterGaps(const EditorModel& model) {
 }
 
 std::string DescribeRosterGap(const EditorModel& model, const RosterGap& gap) {
-  CoreError error{.problem = CoreProblem::kRosterGap, .where = TeamPlace(model, gap.team)};
+  CoreError error{.problem = rom_problem::kRosterGap, .where = TeamPlace(model, gap.team)};
   error.where.player = gap.unnamed;
   for (const int p : gap.left_out)
     error.left_out.push_back({p, model.team(gap.team).player(p).name});

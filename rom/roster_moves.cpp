@@ -5,9 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "base/layout.h"
+#include "rom/layout.h"
 #include "rom/league_rules.h"
 #include "rom/roster_gaps.h"
+#include "rom/roster_problems.h"
 
 namespace rinkedit {
 namespace {
@@ -41,7 +42,7 @@ Slots SlotsOf(const Team& team, const std::vector<int>& marked) {
 // The named players beyond slot 32, as a refusal names them.
 std::optional<CoreError> PastTheEnd(const EditorModel& model, int t, const Slots& slots,
                                     int added) {
-  CoreError error{.problem = CoreProblem::kRosterFull, .where = TeamPlace(model, t)};
+  CoreError error{.problem = rom_problem::kRosterFull, .where = TeamPlace(model, t)};
   for (std::size_t i = kSlots; i < slots.size(); ++i) {
     if (!slots[i].player.name.empty()) {
       error.left_out.push_back({static_cast<int>(i) + 1 - added, slots[i].player.name});
@@ -114,14 +115,14 @@ std::optional<CoreError> KeepRosterRules(EditorModel& model, int t, int left_out
 
   if (LeftOutCount(model, t) > left_out_before) {
     const std::optional<RosterGap> gap = FindRosterGap(model, t);
-    CoreError error{.problem = CoreProblem::kNamedAfterRosterEnd, .where = TeamPlace(model, t)};
+    CoreError error{.problem = rom_problem::kNamedAfterRosterEnd, .where = TeamPlace(model, t)};
     error.where.player = gap->unnamed;
     for (const int p : gap->left_out) error.left_out.push_back({p, team.player(p).name});
     return error;
   }
   if (GoalkeeperBlockIsWhole(team)) return std::nullopt;
   // Every named skater after the first goalkeeper, or in slot 32, breaks the block.
-  CoreError broken{.problem = CoreProblem::kGoalkeeperBlockBroken, .where = TeamPlace(model, t)};
+  CoreError broken{.problem = rom_problem::kGoalkeeperBlockBroken, .where = TeamPlace(model, t)};
   bool after_goalkeeper = false;
   for (int p = 1; p <= kSlots; ++p) {
     const Player& player = team.player(p);
@@ -193,7 +194,7 @@ CoreResult<RosterOutcome> ReorderPlayers(const EditorModel& model, int t, std::v
 CoreResult<RosterOutcome> MoveToTeam(const EditorModel& model, int from, std::vector<int> players,
                                      int to) {
   if (from == to) {
-    return CoreError{.problem = CoreProblem::kMoveToSameTeam, .where = TeamPlace(model, from)};
+    return CoreError{.problem = rom_problem::kMoveToSameTeam, .where = TeamPlace(model, from)};
   }
   Slots source = SlotsOf(model.team(from), Sorted(std::move(players)));
   Slots moving = TakeMarked(source);
@@ -224,12 +225,12 @@ CoreResult<RosterOutcome> MoveToTeam(const EditorModel& model, int from, std::ve
 CoreResult<RosterOutcome> TradePlayers(const EditorModel& model, int t, std::vector<int> players,
                                        int other, std::vector<int> other_players) {
   if (t == other) {
-    return CoreError{.problem = CoreProblem::kMoveToSameTeam, .where = TeamPlace(model, t)};
+    return CoreError{.problem = rom_problem::kMoveToSameTeam, .where = TeamPlace(model, t)};
   }
   const std::vector<int> given = Sorted(std::move(players));
   const std::vector<int> taken = Sorted(std::move(other_players));
   if (given.size() != taken.size()) {
-    CoreError error{.problem = CoreProblem::kTradeCounts, .where = TeamPlace(model, t)};
+    CoreError error{.problem = rom_problem::kTradeCounts, .where = TeamPlace(model, t)};
     error.found = given.size();
     error.expected = taken.size();
     error.other = TeamPlace(model, other);

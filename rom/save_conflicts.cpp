@@ -6,6 +6,7 @@
 
 #include "data/slot_table.h"
 #include "rom/in_place_fields.h"
+#include "rom/loader_problems.h"
 
 namespace rinkedit {
 namespace {
@@ -81,22 +82,22 @@ const SortedPlaces<FixedPlace>& FixedPlaces() {
 }
 
 // What a field that overlaps `place` refuses with.
-CoreProblem OverlapOf(const FixedPlace& place) {
+Problem OverlapOf(const FixedPlace& place) {
   switch (place.kind) {
     case FixedPlace::Kind::kName:
-      return CoreProblem::kFieldOverName;
+      return rom_problem::kFieldOverName;
     case FixedPlace::Kind::kRecords:
-      return CoreProblem::kFieldOverRecords;
+      return rom_problem::kFieldOverRecords;
     case FixedPlace::Kind::kTeamTable:
-      return CoreProblem::kFieldOverTeamTable;
+      return rom_problem::kFieldOverTeamTable;
     case FixedPlace::Kind::kPlayerListTable:
-      return CoreProblem::kFieldOverPlayerListTable;
+      return rom_problem::kFieldOverPlayerListTable;
     case FixedPlace::Kind::kLogoArea:
-      return CoreProblem::kFieldOverLogoArea;
+      return rom_problem::kFieldOverLogoArea;
     case FixedPlace::Kind::kSlot:
       break;
   }
-  return CoreProblem::kFieldOverPicture;
+  return rom_problem::kFieldOverPicture;
 }
 
 // Both colour fields hold the same kind of block; a team may share one for both kits.
@@ -116,15 +117,15 @@ std::optional<CoreError> InPlaceProblem(const EditorModel& model,
                                         const SortedPlaces<InPlace>& in_place,
                                         const InPlace& field) {
   // Built only for a problem: a ROM without any costs none.
-  const auto problem = [&](CoreProblem what) {
+  const auto problem = [&](Problem what) {
     CoreError error{.problem = what, .where = TeamPlace(model, field.team)};
     error.where.field = field.field;
     error.where.at = field.start;
     return error;
   };
   if (Overlap(field.start, field.end, kFreeAreaStart, kFreeAreaEnd)) {
-    return problem(field.start < kFreeAreaStart ? CoreProblem::kFieldIntoFreeArea
-                                                : CoreProblem::kFieldInFreeArea);
+    return problem(field.start < kFreeAreaStart ? rom_problem::kFieldIntoFreeArea
+                                                : rom_problem::kFieldInFreeArea);
   }
   if (const FixedPlace* place = FixedPlaces().Overlapping(field.start, field.end,
                                                           [](const FixedPlace&) { return true; })) {
@@ -145,7 +146,7 @@ std::optional<CoreError> InPlaceProblem(const EditorModel& model,
       });
   if (other == nullptr) return std::nullopt;
   CoreError error =
-      problem(shared(*other) ? CoreProblem::kFieldShared : CoreProblem::kFieldOverField);
+      problem(shared(*other) ? rom_problem::kFieldShared : rom_problem::kFieldOverField);
   error.other = TeamPlace(model, other->team);
   error.other.field = other->field;
   error.other.at = other->start;
@@ -167,7 +168,7 @@ std::vector<CoreError> FindSaveConflicts(const RomImage& image, const EditorMode
 
   // Problems are built only when found: a ROM without any costs none.
   std::vector<CoreError> problems;
-  const auto add = [&](CoreProblem what, int t, std::size_t at, std::size_t expected) {
+  const auto add = [&](Problem what, int t, std::size_t at, std::size_t expected) {
     CoreError problem{.problem = what, .where = TeamPlace(model, t), .expected = expected};
     problem.where.at = at;
     problems.push_back(std::move(problem));
@@ -177,15 +178,15 @@ std::vector<CoreError> FindSaveConflicts(const RomImage& image, const EditorMode
         image.ReadBe32(layout::kTeamTable + static_cast<std::size_t>(t - 1) * 4);
     if (const auto record = entry ? RomImage::OffsetOfAddress(*entry) : std::nullopt;
         record && *record != layout::TeamRecordOffset(t)) {
-      add(*record >= kFreeAreaStart ? CoreProblem::kRecordInFreeArea : CoreProblem::kRecordMoved, t,
+      add(*record >= kFreeAreaStart ? rom_problem::kRecordInFreeArea : rom_problem::kRecordMoved, t,
           *record, layout::TeamRecordOffset(t));
     }
     if (const std::size_t name = model.team(t).pointer(layout::kFieldTeamName);
         name != layout::TeamNameOffset(t)) {
-      CoreProblem what = CoreProblem::kNameMoved;
+      Problem what = rom_problem::kNameMoved;
       if (Overlap(name, name + layout::kTeamNameLength, kFreeAreaStart, kFreeAreaEnd)) {
         what =
-            name >= kFreeAreaStart ? CoreProblem::kNameInFreeArea : CoreProblem::kNameIntoFreeArea;
+            name >= kFreeAreaStart ? rom_problem::kNameInFreeArea : rom_problem::kNameIntoFreeArea;
       }
       add(what, t, name, layout::TeamNameOffset(t));
     }

@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
-#include "base/layout.h"
 #include "data/slot_table.h"
+#include "rom/layout.h"
+#include "rom/loader_problems.h"
 
 namespace rinkedit {
 
@@ -20,7 +21,7 @@ Result<std::span<const std::uint8_t>, CoreError> SlotPicture(const RomImage& ima
   if (const auto bytes = image.Read(offset, size)) return *bytes;
   Where where = SlotPlace(slot);
   where.at = offset;
-  return CoreError{.problem = CoreProblem::kNoPicture, .where = where};
+  return CoreError{.problem = rom_problem::kNoPicture, .where = where};
 }
 
 std::string SlotFileName(int slot) {

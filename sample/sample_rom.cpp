@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/layout.h"
 #include "data/slot_table.h"
+#include "rom/layout.h"
 #include "rom/league_rules.h"
 #include "rom/rom_image.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/file_io.h"
-#include "base/layout.h"
+#include "rom/layout.h"
 #include "rom/rom_writer.h"
 
 namespace rinkedit {

@@ -1,4 +1,5 @@
 #include "values/csv_table.h"
+#include "values/spreadsheet_problems.h"
 
 namespace rinkedit {
 namespace {
@@ -22,7 +23,7 @@ CoreResult<std::vector<CsvRecord>> ReadCsv(std::string_view text) {
         ++i;
         for (;;) {
           if (i >= text.size()) {
-            return CoreError{.problem = CoreProblem::kCsvQuoteOpen, .where = {.line = opened}};
+            return CoreError{.problem = values_problem::kCsvQuoteOpen, .where = {.line = opened}};
           }
           const char c = text[i++];
           if (c == '"') {
@@ -39,7 +40,7 @@ CoreResult<std::vector<CsvRecord>> ReadCsv(std::string_view text) {
         const bool ends = i >= text.size() || text[i] == ',' || text[i] == '\n' ||
                           (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n');
         if (!ends) {
-          return CoreError{.problem = CoreProblem::kCsvTextAfterQuote, .where = {.line = line}};
+          return CoreError{.problem = values_problem::kCsvTextAfterQuote, .where = {.line = line}};
         }
       } else {
         while (i < text.size() && text[i] != ',' && text[i] != '\n' &&

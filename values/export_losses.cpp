@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "base/layout.h"
+#include "rom/layout.h"
 #include "rom/league_rules.h"
+#include "values/values_problems.h"
 
 namespace rinkedit {
 namespace {
@@ -11,11 +12,11 @@ namespace {
 // What a comma or a line end in `text`, the value `item`, does to the file.
 void CheckText(std::vector<std::string>& losses, std::string_view text, const Where& item) {
   if (text.find(',') != std::string_view::npos) {
-    losses.push_back(
-        Describe({.problem = CoreProblem::kCommaInText, .where = item, .text = std::string(text)}));
+    losses.push_back(Describe(
+        {.problem = values_problem::kCommaInText, .where = item, .text = std::string(text)}));
   }
   if (text.find_first_of("\r\n") != std::string_view::npos) {
-    losses.push_back(Describe({.problem = CoreProblem::kLineBreakInText, .where = item}));
+    losses.push_back(Describe({.problem = values_problem::kLineBreakInText, .where = item}));
   }
 }
 
@@ -40,7 +41,8 @@ std::vector<std::string> ExportLosses(const EditorModel& model) {
       item.player = p;
       CheckText(losses, team.player(p).name, item);
     }
-    CoreError dropped{.problem = CoreProblem::kPlayersAfterUnnamed, .where = TeamPlace(model, t)};
+    CoreError dropped{.problem = values_problem::kPlayersAfterUnnamed,
+                      .where = TeamPlace(model, t)};
     dropped.where.player = listed + 1;
     for (int p = listed + 2; p <= layout::kPlayersPerTeam; ++p) {
       if (!team.player(p).name.empty()) dropped.left_out.push_back({p, team.player(p).name});

@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "base/file_io.h"
-#include "base/layout.h"
+#include "rom/layout.h"
 #include "rom/league_rules.h"
 #include "rom/roster_moves.h"
 #include "values/csv_table.h"
+#include "values/spreadsheet_problems.h"
+#include "values/values_problems.h"
 
 namespace rinkedit {
 namespace {
@@ -176,7 +178,7 @@ class RowReader {
 
   std::optional<CoreError> Refusal(const Column& column, int at, std::string_view cell,
                                    std::string_view expected) const {
-    CoreError error{.problem = CoreProblem::kPlayersBadCell,
+    CoreError error{.problem = values_problem::kPlayersBadCell,
                     .where = {.line = line_, .column = at, .column_name = column.name}};
     error.text = std::string(cell);
     error.expected_text = std::string(expected);
@@ -207,13 +209,13 @@ class RowReader {
       case Kind::kName: {
         std::optional<std::string> name = Utf8ToLatin1(cell);
         if (!name) {
-          CoreError error{.problem = CoreProblem::kPlayersNotLatin1,
+          CoreError error{.problem = values_problem::kPlayersNotLatin1,
                           .where = {.line = line_, .column = at, .column_name = column.name}};
           error.text = cell;
           return error;
         }
         if (name->size() > kPlayerNameLimit) {
-          CoreError error{.problem = CoreProblem::kPlayersNameTooLong,
+          CoreError error{.problem = values_problem::kPlayersNameTooLong,
                           .where = {.line = line_, .column = at, .column_name = column.name}};
           error.text = cell;
           error.found = name->size();
@@ -335,7 +337,7 @@ CoreResult<PlayersImport> ReadPlayersCsv(const EditorModel& model, std::string_v
   if (!records) return records.error();
   const std::vector<Column>& known = Columns();
   std::vector<CsvRecord>& rows = *records;
-  if (rows.empty()) return CoreError{.problem = CoreProblem::kPlayersNoHeader};
+  if (rows.empty()) return CoreError{.problem = values_problem::kPlayersNoHeader};
 
   // The header: which known column each field is.
   const CsvRecord& header = rows.front();
@@ -349,7 +351,7 @@ CoreResult<PlayersImport> ReadPlayersCsv(const EditorModel& model, std::string_v
                                     [&](const Column& c) { return SameText(c.name, name); });
     const int at = static_cast<int>(f) + 1;
     if (found == known.end()) {
-      CoreError error{.problem = CoreProblem::kPlayersUnknownColumn,
+      CoreError error{.problem = values_problem::kPlayersUnknownColumn,
                       .where = {.line = header.line, .column = at}};
       error.text = std::string(name);
       for (const Column& c : known)
@@ -358,7 +360,7 @@ CoreResult<PlayersImport> ReadPlayersCsv(const EditorModel& model, std::string_v
     }
     const auto index = static_cast<std::size_t>(found - known.begin());
     if (first_at[index] != 0) {
-      CoreError error{.problem = CoreProblem::kPlayersRepeatedColumn,
+      CoreError error{.problem = values_problem::kPlayersRepeatedColumn,
                       .where = {.line = header.line, .column = at}};
       error.text = std::string(name);
       error.found = static_cast<std::uint64_t>(first_at[index]);
@@ -370,7 +372,7 @@ CoreResult<PlayersImport> ReadPlayersCsv(const EditorModel& model, std::string_v
   for (const Kind key : {Kind::kTeam, Kind::kSlot}) {
     const std::size_t index = key == Kind::kTeam ? 0 : 2;
     if (first_at[index] == 0) {
-      CoreError error{.problem = CoreProblem::kPlayersKeyColumnMissing,
+      CoreError error{.problem = values_problem::kPlayersKeyColumnMissing,
                       .where = {.line = header.line}};
       error.expected_text = known[index].name;
       return error;
@@ -398,7 +400,7 @@ CoreResult<PlayersImport> ReadPlayersCsv(const EditorModel& model, std::string_v
     }
     for (std::size_t f = column_of.size(); f < row.fields.size(); ++f) {
       if (Trimmed(row.fields[f]).empty()) continue;
-      CoreError error{.problem = CoreProblem::kPlayersExtraField,
+      CoreError error{.problem = values_problem::kPlayersExtraField,
                       .where = {.line = row.line, .number = static_cast<int>(f) + 1}};
       error.text = row.fields[f];
       error.found = row.fields.size();
@@ -424,7 +426,7 @@ CoreResult<PlayersImport> ReadPlayersCsv(const EditorModel& model, std::string_v
     if (!p) return p.error();
     const auto [earlier, fresh] = seen.emplace(std::pair{*t, *p}, row.line);
     if (!fresh) {
-      CoreError error{.problem = CoreProblem::kPlayersRowRepeated,
+      CoreError error{.problem = values_problem::kPlayersRowRepeated,
                       .where = {.team = *t, .player = *p, .line = row.line}};
       error.found = static_cast<std::uint64_t>(earlier->second);
       return error;
@@ -458,11 +460,11 @@ namespace {
 CoreResult<PlayersImport> ImportContent(const Result<FileContent>& content, const std::string& name,
                                         const EditorModel& model) {
   if (!content) {
-    return CoreError{.problem = CoreProblem::kValuesFileUnreadable,
+    return CoreError{.problem = values_problem::kValuesFileUnreadable,
                      .text = content.error().message};
   }
   if (content->size > kPlayersFileLimit) {
-    return CoreError{.problem = CoreProblem::kPlayersFileTooLarge,
+    return CoreError{.problem = values_problem::kPlayersFileTooLarge,
                      .where = {.file = name},
                      .expected = kPlayersFileLimit};
   }

@@ -1,4 +1,5 @@
 #include "values/values_parts.h"
+#include "values/values_problems.h"
 
 #include <string>
 
@@ -50,7 +51,7 @@ CoreResult<std::array<bool, layout::kTeamCount>> ParseTeamList(std::string_view 
     const int first = TeamNumber(item.substr(0, dash));
     const int last = dash == std::string_view::npos ? first : TeamNumber(item.substr(dash + 1));
     if (first == 0 || last < first) {
-      CoreError error{.problem = CoreProblem::kBadTeamList};
+      CoreError error{.problem = values_problem::kBadTeamList};
       error.text = std::string(item);
       error.expected_text = std::string(text);
       return error;
@@ -68,7 +69,7 @@ CoreResult<std::array<bool, kValuesPartCount>> ParsePartList(std::string_view te
       if (item == kPartNames[p]) parts[p] = known = true;
     }
     if (!known) {
-      CoreError error{.problem = CoreProblem::kBadPartList};
+      CoreError error{.problem = values_problem::kBadPartList};
       error.text = std::string(item);
       for (const std::string_view name : kPartNames) {
         error.expected_text += (error.expected_text.empty() ? "" : ", ") + std::string(name);

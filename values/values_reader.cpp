@@ -5,11 +5,13 @@
 #include <system_error>
 
 #include "base/file_io.h"
-#include "base/layout.h"
+#include "rom/layout.h"
 #include "rom/picture_check.h"
+#include "rom/picture_problems.h"
 #include "rom/roster_gaps.h"
 #include "values/comment_filter.h"
 #include "values/values_format.h"
+#include "values/values_problems.h"
 #include "values/values_writer.h"
 
 namespace rinkedit {
@@ -117,7 +119,7 @@ std::string TeamLine(int team) {
 // a UTF-8 byte order mark, or as UTF-16 (with or without a byte order mark).
 std::optional<CoreError> WrongEncoding(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) {
-    return CoreError{.problem = CoreProblem::kUtf8ByteOrderMark, .where = {.line = 1}};
+    return CoreError{.problem = values_problem::kUtf8ByteOrderMark, .where = {.line = 1}};
   }
   if (text.size() < 2) return std::nullopt;
   const char first = text[0], second = text[1];
@@ -129,7 +131,7 @@ std::optional<CoreError> WrongEncoding(std::string_view text) {
   char bytes[8];
   std::snprintf(bytes, sizeof bytes, "%02X %02X", static_cast<unsigned char>(first),
                 static_cast<unsigned char>(second));
-  return CoreError{.problem = CoreProblem::kUtf16, .where = {.line = 1}, .text = bytes};
+  return CoreError{.problem = values_problem::kUtf16, .where = {.line = 1}, .text = bytes};
 }
 
 // The seven section headers, as a refusal lists them.
@@ -159,7 +161,7 @@ class Importer {
         refusal_ = std::move(encoding);
         return false;
       }
-      refusal_ = CoreError{.problem = CoreProblem::kNotValuesFile,
+      refusal_ = CoreError{.problem = values_problem::kNotValuesFile,
                            .where = {.line = 1},
                            .text = std::string(header.value_or("")),
                            .expected_text = std::string(vf::kHeaderLine)};
@@ -189,7 +191,7 @@ class Importer {
       } else if (item == vf::kTeamComments) {
         read = ReadTeamComments();
       } else {
-        refusal_ = CoreError{.problem = CoreProblem::kUnknownSection,
+        refusal_ = CoreError{.problem = values_problem::kUnknownSection,
                              .where = {.line = cursor_.LineAt(start)},
                              .text = std::string(item),
                              .expected_text = SectionList()};
@@ -257,7 +259,7 @@ class Importer {
   }
 
   bool SectionLengthWrong(int found, const SectionLength& length) {
-    refusal_ = CoreError{.problem = CoreProblem::kSectionLength,
+    refusal_ = CoreError{.problem = values_problem::kSectionLength,
                          .where = {.line = cursor_.LineAt(section_start_),
                                    .section = std::string(section_),
                                    .section_line = cursor_.LineAt(section_start_)},
@@ -328,7 +330,7 @@ class Importer {
       while (current != team_line) {
         const std::optional<std::string_view> next = cursor_.Field();
         if (!next) {
-          return EndOfFile({.problem = CoreProblem::kTeamLineMissing, .where = {.team = t}});
+          return EndOfFile({.problem = values_problem::kTeamLineMissing, .where = {.team = t}});
         }
         current = *next;
       }
@@ -381,14 +383,14 @@ class Importer {
   // the first unnamed one (a save ends the roster there), and past 32.
   void NoteLeftOut(int t, int listed, std::vector<Named> past_roster) {
     if (const std::optional<RosterGap> gap = FindRosterGap(model_, t)) {
-      CoreError error{.problem = CoreProblem::kPlayersLeftOut, .where = TeamPlace(model_, t)};
+      CoreError error{.problem = values_problem::kPlayersLeftOut, .where = TeamPlace(model_, t)};
       error.where.player = gap->unnamed;
       for (const int p : gap->left_out)
         error.left_out.push_back({p, model_.team(t).player(p).name});
       left_out_.push_back(std::move(error));
     }
     if (!past_roster.empty()) {
-      left_out_.push_back({.problem = CoreProblem::kTooManyPlayers,
+      left_out_.push_back({.problem = values_problem::kTooManyPlayers,
                            .where = TeamPlace(model_, t),
                            .expected = layout::kPlayersPerTeam,
                            .found = static_cast<std::uint64_t>(listed),
@@ -403,14 +405,14 @@ class Importer {
       const Where stat{.team = t, .player = p, .item = ValuesItem::kStat, .number = s};
       if (!ReadNumber(player.stat(s), stat)) return false;
       if (s == 1 && player.stat(1) == layout::kRosterEnd) {
-        return Refuse({.problem = CoreProblem::kStat1Is255, .where = stat}, start);
+        return Refuse({.problem = values_problem::kStat1Is255, .where = stat}, start);
       }
     }
     const std::size_t start = cursor_.Position();
     const Where name{.team = t, .player = p, .item = ValuesItem::kPlayerName};
     if (!ReadText(player.name, name)) return false;
     if (player.name.find('\0') != std::string::npos) {
-      return Refuse({.problem = CoreProblem::kNulInName, .where = name, .text = player.name},
+      return Refuse({.problem = values_problem::kNulInName, .where = name, .text = player.name},
                     start);
     }
     return true;
@@ -439,7 +441,7 @@ class Importer {
       for (int c = 1; c <= layout::kCommentCount; ++c) {
         const std::optional<std::string_view> line = cursor_.Line();
         if (!line) {
-          return EndOfFile({.problem = CoreProblem::kValueMissing,
+          return EndOfFile({.problem = values_problem::kValueMissing,
                             .where = {.team = t, .item = ValuesItem::kComment, .number = c}});
         }
         // A comment the file gives as the game shows it keeps the ROM's bytes
@@ -454,7 +456,7 @@ class Importer {
 
   bool ReadText(std::string& into, const Where& item) {
     const std::optional<std::string_view> found = cursor_.Field();
-    if (!found) return EndOfFile({.problem = CoreProblem::kValueMissing, .where = item});
+    if (!found) return EndOfFile({.problem = values_problem::kValueMissing, .where = item});
     into.assign(*found);
     return true;
   }
@@ -462,11 +464,12 @@ class Importer {
   bool ReadNumber(std::uint8_t& into, const Where& item) {
     const std::size_t start = cursor_.Position();
     const std::optional<std::string_view> found = cursor_.Field();
-    if (!found) return EndOfFile({.problem = CoreProblem::kValueMissing, .where = item});
+    if (!found) return EndOfFile({.problem = values_problem::kValueMissing, .where = item});
     const std::optional<std::uint8_t> value = ParseByte(*found);
     if (!value) {
       return Refuse(
-          {.problem = CoreProblem::kNotANumber, .where = item, .text = std::string(*found)}, start);
+          {.problem = values_problem::kNotANumber, .where = item, .text = std::string(*found)},
+          start);
     }
     into = *value;
     return true;
@@ -475,11 +478,12 @@ class Importer {
   bool ReadColour(Rgb& into, const Where& item) {
     const std::size_t start = cursor_.Position();
     const std::optional<std::string_view> found = cursor_.Field();
-    if (!found) return EndOfFile({.problem = CoreProblem::kValueMissing, .where = item});
+    if (!found) return EndOfFile({.problem = values_problem::kValueMissing, .where = item});
     const std::optional<Rgb> value = ParseColour(*found);
     if (!value) {
       return Refuse(
-          {.problem = CoreProblem::kNotAColour, .where = item, .text = std::string(*found)}, start);
+          {.problem = values_problem::kNotAColour, .where = item, .text = std::string(*found)},
+          start);
     }
     into = *value;
     return true;
@@ -521,11 +525,11 @@ ImportResult ImportValuesContent(const Result<FileContent>& content, const std::
                                  const EditorModel& base, const std::filesystem::path& folder,
                                  const ImportPictureCheck& check) {
   if (!content) {
-    return CoreError{.problem = CoreProblem::kValuesFileUnreadable,
+    return CoreError{.problem = values_problem::kValuesFileUnreadable,
                      .text = content.error().message};
   }
   if (content->size > kValuesFileLimit) {
-    return CoreError{.problem = CoreProblem::kValuesFileTooLarge,
+    return CoreError{.problem = values_problem::kValuesFileTooLarge,
                      .where = {.file = name},
                      .expected = kValuesFileLimit};
   }
@@ -537,15 +541,10 @@ ImportResult ImportValuesContent(const Result<FileContent>& content, const std::
 }  // namespace
 
 bool IsInvalidValuesFile(const CoreError& refusal) {
-  switch (refusal.problem) {
-    case CoreProblem::kNotValuesFile:
-    case CoreProblem::kUtf8ByteOrderMark:
-    case CoreProblem::kUtf16:
-    case CoreProblem::kUnknownSection:
-      return true;
-    default:
-      return false;
-  }
+  const Problem problem = refusal.problem;
+  return problem == values_problem::kNotValuesFile ||
+         problem == values_problem::kUtf8ByteOrderMark || problem == values_problem::kUtf16 ||
+         problem == values_problem::kUnknownSection;
 }
 
 std::optional<CoreError> CheckImportedPicture(int slot, const EditorModel& model,
@@ -554,7 +553,7 @@ std::optional<CoreError> CheckImportedPicture(int slot, const EditorModel& model
   std::error_code ec;
   // A NUL would cut the path the system sees; such a path names no file.
   if (text.find('\0') != std::string::npos || !std::filesystem::exists(path, ec)) {
-    return CoreError{.problem = CoreProblem::kPictureMissing, .where = {.file = text}};
+    return CoreError{.problem = rom_problem::kPictureMissing, .where = {.file = text}};
   }
   if (slot == 0) return std::nullopt;
   return CheckPicture(slot, model.slot(slot), path);

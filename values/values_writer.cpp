@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "base/layout.h"
 #include "base/output_file.h"
+#include "rom/layout.h"
 #include "rom/league_rules.h"
 #include "values/values_format.h"
 

@@ -7,61 +7,71 @@
 namespace rinkedit {
 namespace {
 
-// Every problem has its sentence: one line, every placeholder known.
-TEST(CoreError, EveryProblemIsWordedOnOneLine) {
-  for (int i = 0; i <= static_cast<int>(CoreProblem::kPlayersAfterUnnamed); ++i) {
-    const CoreError error{.problem = static_cast<CoreProblem>(i),
-                          .where = {.team = 3, .team_name = "X", .field = 8, .line = 4},
-                          .text = "t",
-                          .left_out = {{5, "A"}}};
-    const std::string text = Describe(error);
-    SCOPED_TRACE("problem " + std::to_string(i) + ": " + text);
-    EXPECT_FALSE(text.empty());
-    EXPECT_EQ(text.find('{'), std::string::npos);
-    EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
-  }
-}
+using problem_kind_detail::AreWellFormed;
 
-// Counts and ranges read as a user would write them.
-TEST(CoreError, CountsAndRangesAgreeInNumber) {
+// A layer's own placeholder, as rom/ and values/ word theirs.
+std::string Shade(const CoreError& error) {
+  return error.where.kit == 0 ? "home" : "away";
+}
+constexpr ProblemPart kTestParts[] = {{"shade", Shade}};
+
+constexpr ProblemKind kRange{"{team label}: {players} and {named players} are left out"};
+constexpr ProblemKind kSizes{"{line}{file} is {found:bytes}, {over:bytes} over {expected:bytes}"};
+constexpr ProblemKind kLayerWords{"the {shade} kit of {team} at {found:hex}: {quoted text}.",
+                                  kTestParts};
+constexpr ProblemKind kSameWords{"the {shade} kit of {team} at {found:hex}: {quoted text}.",
+                                 kTestParts};
+
+// Words that would give a broken sentence do not compile: ProblemKind's
+// constructor asks the same of every kind.
+static_assert(!AreWellFormed("{team}: {field} at {at}", kTestParts));  // {field} is rom's
+static_assert(AreWellFormed("the {shade} kit", kTestParts));
+static_assert(!AreWellFormed("the {shade} kit", {}));
+static_assert(!AreWellFormed("two\nlines", {}));
+static_assert(!AreWellFormed("a {team brace", {}));
+static_assert(!AreWellFormed("a team} brace", {}));
+static_assert(!AreWellFormed("{{team}}", {}));
+constexpr ProblemPart kShadowing[] = {{"team", Shade}};
+static_assert(!AreWellFormed("{shade}", kShadowing));
+
+TEST(CoreError, DescribeFillsCommonAndLayerPlaceholders) {
   const struct {
     CoreError error;
     std::string text;
   } cases[] = {
-      {{.problem = CoreProblem::kRomRosterGap,
-        .where = {.team = 2, .team_name = "B", .player = 3},
+      {{.problem = kRange,
+        .where = {.team = 4, .team_name = "DUNMARROW"},
         .first = 4,
-        .last = 4},
-       "team 2: B's player 3 has no name; a save ends the roster there and leaves out player 4"},
-      {{.problem = CoreProblem::kRomRosterGap,
-        .where = {.team = 2, .team_name = "B", .player = 3},
+        .last = 4,
+        .left_out = {{6, "C. DAHL"}}},
+       "team 4 (DUNMARROW): player 4 and player 6 C. DAHL are left out"},
+      {{.problem = kRange,
+        .where = {.team = 4, .team_name = "X"},
         .first = 4,
-        .last = 5},
-       "team 2: B's player 3 has no name; a save ends the roster there and leaves out players 4 "
-       "to 5"},
-      {{.problem = CoreProblem::kPictureOverRoom,
-        .where = {.slot = 5, .slot_label = "L", .file = "p.bpg"},
-        .expected = 10,
-        .found = 11},
-       "slot 5 (L): p.bpg is 11 bytes, 1 byte over the 10 bytes the slot can take"},
-      {{.problem = CoreProblem::kFieldPastEnd,
-        .where = {.team = 1, .field = 8, .at = 4194303},
-        .size = 1},
-       "team 1: skills at 4194303 (1 byte) runs past the end of the image"},
-      {{.problem = CoreProblem::kTeamEntryBelowBase,
-        .where = {.team = 5},
-        .expected = 0x800000,
-        .found = 0x7FFFFC},
-       "team 5: the team table entry 0x7FFFFC is below 0x800000"},
-      {{.problem = CoreProblem::kTooManyPlayers,
-        .where = {.team = 1, .team_name = "A"},
-        .expected = 32,
-        .found = 33,
-        .left_out = {{33, "Z"}}},
-       "team 1 (A): the values file lists 33 players, and a roster holds at most 32; the import "
-       "leaves out 1 player: 33 Z"},
+        .last = 6,
+        .left_out = {{4, "A"}, {5, "B"}, {6, "C"}}},
+       "team 4 (X): players 4 to 6 and players 4 A, 5 B and 6 C are left out"},
+      {{.problem = kSizes, .where = {.file = "p.bpg", .line = 3}, .expected = 10, .found = 11},
+       "line 3: p.bpg is 11 bytes, 1 byte over 10 bytes"},
+      {{.problem = kSizes, .where = {.file = "p.bpg"}, .expected = 1, .found = 12},
+       "p.bpg is 12 bytes, 11 bytes over 1 byte"},
+      {{.problem = kLayerWords, .where = {.team = 2, .kit = 1}, .found = 0x80A2F4, .text = "a\tb"},
+       "the away kit of team 2 at 0x80A2F4: \"a\\x09b\"."},
+      {{.problem = kLayerWords,
+        .where = {.team = 2},
+        .found = 0x800000,
+        .text = std::string(41, 'n')},
+       "the home kit of team 2 at 0x800000: \"" + std::string(40, 'n') + "...\"."},
   };
   for (const auto& c : cases) EXPECT_EQ(Describe(c.error), c.text);
+}
+
+// Two kinds are two problems, even in the same words.
+TEST(CoreError, KindsAreToldApartByIdentity) {
+  const CoreError error{.problem = kLayerWords};
+  EXPECT_EQ(error.problem, kLayerWords);
+  EXPECT_NE(error.problem, kSameWords);
+  EXPECT_EQ(Describe(error), Describe(CoreError{.problem = kSameWords}));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "base/layout.h"
+#include "rom/layout.h"
 #include "rom/rom_loader.h"
 #include "sample/sample_rom.h"
 #include "tests/cli/cli_run.h"

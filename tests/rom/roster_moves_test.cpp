@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rom/league_rules.h"
+#include "rom/roster_problems.h"
 
 namespace rinkedit {
 namespace {
@@ -226,45 +227,45 @@ TEST(RosterMovesTest, RefusalsNameTheTeamThePlayersAndTheRule) {
     std::string team1;
     std::string team2;
     Operation operation;
-    CoreProblem problem;
+    Problem problem;
     std::string message;  // the message, or its start
   };
   const Refusal refusals[] = {
       {"insert into a full roster", kFull, "", [](auto& m) { return InsertPlayer(m, 1, 3); },
-       CoreProblem::kRosterFull,
+       rom_problem::kRosterFull,
        "team 1 (T1): the roster holds 32 named players, and 1 more would push player 32 y past "
        "slot 32; nothing was changed"},
       {"move into a full team", "AB", kFull,
        [](auto& m) {
          return MoveToTeam(m, 1, {1, 2}, 2);
        },
-       CoreProblem::kRosterFull,
+       rom_problem::kRosterFull,
        "team 2 (T2): the roster holds 32 named players, and 2 more would push players 31 x and "
        "32 y past slot 32; nothing was changed"},
       {"a goalkeeper moved above a skater", "ABCxy", "",
-       [](auto& m) { return ShiftPlayers(m, 1, {4}, -1); }, CoreProblem::kGoalkeeperBlockBroken,
+       [](auto& m) { return ShiftPlayers(m, 1, {4}, -1); }, rom_problem::kGoalkeeperBlockBroken,
        "team 1 (T1): player 4 C would come after a goalkeeper, and the goalkeepers end the "
        "roster in one block with player 32; nothing was changed"},
       {"a skater traded for a goalkeeper", "ABCxy", "DEz",
-       [](auto& m) { return TradePlayers(m, 1, {1}, 2, {3}); }, CoreProblem::kGoalkeeperBlockBroken,
+       [](auto& m) { return TradePlayers(m, 1, {1}, 2, {3}); }, rom_problem::kGoalkeeperBlockBroken,
        "team 1 (T1): players 2 B and 3 C would come after a goalkeeper, and the goalkeepers end "
        "the roster in one block with player 32; nothing was changed"},
       {"a named player moved past the roster end", "AB.", "",
-       [](auto& m) { return ShiftPlayers(m, 1, {2}, 1); }, CoreProblem::kNamedAfterRosterEnd,
+       [](auto& m) { return ShiftPlayers(m, 1, {2}, 1); }, rom_problem::kNamedAfterRosterEnd,
        "team 1 (T1): player 3 B would come after player 2, who has no name and ends the roster; "
        "nothing was changed"},
       {"trade between a full and an empty team", kFull, "",
-       [](auto& m) { return TradePlayers(m, 1, {1}, 2, {1}); }, CoreProblem::kNamedAfterRosterEnd,
+       [](auto& m) { return TradePlayers(m, 1, {1}, 2, {1}); }, rom_problem::kNamedAfterRosterEnd,
        "team 1 (T1): players 2 B, 3 C, 4 D"},
       {"a trade of unequal counts", "ABCxy", "DEz",
        [](auto& m) {
          return TradePlayers(m, 1, {1, 2}, 2, {1});
        },
-       CoreProblem::kTradeCounts,
+       rom_problem::kTradeCounts,
        "team 1 (T1) would give 2 players and team 2 (T2) 1: a trade exchanges as many players "
        "as it takes; nothing was changed"},
       {"a move to the same team", "ABCxy", "", [](auto& m) { return MoveToTeam(m, 1, {1}, 1); },
-       CoreProblem::kMoveToSameTeam,
+       rom_problem::kMoveToSameTeam,
        "team 1 (T1): the players are already in this team; choose another team"},
   };
   for (const Refusal& r : refusals) {

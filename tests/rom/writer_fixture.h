@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "base/layout.h"
 #include "data/slot_table.h"
+#include "rom/layout.h"
 #include "rom/rom_writer.h"
 #include "tests/support/bpeg_picture.h"
 #include "tests/support/sample_rom.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/layout.h"
+#include "rom/layout.h"
 
 namespace rinkedit::testing {
 

@@ -9,6 +9,7 @@
 #include "rom/league_rules.h"
 #include "tests/support/sample_rom.h"
 #include "values/csv_table.h"
+#include "values/spreadsheet_problems.h"
 
 namespace rinkedit {
 namespace {
@@ -48,7 +49,7 @@ TEST(CsvTableTest, RefusesQuotesLeftOpenOrFollowedByText) {
             "line 2: a quoted field is not closed before the end of the file");
   const CoreResult<std::vector<CsvRecord>> after = ReadCsv("a,b\n\"x\"y,2\n");
   ASSERT_FALSE(after.ok());
-  EXPECT_EQ(after.error().problem, CoreProblem::kCsvTextAfterQuote);
+  EXPECT_EQ(after.error().problem, values_problem::kCsvTextAfterQuote);
   EXPECT_EQ(after.error().where.line, 2);
 }
 

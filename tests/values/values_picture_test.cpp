@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "rom/picture_check.h"
+#include "rom/picture_problems.h"
 #include "tests/support/bpeg_picture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/values/values_fixture.h"
@@ -51,33 +52,33 @@ TEST(CheckPicture, TestsInOrderAndSaysWhatItFound) {
   struct Case {
     int slot;
     const char* name;
-    std::optional<CoreProblem> problem;
+    std::optional<Problem> problem;
     std::string reason;  // after the path; empty: only the problem is compared
   };
   const Case cases[] = {
       {1, "slot1-exact", std::nullopt, ""},
-      {1, "slot1-over", CoreProblem::kPictureTooBig,
+      {1, "slot1-over", rom_problem::kPictureTooBig,
        " is 24633 bytes, 1 byte more than the 24632 bytes slot 1 (menu arena background) can "
        "take"},
-      {1, "lower-magic", CoreProblem::kPictureNoMagic, " does not begin with \"BPEG\""},
+      {1, "lower-magic", rom_problem::kPictureNoMagic, " does not begin with \"BPEG\""},
       // Dimensions decide first; the file's and the slot's, in pixels.
-      {1, "narrow-and-big", CoreProblem::kWrongDimensions,
+      {1, "narrow-and-big", rom_problem::kWrongDimensions,
        " is 304x240 pixels; the picture in slot 1 (menu arena background) is 320x240 pixels"},
-      {2, "tall", CoreProblem::kWrongDimensions, ""},
+      {2, "tall", rom_problem::kWrongDimensions, ""},
       {20, "logo-huge", std::nullopt, ""},  // team logos are repacked: no size limit
       {43, "slot43-limit", std::nullopt, ""},
-      {43, "slot43-over", CoreProblem::kPictureTooBig, ""},  // its last 4 bytes are slot 44's
+      {43, "slot43-over", rom_problem::kPictureTooBig, ""},  // its last 4 bytes are slot 44's
       {10, "slot43-over", std::nullopt, ""},                 // slot 10 holds 58,676 bytes
-      {1, "short", CoreProblem::kPictureHeaderShort,
+      {1, "short", rom_problem::kPictureHeaderShort,
        " is 5 bytes, shorter than a picture header (97 bytes)"},
-      {1, "header-cut", CoreProblem::kPictureHeaderShort, ""},  // the quantiser is byte 96
-      {1, "quantiser-31", CoreProblem::kPictureNoQuality,
+      {1, "header-cut", rom_problem::kPictureHeaderShort, ""},  // the quantiser is byte 96
+      {1, "quantiser-31", rom_problem::kPictureNoQuality,
        " has quantiser 31, which has no quality"},
-      {20, "quantiser-31", CoreProblem::kPictureNoQuality, ""},  // logos too: the writer needs it
-      {1, "missing", CoreProblem::kPictureUnreadable, ""},
-      {1, ".", CoreProblem::kPictureUnreadable, ""},  // a folder
+      {20, "quantiser-31", rom_problem::kPictureNoQuality, ""},  // logos too: the writer needs it
+      {1, "missing", rom_problem::kPictureUnreadable, ""},
+      {1, ".", rom_problem::kPictureUnreadable, ""},  // a folder
 #ifndef _WIN32
-      {1, "fifo", CoreProblem::kPictureUnreadable, ""},  // never opened: no writer would ever come
+      {1, "fifo", rom_problem::kPictureUnreadable, ""},  // never opened: no writer would ever come
 #endif
   };
   for (const Case& c : cases) {
@@ -133,10 +134,10 @@ TEST(ImportValues, PicturePathsAreCheckedClearedAndReported) {
   for (const int slot : {2, 3, 4, 8, 43, 50}) EXPECT_EQ(model.slot_file(slot), "") << slot;
 
   const std::vector<ClearedPicture>& cleared = result.value().cleared_pictures;
-  const std::pair<int, CoreProblem> expected[] = {
-      {2, CoreProblem::kPictureNoMagic},   {3, CoreProblem::kWrongDimensions},
-      {4, CoreProblem::kPictureNoQuality}, {8, CoreProblem::kPictureTooBig},
-      {43, CoreProblem::kPictureTooBig},   {50, CoreProblem::kPictureMissing},
+  const std::pair<int, Problem> expected[] = {
+      {2, rom_problem::kPictureNoMagic},   {3, rom_problem::kWrongDimensions},
+      {4, rom_problem::kPictureNoQuality}, {8, rom_problem::kPictureTooBig},
+      {43, rom_problem::kPictureTooBig},   {50, rom_problem::kPictureMissing},
   };
   ASSERT_EQ(cleared.size(), std::size(expected));
   for (std::size_t i = 0; i < cleared.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/values/values_fixture.h"
 #include "values/comment_filter.h"
+#include "values/values_problems.h"
 #include "values/values_reader.h"
 #include "values/values_writer.h"
 
@@ -81,7 +82,7 @@ TEST(ImportValues, RoundTripExceptions) {
   model.team(2).name = "NEW,YORK";
   const ImportResult split = Import(ExportValues(model), FixtureModel());
   ASSERT_FALSE(split);
-  EXPECT_EQ(split.error().problem, CoreProblem::kSectionLength);
+  EXPECT_EQ(split.error().problem, values_problem::kSectionLength);
 }
 
 // A comment as the game shows it, unchanged in the file, keeps the bytes after
@@ -243,7 +244,7 @@ TEST(ImportValuesFile, AFileLongerThanTheLimitIsRefused) {
   std::ofstream(path, std::ios::binary | std::ios::app) << "\n";
   const ImportResult over = ImportValuesFile(path, FixtureModel(), AcceptAll);
   ASSERT_FALSE(over);
-  EXPECT_EQ(over.error().problem, CoreProblem::kValuesFileTooLarge);
+  EXPECT_EQ(over.error().problem, values_problem::kValuesFileTooLarge);
   EXPECT_EQ(Describe(over.error()),
             path.string() +
                 " is larger than 1048576 bytes (1 MiB), the most a values file may hold; a full "
@@ -254,7 +255,7 @@ struct MalformedCase {
   const char* name;
   // Changes the lines of the fixture's export.
   void (*edit)(std::vector<std::string>& lines);
-  CoreProblem problem;
+  Problem problem;
   const char* found;  // a piece of the message
 };
 
@@ -272,86 +273,86 @@ void TruncateAfter(std::vector<std::string>& lines, std::string_view line, int k
 }
 
 const MalformedCase kMalformed[] = {
-    {"BadHeader", [](auto& l) { l[0] = "Mardo Pekk editor v1.1"; }, CoreProblem::kNotValuesFile,
+    {"BadHeader", [](auto& l) { l[0] = "Mardo Pekk editor v1.1"; }, values_problem::kNotValuesFile,
      "line 1: the first line is not the values file's header line \"Mardo Pekk editor v1.0 by "
      "Quon of Zentra and Lumikavann of Tolvane\", found \"Mardo Pekk editor v1.1\""},
     {"Utf8ByteOrderMark", [](auto& l) { l[0] = "\xEF\xBB\xBF" + l[0]; },
-     CoreProblem::kUtf8ByteOrderMark, "line 1: the file begins with a UTF-8 byte order mark"},
-    {"Utf16WithMark", [](auto& l) { l[0] = "\xFF\xFE" + l[0]; }, CoreProblem::kUtf16,
+     values_problem::kUtf8ByteOrderMark, "line 1: the file begins with a UTF-8 byte order mark"},
+    {"Utf16WithMark", [](auto& l) { l[0] = "\xFF\xFE" + l[0]; }, values_problem::kUtf16,
      "line 1: the file is UTF-16 text (its first bytes are FF FE)"},
-    {"Utf16BigEndian", [](auto& l) { l[0] = std::string("\0M\0a", 4); }, CoreProblem::kUtf16,
+    {"Utf16BigEndian", [](auto& l) { l[0] = std::string("\0M\0a", 4); }, values_problem::kUtf16,
      "(its first bytes are 00 4D)"},
-    {"Utf16WithoutMark", [](auto& l) { l[0] = std::string("M\0a\0", 4); }, CoreProblem::kUtf16,
+    {"Utf16WithoutMark", [](auto& l) { l[0] = std::string("M\0a\0", 4); }, values_problem::kUtf16,
      "(its first bytes are 4D 00)"},
-    {"NoHeader", [](auto& l) { l.clear(); }, CoreProblem::kNotValuesFile, "line 1:"},
+    {"NoHeader", [](auto& l) { l.clear(); }, values_problem::kNotValuesFile, "line 1:"},
     {"SectionCase", [](auto& l) { ReplaceLine(l, "[Team names]", "[team names]"); },
-     CoreProblem::kUnknownSection, "line 9: \"[team names]\" is not a section header"},
+     values_problem::kUnknownSection, "line 9: \"[team names]\" is not a section header"},
     {"BracketAfterComma", [](auto& l) { l[2] = ";General,[comments]"; },
-     CoreProblem::kUnknownSection, "line 3:"},
+     values_problem::kUnknownSection, "line 3:"},
     {"EndInsideNames", [](auto& l) { TruncateAfter(l, "[Team names]", 20); },
-     CoreProblem::kValueMissing, "inside [Team names] (begun at line 9): the name of team 21"},
+     values_problem::kValueMissing, "inside [Team names] (begun at line 9): the name of team 21"},
     {"EndInsideComments", [](auto& l) { TruncateAfter(l, "[Team comments]", 111); },
-     CoreProblem::kValueMissing, "comment 4 of team 28 is missing"},
+     values_problem::kValueMissing, "comment 4 of team 28 is missing"},
     // A line too few or too many is refused, not read as the next team's value.
     {"NamesOneShort", [](auto& l) { EraseAfter(l, "[Team names]", 11); },
-     CoreProblem::kSectionLength, "line 9: [Team names] holds 27 names and must hold 28"},
+     values_problem::kSectionLength, "line 9: [Team names] holds 27 names and must hold 28"},
     {"NamesOneLong", [](auto& l) { InsertAfter(l, "[Team names]", 11, "EXTRA"); },
-     CoreProblem::kSectionLength, "[Team names] holds 29 names and must hold 28"},
+     values_problem::kSectionLength, "[Team names] holds 29 names and must hold 28"},
     {"NamesOneShortNoEmptyLine",
      [](auto& l) {
        EraseAfter(l, "[Team names]", 11);
        EraseAfter(l, "[Team names]", 28);  // the empty line before [Franchise names]
      },
-     CoreProblem::kSectionLength, "holds 27 names"},
+     values_problem::kSectionLength, "holds 27 names"},
     {"SkillsOneLong", [](auto& l) { InsertAfter(l, "[Team skills]", 1, "1,2,3,4,5"); },
-     CoreProblem::kSectionLength, "[Team skills] holds 145 skills and must hold 140"},
+     values_problem::kSectionLength, "[Team skills] holds 145 skills and must hold 140"},
     {"ColoursOneShort", [](auto& l) { EraseAfter(l, "[Team colours]", 224); },
-     CoreProblem::kSectionLength, "[Team colours] holds 446 colours and must hold 448"},
+     values_problem::kSectionLength, "[Team colours] holds 446 colours and must hold 448"},
     {"PathsOneLong", [](auto& l) { InsertAfter(l, "[BPEG]", 1, "extra.bpeg"); },
-     CoreProblem::kSectionLength, "[BPEG] holds 92 paths and must hold 91"},
+     values_problem::kSectionLength, "[BPEG] holds 92 paths and must hold 91"},
     {"CommentsOneShort", [](auto& l) { EraseAfter(l, "[Team comments]", 1); },
-     CoreProblem::kSectionLength, "[Team comments] holds 111 comment lines and must hold 112"},
-    {"CommentsOneLongAtTheEnd", [](auto& l) { l.back() = "ONE MORE"; }, CoreProblem::kSectionLength,
-     "[Team comments] holds 113 comment lines"},
+     values_problem::kSectionLength, "[Team comments] holds 111 comment lines and must hold 112"},
+    {"CommentsOneLongAtTheEnd", [](auto& l) { l.back() = "ONE MORE"; },
+     values_problem::kSectionLength, "[Team comments] holds 113 comment lines"},
     {"EndInTeamSearch", [](auto& l) { TruncateAfter(l, "Team 4", 0); },
-     CoreProblem::kTeamLineMissing, "the line \"Team 5\" was not found"},
+     values_problem::kTeamLineMissing, "the line \"Team 5\" was not found"},
     {"TeamLineMissing", [](auto& l) { ReplaceLine(l, "Team 9", "Team 09"); },
-     CoreProblem::kTeamLineMissing, "\"Team 9\""},
+     values_problem::kTeamLineMissing, "\"Team 9\""},
     {"EndInsidePlayerLine",
      [](auto& l) {
        TruncateAfter(l, "Team 2", 1);
        l.back() = "1,2,3";
      },
-     CoreProblem::kValueMissing, "stat 4 of player 1 of team 2 is missing"},
+     values_problem::kValueMissing, "stat 4 of player 1 of team 2 is missing"},
     {"Number256", [](auto& l) { ReplaceLine(l, "3,4,5,6,7", "3,4,256,6,7"); },
-     CoreProblem::kNotANumber,
+     values_problem::kNotANumber,
      "line 70: skill 4 of team 1 must be a whole number from 0 to 255, "
      "found \"256\""},
     {"NumberMinusOne", [](auto& l) { ReplaceLine(l, "3,4,5,6,7", "3,-1,5,6,7"); },
-     CoreProblem::kNotANumber, "found \"-1\""},
+     values_problem::kNotANumber, "found \"-1\""},
     {"NumberAbc", [](auto& l) { ReplaceLine(l, "3,4,5,6,7", "3,4,5,6,abc"); },
-     CoreProblem::kNotANumber, "found \"abc\""},
+     values_problem::kNotANumber, "found \"abc\""},
     {"NumberEmpty", [](auto& l) { ReplaceLine(l, "3,4,5,6,7", "3,4,,6,7"); },
-     CoreProblem::kNotANumber, "found \"\""},
+     values_problem::kNotANumber, "found \"\""},
     {"NumberFraction", [](auto& l) { ReplaceLine(l, "3,4,5,6,7", "3,4,5.0,6,7"); },
-     CoreProblem::kNotANumber, "found \"5.0\""},
+     values_problem::kNotANumber, "found \"5.0\""},
     {"ColourFiveDigits", [](auto& l) { ReplaceLine(l, "010314,010758", "12345,010758"); },
-     CoreProblem::kNotAColour,
+     values_problem::kNotAColour,
      "line 100: the start colour of section 1 of the home kit of team 1 must be six"},
     {"ColourNotHex", [](auto& l) { ReplaceLine(l, "010314,010758", "010314,GGGGGG"); },
-     CoreProblem::kNotAColour, "found \"GGGGGG\""},
+     values_problem::kNotAColour, "found \"GGGGGG\""},
     {"StatOneOf255",
      [](auto& l) {
        ReplaceLine(l, "11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,PLAYER 1-1",
                    "255,12,13,14,15,16,17,18,19,20,21,22,23,24,25,PLAYER 1-1");
      },
-     CoreProblem::kStat1Is255, "line 327: stat 1 of player 1 of team 1 may not be 255"},
+     values_problem::kStat1Is255, "line 327: stat 1 of player 1 of team 1 may not be 255"},
     {"NulInName",
      [](auto& l) {
        ReplaceLine(l, "11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,PLAYER 1-1",
                    std::string("11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,AB\0CD", 50));
      },
-     CoreProblem::kNulInName, "found \"AB\\x00CD\""},
+     values_problem::kNulInName, "found \"AB\\x00CD\""},
 };
 
 void PrintTo(const MalformedCase& c, std::ostream* os) {

@@ -4,7 +4,7 @@
 #include <QSortFilterProxyModel>
 #include <algorithm>
 
-#include "base/layout.h"
+#include "rom/layout.h"
 #include "ui/actions/bulk_values.h"
 #include "ui/edit/field_watch.h"
 #include "ui/edit/model_editor.h"

@@ -1,6 +1,6 @@
 #include "ui/edit/selection.h"
 
-#include "base/layout.h"
+#include "rom/layout.h"
 #include "ui/edit/model_editor.h"
 
 namespace rinkedit {

@@ -11,8 +11,8 @@
 
 #include <array>
 
-#include "base/layout.h"
 #include "rom/colour.h"
+#include "rom/layout.h"
 #include "ui/edit/model_change.h"
 #include "ui/pages/page.h"
 

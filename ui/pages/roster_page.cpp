@@ -10,7 +10,7 @@
 #include <QSortFilterProxyModel>
 #include <QVBoxLayout>
 
-#include "base/layout.h"
+#include "rom/layout.h"
 #include "ui/actions/roster_actions.h"
 #include "ui/edit/field_watch.h"
 #include "ui/edit/model_editor.h"

@@ -12,7 +12,7 @@
 #include <array>
 #include <vector>
 
-#include "base/layout.h"
+#include "rom/layout.h"
 #include "rom/league_rules.h"
 #include "ui/edit/model_change.h"
 #include "ui/tables/roster_model.h"

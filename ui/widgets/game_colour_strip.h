@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <array>
 
-#include "base/layout.h"
 #include "rom/colour.h"
+#include "rom/layout.h"
 
 namespace rinkedit {
 

@@ -9,10 +9,10 @@
 #include <QFileInfo>
 #include <QStatusBar>
 
-#include "base/layout.h"
 #include "base/version.h"
 #include "data/slot_table.h"
 #include "patch/checksums.h"
+#include "rom/layout.h"
 #include "rom/league_rules.h"
 #include "tests/support/bpeg_picture.h"
 #include "tests/support/sample_rom.h"

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/layout.h"
 #include "base/printable.h"
 #include "base/version.h"
+#include "rom/layout.h"
 #include "rom/league_rules.h"
 #include "web/bindings/web_session.h"
 

@@ -14,13 +14,9 @@
 
 namespace rinkedit {
 
-PlayersFileActions::PlayersFileActions(ModelEditor& editor, Platform& platform, FieldWatch& fields,
-                                       std::function<QString()> loaded_rom, QWidget* window)
-    : QObject(window),
-      editor_(editor),
-      platform_(platform),
-      fields_(fields),
-      loaded_rom_(std::move(loaded_rom)) {
+PlayersFileActions::PlayersFileActions(const PageContext& context, const EditorState& state,
+                                       QWidget* window)
+    : QObject(window), context_(context), state_(state) {
   act_export = new QAction(tr("Export &players…"), window);
   act_export->setObjectName(QStringLiteral("act_exportplayers"));
   act_export->setToolTip(tr("Write every named player to a CSV file for spreadsheet programs"));
@@ -33,46 +29,42 @@ PlayersFileActions::PlayersFileActions(ModelEditor& editor, Platform& platform, 
 }
 
 void PlayersFileActions::ExportPlayers() {
-  fields_.StoreFieldBeingEdited();
+  context_.fields.StoreFieldBeingEdited();
   SaveFileRequest dialog;
   dialog.title = tr("Export players");
   dialog.mask = QStringLiteral("*.csv");
   dialog.description = tr("Players spreadsheet (CSV)");
   dialog.default_suffix = QStringLiteral("csv");
-  const QString chosen = platform_.SaveFile(dialog);
+  const QString chosen = context_.platform.SaveFile(dialog);
   if (!NamesFile(chosen)) return;
-  const std::vector<InputFile> inputs = {{FilePath(loaded_rom_()), "the loaded ROM"}};
-  if (Status saved = SavePlayers(FilePath(chosen), editor_.model(), inputs); !saved) {
-    MessageRequest box;
-    box.title = tr("Players not exported");
-    box.prompt =
-        tr("The players spreadsheet was not written:\r%1").arg(MessageText(saved.error().message));
-    box.icon = MessageIcon::Error;
-    platform_.ShowMessage(box);
+  const std::vector<InputFile> inputs = {{FilePath(state_.loaded_path), "the loaded ROM"}};
+  if (Status saved = SavePlayers(FilePath(chosen), context_.model, inputs); !saved) {
+    context_.platform.ShowRefusal(
+        {tr("Players not exported"), tr("The players spreadsheet was not written:\r%1")
+                                         .arg(MessageText(saved.error().message))});
   }
 }
 
 void PlayersFileActions::ImportPlayers() {
-  fields_.StoreFieldBeingEdited();
+  context_.fields.StoreFieldBeingEdited();
   OpenFileRequest dialog;
   dialog.title = tr("Import players");
   dialog.mask = QStringLiteral("*.csv");
   dialog.description = tr("Players spreadsheet (CSV)");
   dialog.folder = QDir::currentPath();
-  const QString chosen = platform_.OpenFile(dialog);
+  const QString chosen = context_.platform.OpenFile(dialog);
   if (!NamesFile(chosen)) return;
-  CoreResult<PlayersImport> imported = ImportPlayersFile(FilePath(chosen), editor_.model());
+  CoreResult<PlayersImport> imported = ImportPlayersFile(FilePath(chosen), context_.model);
   if (!imported) {
-    MessageRequest box;
-    box.title = tr("Players not imported");
-    box.prompt = tr("%1 was not imported:\r%2\r\rNothing was changed.")
-                     .arg(QFileInfo(chosen).fileName(), MessageText(Describe(imported.error())));
-    box.icon = MessageIcon::Error;
-    platform_.ShowMessage(box);
+    context_.platform.ShowRefusal(
+        {tr("Players not imported"),
+         tr("%1 was not imported:\r%2\r\rNothing was changed.")
+             .arg(QFileInfo(chosen).fileName(), MessageText(Describe(imported.error())))});
     return;
   }
-  editor_.ApplyLeagueChange(std::move(imported).value().model,
-                            tr("import of players from %1").arg(QFileInfo(chosen).fileName()));
+  context_.editor.ApplyLeagueChange(
+      std::move(imported).value().model,
+      tr("import of players from %1").arg(QFileInfo(chosen).fileName()));
 }
 
 }  // namespace rinkedit

@@ -7,23 +7,20 @@
 #include <QAction>
 #include <QObject>
 #include <QString>
-#include <functional>
+
+#include "ui/edit/editor_state.h"
+#include "ui/pages/page.h"
 
 class QWidget;
 
 namespace rinkedit {
 
-class FieldWatch;
-class ModelEditor;
-class Platform;
-
 class PlayersFileActions : public QObject {
   Q_OBJECT
 
  public:
-  // `loaded_rom` gives the path of the loaded ROM, which an export never replaces.
-  PlayersFileActions(ModelEditor& editor, Platform& platform, FieldWatch& fields,
-                     std::function<QString()> loaded_rom, QWidget* window);
+  // `state` gives the loaded ROM file, which an export never replaces.
+  PlayersFileActions(const PageContext& context, const EditorState& state, QWidget* window);
 
   QAction* act_export = nullptr;  // act_exportplayers
   QAction* act_import = nullptr;  // act_importplayers
@@ -32,10 +29,8 @@ class PlayersFileActions : public QObject {
   void ImportPlayers();
 
  private:
-  ModelEditor& editor_;
-  Platform& platform_;
-  FieldWatch& fields_;
-  std::function<QString()> loaded_rom_;
+  const PageContext context_;
+  const EditorState& state_;
 };
 
 }  // namespace rinkedit

@@ -1,47 +1,75 @@
-// Exporting and importing the values file. The import reads into a copy of the
-// model (values/values_reader.h): the editor takes the new model only once the
-// whole file has been read, so a refused file changes nothing.
-#include <QApplication>
+#include "ui/actions/values_actions.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QStringList>
+#include <QVBoxLayout>
 #include <string>
 #include <vector>
 
 #include "rom/league_rules.h"
+#include "ui/edit/model_editor.h"
+#include "ui/edit/status_note.h"
 #include "ui/platform/core_message.h"
 #include "ui/platform/file_paths.h"
-#include "ui/window/main_window.h"
+#include "ui/platform/platform.h"
+#include "ui/widgets/widget_making.h"
 #include "values/export_losses.h"
-#include "values/values_parts.h"
 #include "values/values_reader.h"
 #include "values/values_writer.h"
 
 namespace rinkedit {
 
-void MainWindow::cmd_savevalues_Click() {
+ValuesFileActions::ValuesFileActions(const PageContext& context, const EditorState& state,
+                                     QWidget* parent)
+    : QObject(new QGroupBox(parent)), context_(context), state_(state) {
+  CreateFrame();
+}
+
+QGroupBox* ValuesFileActions::frame() const {
+  return static_cast<QGroupBox*>(parent());
+}
+
+void ValuesFileActions::CreateFrame() {
+  QGroupBox* values = frame();
+  NameFrame(values, "fr6", tr("Values file"));
+  export_button_ = Make<QPushButton>(values, "cmd_savevalues");
+  export_button_->setText(tr("Export values..."));
+  import_button_ = Make<QPushButton>(values, "cmd_loadvalues");
+  import_button_->setText(tr("Import values..."));
+  auto* column = new QVBoxLayout(values);
+  column->addWidget(export_button_);
+  column->addWidget(import_button_);
+  column->addStretch();
+  connect(export_button_, &QPushButton::clicked, this, &ValuesFileActions::cmd_savevalues_Click);
+  connect(import_button_, &QPushButton::clicked, this, &ValuesFileActions::cmd_loadvalues_Click);
+}
+
+std::vector<QWidget*> ValuesFileActions::TabOrder() const {
+  return {export_button_, import_button_};
+}
+
+void ValuesFileActions::cmd_savevalues_Click() {
   SaveFileRequest dialog;
   dialog.title = QStringLiteral("Select values file for save");
   dialog.mask = QStringLiteral("*.txt");
   dialog.description = QStringLiteral("Text file");
   dialog.default_suffix = QStringLiteral("TXT");
   dialog.confirm_overwrite = true;
-  const QString chosen = platform_.SaveFile(dialog);
+  const QString chosen = context_.platform.SaveFile(dialog);
   if (!NamesFile(chosen)) return;
   // The loaded ROM is never replaced by its values file.
-  const std::vector<InputFile> inputs = {{FilePath(input_label_->text()), "the loaded ROM"}};
-  if (Status saved = SaveValues(FilePath(chosen), state_.model, inputs); !saved) {
-    MessageRequest box;
-    box.title = tr("Values not exported");
-    box.prompt = tr("The values file was not written:\r%1")
-                     .arg(QString::fromStdString(saved.error().message));
-    box.icon = MessageIcon::Error;
-    platform_.ShowMessage(box);
+  const std::vector<InputFile> inputs = {{FilePath(state_.loaded_path), "the loaded ROM"}};
+  if (Status saved = SaveValues(FilePath(chosen), context_.model, inputs); !saved) {
+    context_.platform.ShowRefusal(
+        {tr("Values not exported"), tr("The values file was not written:\r%1")
+                                        .arg(QString::fromStdString(saved.error().message))});
     return;
   }
   // What the file cannot carry back is said once, every value in the detail.
-  const std::vector<std::string> losses = ExportLosses(state_.model);
+  const std::vector<std::string> losses = ExportLosses(context_.model);
   if (losses.empty()) return;
   MessageRequest box;
   box.title = tr("Not every value fits the values file");
@@ -50,18 +78,18 @@ void MainWindow::cmd_savevalues_Click() {
                    .arg(losses.size());
   for (const std::string& loss : losses) box.detail += QString::fromStdString(loss) + "\n";
   box.icon = MessageIcon::Information;
-  platform_.ShowMessage(box);
+  context_.platform.ShowMessage(box);
 }
 
-void MainWindow::cmd_loadvalues_Click() {
+void ValuesFileActions::cmd_loadvalues_Click() {
   ImportValues(false);
 }
 
-void MainWindow::ImportPartOfValues() {
+void ValuesFileActions::ImportPartOfValues() {
   ImportValues(true);
 }
 
-std::optional<ValuesChoice> MainWindow::ChooseValuesPart() {
+std::optional<ValuesChoice> ValuesFileActions::ChooseValuesPart() {
   ValuesChoice choice;
   ChoiceRequest teams;
   teams.title = tr("Import part of values");
@@ -69,9 +97,9 @@ std::optional<ValuesChoice> MainWindow::ChooseValuesPart() {
   teams.count = 0;
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     teams.items.push_back(
-        QStringLiteral("%1 %2").arg(t).arg(MessageText(state_.model.team(t).name)));
+        QStringLiteral("%1 %2").arg(t).arg(MessageText(context_.model.team(t).name)));
   }
-  const std::optional<std::vector<int>> chosen_teams = platform_.ChooseItems(teams);
+  const std::optional<std::vector<int>> chosen_teams = context_.platform.ChooseItems(teams);
   if (!chosen_teams) return std::nullopt;
   for (const int t : *chosen_teams) choice.teams[static_cast<std::size_t>(t)] = true;
 
@@ -83,57 +111,15 @@ std::optional<ValuesChoice> MainWindow::ChooseValuesPart() {
     parts.items.push_back(QString::fromLatin1(ValuesPartName(static_cast<ValuesPart>(p))));
     if (static_cast<ValuesPart>(p) != ValuesPart::kPictures) parts.initial.push_back(p);
   }
-  const std::optional<std::vector<int>> chosen_parts = platform_.ChooseItems(parts);
+  const std::optional<std::vector<int>> chosen_parts = context_.platform.ChooseItems(parts);
   if (!chosen_parts) return std::nullopt;
   for (const int p : *chosen_parts) choice.parts[static_cast<std::size_t>(p)] = true;
   return choice;
 }
 
-void MainWindow::ImportValues(bool part) {
-  MessageRequest ask;
-  ask.title = QStringLiteral("Import values?");
-  ask.prompt = QStringLiteral(
-      "Please note that importing values\rwill invalidate all your current work!\rMake sure you "
-      "save your work first!\rSo, all ready?");
-  ask.buttons = MessageButtons::YesNo;
-  ask.icon = MessageIcon::Question;
-  if (platform_.ShowMessage(ask) != MessageAnswer::Yes) return;
-
-  MessageRequest warn;
-  warn.title = QStringLiteral("Proceed at your own risk!");
-  warn.prompt = QStringLiteral(
-      "Note that the file parser is a bit dumb.\rIt does minimal checking, so if you\rmade a "
-      "mistake when editing the program\rmight crash or distort data!");
-  warn.icon = MessageIcon::Information;
-  platform_.ShowMessage(warn);
-
-  OpenFileRequest dialog;
-  dialog.title = QStringLiteral("Select values file for load");
-  dialog.mask = QStringLiteral("*.txt");
-  dialog.description = QStringLiteral("Text file");
-  dialog.folder = QDir::currentPath();
-  const QString chosen = platform_.OpenFile(dialog);
-  if (!NamesFile(chosen)) return;
-
-  ImportResult imported = ImportValuesFile(FilePath(chosen), state_.model);
-  if (!imported) {
-    const QString reason = QString::fromStdString(Describe(imported.error()));
-    MessageRequest box;
-    box.icon = MessageIcon::Error;
-    if (IsInvalidValuesFile(imported.error())) {
-      box.title = QStringLiteral("*bzzzzzt*!");
-      box.prompt = QStringLiteral("Invalid file!\r") + reason;
-    } else {
-      box.title = tr("Values not imported");
-      box.prompt = tr("%1 was not imported:\r%2\r\rNothing was changed.").arg(chosen, reason);
-    }
-    platform_.ShowMessage(box);
-    return;
-  }
-
+void ValuesFileActions::TellWhatWasLeftOut(const ImportedValues& imported) {
   // Named players the player lines leave out of a roster, all in one box.
-  if (const std::vector<CoreError>& left_out = imported.value().players_left_out;
-      !left_out.empty()) {
+  if (const std::vector<CoreError>& left_out = imported.players_left_out; !left_out.empty()) {
     QStringList lines;
     for (const CoreError& problem : left_out) lines << QString::fromStdString(Describe(problem));
     MessageRequest box;
@@ -141,17 +127,62 @@ void MainWindow::ImportValues(bool part) {
     box.prompt = tr("The values file leaves named players out of their rosters:\r%1")
                      .arg(lines.join(QStringLiteral("\r")));
     box.icon = MessageIcon::Information;
-    platform_.ShowMessage(box);
+    context_.platform.ShowMessage(box);
   }
 
   // Each picture path the import cleared, once, with the slot it was meant for.
-  for (const ClearedPicture& cleared : imported.value().cleared_pictures) {
+  for (const ClearedPicture& cleared : imported.cleared_pictures) {
     Refusal refusal = PictureRefusal(cleared.problem);
     refusal.detail = tr("[BPEG] entry of slot %1: %2\rThe entry was cleared.")
                          .arg(cleared.slot)
                          .arg(ShownPath(cleared.path));
-    platform_.ShowRefusal(refusal);
+    context_.platform.ShowRefusal(refusal);
   }
+}
+
+bool ValuesFileActions::AskToImport() {
+  MessageRequest ask;
+  ask.title = QStringLiteral("Import values?");
+  ask.prompt = QStringLiteral(
+      "Please note that importing values\rwill invalidate all your current work!\rMake sure you "
+      "save your work first!\rSo, all ready?");
+  ask.buttons = MessageButtons::YesNo;
+  ask.icon = MessageIcon::Question;
+  if (context_.platform.ShowMessage(ask) != MessageAnswer::Yes) return false;
+
+  MessageRequest warn;
+  warn.title = QStringLiteral("Proceed at your own risk!");
+  warn.prompt = QStringLiteral(
+      "Note that the file parser is a bit dumb.\rIt does minimal checking, so if you\rmade a "
+      "mistake when editing the program\rmight crash or distort data!");
+  warn.icon = MessageIcon::Information;
+  context_.platform.ShowMessage(warn);
+
+  return true;
+}
+
+void ValuesFileActions::ImportValues(bool part) {
+  if (!AskToImport()) return;
+  OpenFileRequest dialog;
+  dialog.title = QStringLiteral("Select values file for load");
+  dialog.mask = QStringLiteral("*.txt");
+  dialog.description = QStringLiteral("Text file");
+  dialog.folder = QDir::currentPath();
+  const QString chosen = context_.platform.OpenFile(dialog);
+  if (!NamesFile(chosen)) return;
+
+  ImportResult imported = ImportValuesFile(FilePath(chosen), context_.model);
+  if (!imported) {
+    const QString reason = QString::fromStdString(Describe(imported.error()));
+    context_.platform.ShowRefusal(
+        IsInvalidValuesFile(imported.error())
+            ? Refusal(QStringLiteral("*bzzzzzt*!"), QStringLiteral("Invalid file!\r") + reason)
+            : Refusal(tr("Values not imported"),
+                      tr("%1 was not imported:\r%2\r\rNothing was changed.").arg(chosen, reason)));
+    return;
+  }
+
+  TellWhatWasLeftOut(imported.value());
   // The goalkeeper rule is part of the import: one step; the change shows the
   // imported model on every page.
   EditorModel model = std::move(imported).value().model;
@@ -160,12 +191,14 @@ void MainWindow::ImportValues(bool part) {
     // The file was read and checked whole; only the chosen values are taken.
     const std::optional<ValuesChoice> choice = ChooseValuesPart();
     if (!choice) return;
-    model = TakeValues(state_.model, model, *choice);
+    model = TakeValues(context_.model, model, *choice);
     step = tr("import of part of %1").arg(QFileInfo(chosen).fileName());
   }
   const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(model);
-  ShowWarnings(DescribeMadeGoalkeepers(model, made));
-  editor_.Import(std::move(model), step);
+  if (const std::vector<std::string> lines = DescribeMadeGoalkeepers(model, made); !lines.empty()) {
+    ShowStatusLines(frame(), lines);
+  }
+  context_.editor.Import(std::move(model), step);
 }
 
 }  // namespace rinkedit

@@ -6,7 +6,12 @@
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <string>
+#include <vector>
+
+#include "base/printable.h"
 
 namespace rinkedit {
 
@@ -17,6 +22,15 @@ inline void ShowStatusNote(QWidget* from, const QString& note) {
       return;
     }
   }
+}
+
+// The core's lines as one note, each escaped as the window shows a core text,
+// joined by "; ": a load's warnings, the players an import made goalkeepers.
+// No lines clear the last note.
+inline void ShowStatusLines(QWidget* from, const std::vector<std::string>& lines) {
+  QStringList shown;
+  for (const std::string& line : lines) shown << QString::fromStdString(Printable(line));
+  ShowStatusNote(from, shown.join(QStringLiteral("; ")));
 }
 
 }  // namespace rinkedit

@@ -1,18 +1,16 @@
-// The pages, the file buttons, their layout and tab order, and what the window
+// The pages, the file frames, their layout and tab order, and what the window
 // itself shows of every change of the model.
 #include "ui/window/main_window.h"
 
 #include <QDockWidget>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ui/actions/rom_actions.h"
+#include "ui/actions/values_actions.h"
 #include "ui/pages/colour_page.h"
 #include "ui/pages/image_slot_page.h"
 #include "ui/pages/league_page.h"
@@ -22,15 +20,6 @@
 #include "ui/widgets/widget_making.h"
 
 namespace rinkedit {
-namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
-  auto* button = Make<QPushButton>(parent, name);
-  button->setText(text);
-  return button;
-}
-
-}  // namespace
 
 MainWindow::MainWindow(Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform) {
@@ -60,7 +49,7 @@ void MainWindow::CreatePages() {
   team_page_ = new TeamPage(pages_, central);
   player_page_ = new PlayerPage(pages_, central);
   image_slot_page_ = new ImageSlotPage(
-      pages_, state_.image, [this] { return input_label_->text(); }, central);
+      pages_, state_.image, [this] { return state_.loaded_path; }, central);
 
   // The colour page and the roster table share the space below the team page.
   tab_pages_ = Make<QTabWidget>(central, "tab_pages");
@@ -89,41 +78,13 @@ void MainWindow::CreatePages() {
 }
 
 void MainWindow::CreateFileFrames(QWidget* central, QVBoxLayout* column) {
-  auto* rom = new QGroupBox(central);
-  NameFrame(rom, "fr5", tr("ROM"));
-  load_button_ = Button(rom, "cmd_input", tr("Load ROM..."));
-  input_label_ = PathLabel(rom, "lbl_input");
-  output_button_ = Button(rom, "cmd_output", tr("Output ROM..."));
-  output_label_ = PathLabel(rom, "lbl_output");
-  save_button_ = Button(rom, "cmd_save", tr("Save ROM"));
-  auto* rom_grid = new QGridLayout(rom);
-  rom_grid->addWidget(load_button_, 0, 0);
-  rom_grid->addWidget(input_label_, 0, 1);
-  rom_grid->addWidget(output_button_, 1, 0);
-  rom_grid->addWidget(output_label_, 1, 1);
-  rom_grid->addWidget(save_button_, 1, 2);
-  rom_grid->setColumnStretch(1, 1);
-
-  auto* values = new QGroupBox(central);
-  NameFrame(values, "fr6", tr("Values file"));
-  export_button_ = Button(values, "cmd_savevalues", tr("Export values..."));
-  import_button_ = Button(values, "cmd_loadvalues", tr("Import values..."));
-  auto* values_column = new QVBoxLayout(values);
-  values_column->addWidget(export_button_);
-  values_column->addWidget(import_button_);
-  values_column->addStretch();
-
+  rom_actions_ = new RomActions(pages_, state_, central);
+  values_actions_ = new ValuesFileActions(pages_, state_, central);
   // Side by side: the window fits a small screen's height.
   auto* files = new QHBoxLayout;
-  files->addWidget(rom, 1);
-  files->addWidget(values);
+  files->addWidget(rom_actions_->frame(), 1);
+  files->addWidget(values_actions_->frame());
   column->addLayout(files);
-
-  connect(load_button_, &QPushButton::clicked, this, [this] { cmd_input_Click(); });
-  connect(output_button_, &QPushButton::clicked, this, [this] { cmd_output_Click(); });
-  connect(save_button_, &QPushButton::clicked, this, [this] { cmd_save_Click(); });
-  connect(export_button_, &QPushButton::clicked, this, [this] { cmd_savevalues_Click(); });
-  connect(import_button_, &QPushButton::clicked, this, [this] { cmd_loadvalues_Click(); });
 }
 
 void MainWindow::SetTabOrder() {
@@ -137,7 +98,8 @@ void MainWindow::SetTabOrder() {
   add(roster_page_->TabOrder());
   add(league_page_->TabOrder());
   add(image_slot_page_->TabOrder());
-  add({load_button_, output_button_, save_button_, export_button_, import_button_});
+  add(rom_actions_->TabOrder());
+  add(values_actions_->TabOrder());
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

@@ -1,25 +1,24 @@
 // The menu bar, the window's title and closing it: the File menu runs the same
 // handlers as the buttons, the Edit menu walks the edit layer's history, and
 // the title marks unsaved changes from the history's saved state.
-#include <QApplication>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QTabWidget>
+#include <functional>
+#include <utility>
 
 #include "base/version.h"
-#include "patch/patch.h"
 #include "ui/actions/players_actions.h"
+#include "ui/actions/rom_actions.h"
 #include "ui/actions/roster_actions.h"
+#include "ui/actions/values_actions.h"
 #include "ui/edit/history_keys.h"
 #include "ui/pages/colour_page.h"
 #include "ui/pages/roster_page.h"
-#include "ui/platform/file_paths.h"
+#include "ui/widgets/rom_identity.h"
 #include "ui/window/main_window.h"
-#include "ui/window/rom_identity.h"
 
 namespace rinkedit {
 namespace {
@@ -29,30 +28,31 @@ const QString kAppName = QStringLiteral("rinkedit");
 }  // namespace
 
 void MainWindow::CreateMenus() {
-  using Handler = void (MainWindow::*)();
   // A menu entry first stores the field being edited, as a click on a button
   // does by taking the focus.
-  const auto add = [this](QMenu* menu, const QString& text, Handler handler) {
-    return menu->addAction(text, this, [this, handler] {
+  const auto add = [this](QMenu* menu, const QString& text, std::function<void()> handler) {
+    return menu->addAction(text, this, [this, handler = std::move(handler)] {
       fields_.StoreFieldBeingEdited();
-      (this->*handler)();
+      handler();
     });
   };
 
   QMenu* file = menuBar()->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("menu_file"));
-  act_load = add(file, tr("&Load ROM…"), &MainWindow::cmd_input_Click);
+  act_load = add(file, tr("&Load ROM…"), [this] { rom_actions_->cmd_input_Click(); });
   act_load->setShortcut(QKeySequence::Open);
-  act_output = add(file, tr("&Output ROM…"), &MainWindow::cmd_output_Click);
-  act_save = file->addAction(tr("&Save ROM"), this, &MainWindow::PressSave);
+  act_output = add(file, tr("&Output ROM…"), [this] { rom_actions_->cmd_output_Click(); });
+  act_save = file->addAction(tr("&Save ROM"), rom_actions_, &RomActions::PressSave);
   act_save->setShortcut(QKeySequence::Save);
   file->addSeparator();
-  act_export = add(file, tr("&Export values…"), &MainWindow::cmd_savevalues_Click);
-  act_import = add(file, tr("&Import values…"), &MainWindow::cmd_loadvalues_Click);
-  QAction* import_part = add(file, tr("Import pa&rt of values…"), &MainWindow::ImportPartOfValues);
+  act_export =
+      add(file, tr("&Export values…"), [this] { values_actions_->cmd_savevalues_Click(); });
+  act_import =
+      add(file, tr("&Import values…"), [this] { values_actions_->cmd_loadvalues_Click(); });
+  QAction* import_part =
+      add(file, tr("Import pa&rt of values…"), [this] { values_actions_->ImportPartOfValues(); });
   import_part->setObjectName(QStringLiteral("act_importpart"));
-  auto* players = new PlayersFileActions(
-      editor_, platform_, fields_, [this] { return input_label_->text(); }, this);
+  auto* players = new PlayersFileActions(pages_, state_, this);
   file->addAction(players->act_export);
   file->addAction(players->act_import);
   file->addSeparator();
@@ -103,14 +103,11 @@ void MainWindow::CreateMenus() {
                           act_undo, act_redo, act_about}) {
     action->setShortcutContext(Qt::WindowShortcut);
   }
-  save_button_->setToolTip(
-      tr("Write the edited ROM to the output file (%1)")
-          .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
 }
 
 // "league.rom - rinkedit", with Qt's mark for unsaved changes after the name.
 void MainWindow::UpdateTitle() {
-  const QString input = input_label_->text();
+  const QString input = state_.loaded_path;
   setWindowTitle(input.isEmpty()
                      ? kAppName
                      : QFileInfo(input).fileName() + QStringLiteral("[*] - ") + kAppName);
@@ -128,7 +125,7 @@ void MainWindow::ShowAbout() {
                   "License, version 3 or later (GPL-3.0-or-later).")
                    .arg(QString::fromUtf8(VersionText()));
   if (state_.loaded_identity) {
-    box.prompt += QStringLiteral("\r\rLoaded ROM: ") + QFileInfo(input_label_->text()).fileName() +
+    box.prompt += QStringLiteral("\r\rLoaded ROM: ") + QFileInfo(state_.loaded_path).fileName() +
                   QLatin1Char('\r') +
                   IdentityLines(*state_.loaded_identity).join(QLatin1Char('\r'));
   }
@@ -156,38 +153,8 @@ void MainWindow::WalkHistory(bool undo) {
   }
 }
 
-bool MainWindow::SaveChangesFirst() {
-  fields_.StoreFieldBeingEdited();
-  if (editor_.history().isClean()) return true;
-  MessageRequest ask;
-  ask.title = kAppName;
-  ask.prompt = QStringLiteral("Save changes?\r") + SaveTargetText();
-  ask.buttons = MessageButtons::SaveDiscardCancel;
-  ask.icon = MessageIcon::Question;
-  switch (platform_.ShowMessage(ask)) {
-    case MessageAnswer::Discard:
-      return true;
-    case MessageAnswer::Save:
-      // A refused or cancelled save keeps the work, and the window, open.
-      return SaveToOutput();
-    default:
-      return false;
-  }
-}
-
-// What a save writes, as the question before it says: "Save writes the BPS
-// patch league.bps (in /home/me)."
-QString MainWindow::SaveTargetText() const {
-  const QString output = output_label_->text();
-  if (output.isEmpty()) return tr("Save asks for the output file first.");
-  const std::optional<PatchKind> patch = PatchKindOfName(FilePath(output));
-  const QString kind = patch ? tr("%1 patch").arg(QLatin1String(PatchKindName(*patch))) : tr("ROM");
-  const QFileInfo file(output);
-  return tr("Save writes the %1 %2 (in %3).").arg(kind, file.fileName(), file.path());
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (SaveChangesFirst()) {
+  if (rom_actions_->SaveChangesFirst()) {
     event->accept();
   } else {
     event->ignore();

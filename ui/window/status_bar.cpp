@@ -1,6 +1,7 @@
 // The status bar's view of the model: how much of the two areas a save would
-// fill, so that a user sees before saving that a roster or a logo will not fit;
-// the roster gaps a save would leave; what a load or an import warned of.
+// fill, so that a user sees before saving that a roster or a logo will not fit,
+// and the roster gaps a save would leave. What a load or an import warned of,
+// and the pages' notes, come as notes (ui/edit/status_note.h).
 #include <QLabel>
 #include <QStatusBar>
 #include <QStringList>
@@ -74,15 +75,6 @@ void MainWindow::ShowRosterGaps() {
   roster_gap_label_->setText(text);
   roster_gap_label_->setToolTip(all.join(QLatin1Char('\n')));
   roster_gap_label_->show();
-}
-
-// A load's warnings, or the players an import made goalkeepers: shown until
-// the next message, beside the area use and the roster gaps.
-void MainWindow::ShowWarnings(const std::vector<std::string>& warnings) {
-  if (warnings.empty()) return;
-  QStringList lines;
-  for (const std::string& warning : warnings) lines << MessageText(warning);
-  statusBar()->showMessage(lines.join(QStringLiteral("; ")));
 }
 
 }  // namespace rinkedit

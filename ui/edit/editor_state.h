@@ -1,7 +1,10 @@
-// What the editor is editing: the loaded ROM image and the model read from it.
-// The main window owns one EditorState; nothing else holds a copy.
+// What the editor is editing: the loaded ROM file, its image and the model
+// read from it. The main window owns one EditorState; nothing else holds a
+// copy. The edit layer alone writes the model; opening a ROM and saving one
+// (ui/actions/rom_opening.h, rom_saving.h) replace the rest.
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +16,9 @@
 namespace rinkedit {
 
 struct EditorState {
+  // The loaded ROM file as the user chose it (lbl_input shows it), which no
+  // save or export may replace; empty until the first ROM is accepted.
+  QString loaded_path;
   // The ROM as loaded; the writer applies the model to it. Empty until the
   // first ROM is accepted, which start-up insists on before the window shows.
   std::optional<RomImage> image;

@@ -1,0 +1,59 @@
+// The values file's actions, frame fr6: Export values (cmd_savevalues) writes
+// every value to a text file and says what an import of it could not carry
+// back; Import values (cmd_loadvalues) and File → Import part of values read
+// one into a copy of the model (values/values_reader.h), so that the editor
+// takes the new model, as one undo step, only once the whole file has been
+// read: a refused file changes nothing.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "ui/edit/editor_state.h"
+#include "ui/pages/page.h"
+#include "values/values_parts.h"
+#include "values/values_reader.h"
+
+class QGroupBox;
+class QPushButton;
+
+namespace rinkedit {
+
+class ValuesFileActions : public QObject {
+  Q_OBJECT
+
+ public:
+  // Makes the frame fr6 in `parent`; the actions live as long as the frame.
+  // `state` gives the loaded ROM file, which an export never replaces.
+  ValuesFileActions(const PageContext& context, const EditorState& state, QWidget* parent);
+
+  QGroupBox* frame() const;
+  std::vector<QWidget*> TabOrder() const;  // the frame's buttons
+
+  void cmd_savevalues_Click();
+  void cmd_loadvalues_Click();
+  // As cmd_loadvalues_Click, then the teams and the parts of them to take
+  // (values/values_parts.h); the rest stays.
+  void ImportPartOfValues();
+
+ private:
+  void CreateFrame();
+  // The import, whole or of the teams and parts chosen.
+  void ImportValues(bool part);
+  // "Import values?", then the warning; false when the user said No.
+  bool AskToImport();
+  // The named players an imported file leaves out of their rosters, in one
+  // box, and each picture path it cleared, with the slot it was meant for.
+  void TellWhatWasLeftOut(const ImportedValues& imported);
+  // The teams and parts to take of an imported file, or nothing on Cancel.
+  std::optional<ValuesChoice> ChooseValuesPart();
+
+  const PageContext context_;
+  const EditorState& state_;
+  QPushButton* export_button_ = nullptr;  // cmd_savevalues
+  QPushButton* import_button_ = nullptr;  // cmd_loadvalues
+};
+
+}  // namespace rinkedit

@@ -8,10 +8,11 @@ set(rinkedit_layers
     "data     base data rom"
     "rom      base data rom"
     "values   base data rom values"
+    "edit     base data rom edit"
     "patch    base patch"
     "save     base data rom patch save"
     "rules    base data rom rules"
     "sample   base data rom sample"
     "cli      base data rom values patch save rules sample cli"
     "ui       base data rom values patch save rules ui Qt"
-    "web      base data rom values patch save rules web")
+    "web      base data rom values edit patch save rules web")

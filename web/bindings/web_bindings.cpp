@@ -8,7 +8,9 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "base/version.h"
 #include "rom/layout.h"
 #include "rom/league_rules.h"
+#include "rom/ramp_encoder.h"
 #include "web/bindings/web_session.h"
 
 namespace rinkedit {
@@ -116,6 +119,105 @@ val TeamView(const WebSession& session, int number) {
   return view;
 }
 
+// Colours as the page's colour controls hold them: "#rrggbb".
+std::string HexOf(Rgb colour) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex = "#";
+  for (const std::uint8_t channel : {RedOf(colour), GreenOf(colour), BlueOf(colour)}) {
+    hex += kDigits[channel >> 4];
+    hex += kDigits[channel & 15];
+  }
+  return hex;
+}
+
+Rgb RgbOf(const std::string& hex) {
+  const auto channel = [&hex](std::size_t at) {
+    return static_cast<std::uint8_t>(std::stoi(hex.substr(at, 2), nullptr, 16));
+  };
+  if (hex.size() != 7 || hex[0] != '#') throw std::invalid_argument("not a #rrggbb colour");
+  return MakeRgb(channel(1), channel(3), channel(5));
+}
+
+// The four gradient sections of a kit: their start and end colours and the
+// 16 colours the game shows for each once the ROM is written.
+val KitView(const WebSession& session, int team, int kit) {
+  val sections = val::array();
+  for (int s = 1; s <= layout::kSectionCount; ++s) {
+    const Rgb start = session.model().team(team).colour(kit, s);
+    const Rgb end = session.model().team(team).colour(kit, s + layout::kSectionCount);
+    val game = val::array();
+    for (const ColourWord word : EncodeGradientSection(start, end)) {
+      game.call<void>("push", HexOf(ColourWordToRgb(word)));
+    }
+    val section = val::object();
+    section.set("start", HexOf(start));
+    section.set("end", HexOf(end));
+    section.set("game", game);
+    sections.call<void>("push", section);
+  }
+  return sections;
+}
+
+bool StoreColour(WebSession& session, int team, int kit, int endpoint, const std::string& hex) {
+  return session.StoreColour(team, kit, endpoint, RgbOf(hex));
+}
+
+const char* WhatName(ModelChange::What what) {
+  switch (what) {
+    case ModelChange::What::kTeamName:
+      return "teamName";
+    case ModelChange::What::kFranchise:
+      return "franchise";
+    case ModelChange::What::kSkill:
+      return "skill";
+    case ModelChange::What::kComment:
+      return "comment";
+    case ModelChange::What::kColour:
+      return "colour";
+    case ModelChange::What::kPlayerName:
+      return "playerName";
+    case ModelChange::What::kPlayerStat:
+      return "playerStat";
+    case ModelChange::What::kSlotFile:
+      return "slotFile";
+    case ModelChange::What::kModel:
+      break;
+  }
+  return "model";
+}
+
+// What a step undone or redone touched, or null when there was none.
+val ChangeOf(const std::optional<ModelChange>& change) {
+  if (!change) return val::null();
+  val shown = val::object();
+  shown.set("what", std::string(WhatName(change->what)));
+  shown.set("team", change->team);
+  shown.set("player", change->player);
+  shown.set("index", change->index);
+  shown.set("kit", change->kit);
+  return shown;
+}
+
+val Undo(WebSession& session) {
+  return ChangeOf(session.history().Undo());
+}
+
+val Redo(WebSession& session) {
+  return ChangeOf(session.history().Redo());
+}
+
+std::string UndoName(const WebSession& session) {
+  return MessageOf(session.history().UndoName());
+}
+
+std::string RedoName(const WebSession& session) {
+  return MessageOf(session.history().RedoName());
+}
+
+bool Modified(const WebSession& session) {
+  return session.history().modified();
+}
+
 val SaveRom(WebSession& session) {
   return SavedOf(session.SaveRom());
 }
@@ -140,6 +242,7 @@ val LeagueFacts() {
   facts.set("firstEditedSkill", kFirstEditedSkill);
   facts.set("editedSkills", kEditedSkills);
   facts.set("skillEntries", kSkillEntries);
+  facts.set("sections", layout::kSectionCount);
   facts.set("version", std::string(VersionText()));
   return facts;
 }
@@ -156,6 +259,13 @@ EMSCRIPTEN_BINDINGS(rinkedit) {
       .function("teamNames", &rinkedit::TeamNames)
       .function("team", &rinkedit::TeamView)
       .function("storeSkillEntry", &WebSession::StoreSkillEntry)
+      .function("kit", &rinkedit::KitView)
+      .function("storeColour", &rinkedit::StoreColour)
+      .function("undo", &rinkedit::Undo)
+      .function("redo", &rinkedit::Redo)
+      .function("undoName", &rinkedit::UndoName)
+      .function("redoName", &rinkedit::RedoName)
+      .function("modified", &rinkedit::Modified)
       .function("saveRom", &rinkedit::SaveRom)
       .function("savePatch", &rinkedit::SavePatch)
       .function("exportValues", &rinkedit::ExportValues)

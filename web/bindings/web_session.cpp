@@ -23,7 +23,7 @@ WebSession::Opened WebSession::Open(std::span<const std::uint8_t> bytes) {
   }
   opened_.assign(bytes.begin(), bytes.end());
   image_ = std::move(parsed->image);
-  model_ = std::move(parsed->model);
+  history_.Reset(std::move(parsed->model));
   return opened;
 }
 
@@ -32,11 +32,15 @@ bool WebSession::StoreSkillEntry(int team, int skill, int entry) {
       entry >= kSkillEntries) {
     throw std::out_of_range("skill entry");
   }
-  std::uint8_t& stored = model_.team(team).skill(skill);
-  const std::uint8_t value = SkillOfEntry(entry);
-  if (stored == value) return false;
-  stored = value;
-  return true;
+  return history_.Store(
+      ModelChange{.what = ModelChange::What::kSkill, .team = team, .index = skill},
+      SkillOfEntry(entry));
+}
+
+bool WebSession::StoreColour(int team, int kit, int endpoint, Rgb colour) {
+  return history_.Store(
+      ModelChange{.what = ModelChange::What::kColour, .team = team, .index = endpoint, .kit = kit},
+      colour);
 }
 
 Result<std::vector<std::uint8_t>> WebSession::SaveRom() {
@@ -63,7 +67,7 @@ Result<std::vector<std::uint8_t>> WebSession::Save(std::optional<PatchKind> patc
   // As after the window's save: the league as written (names blank-filled,
   // rosters and logos where the new image holds them).
   image_ = std::move(built->image);
-  model_ = std::move(built->model);
+  history_.AdoptSaved(std::move(built->model));
   return saved;
 }
 

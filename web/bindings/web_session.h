@@ -1,7 +1,7 @@
 // The page's document: the ROM the user opened and the league being edited,
 // over the core alone (standard C++, no browser in sight), so that the page
-// loads, stores, saves and exports exactly as the window and the command line
-// do. The bindings (web_bindings.cpp) hand it to the page's script.
+// loads, stores, undoes, saves and exports exactly as the window and the
+// command line do. The bindings (web_bindings.cpp) hand it to the page's script.
 //
 // Files are bytes in memory: the browser gives the page a file's content, and
 // a save hands back the bytes for the page to download.
@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "base/result.h"
+#include "edit/edit_history.h"
 #include "patch/patch.h"
+#include "rom/colour.h"
 #include "rom/editor_model.h"
 #include "rom/picture_source.h"
 #include "rom/rom_image.h"
@@ -24,6 +26,10 @@ namespace rinkedit {
 
 class WebSession {
  public:
+  WebSession() = default;
+  WebSession(const WebSession&) = delete;
+  WebSession& operator=(const WebSession&) = delete;
+
   // What opening a file gave: accepted, or the loader's reason; the warnings
   // of an accepted load (the loader's, and the players the goalkeeper rule
   // made goalkeepers), each one sentence.
@@ -34,17 +40,21 @@ class WebSession {
   };
 
   // Opens a ROM file's bytes as the window opens a ROM: the loader's checks,
-  // then the goalkeeper rule (rom/league_rules.h). A refused file leaves the
-  // session as it was.
+  // then the goalkeeper rule (rom/league_rules.h), and a new history. A
+  // refused file leaves the session as it was.
   Opened Open(std::span<const std::uint8_t> bytes);
 
   bool loaded() const { return image_.has_value(); }
   // The league as it stands; the empty model before a ROM is open.
   const EditorModel& model() const { return model_; }
+  EditHistory& history() { return history_; }
+  const EditHistory& history() const { return history_; }
 
   // Skill `skill` (2..6) of `team` from the entry (0..4) picked in its list.
   // True when the model changed.
   bool StoreSkillEntry(int team, int skill, int entry);
+  // Endpoint 1..8 of `kit` of `team`, as picked.
+  bool StoreColour(int team, int kit, int endpoint, Rgb colour);
 
   // The ROM a save writes now (rom/rom_writer.h), or the writer's reason. The
   // session then holds the league as written, as after the window's save.
@@ -63,6 +73,7 @@ class WebSession {
   std::vector<std::uint8_t> opened_;  // the file as opened: what patches are made from
   std::optional<RomImage> image_;
   EditorModel model_;
+  EditHistory history_{model_};
   MemoryPictureSource pictures_;
 };
 

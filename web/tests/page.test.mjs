@@ -117,7 +117,7 @@ describe("opening a ROM", () => {
 });
 
 describe("saving", () => {
-  test("edits picked with the keyboard save the very ROM rinkedit-cli builds from a values file", async () => {
+  test("edits picked with the keyboard and a colour save the very ROM rinkedit-cli builds from a values file", async () => {
     const page = await openedPage();
     const teamList = page.getByLabel("Team", { exact: true });
     await teamList.focus();
@@ -126,14 +126,19 @@ describe("saving", () => {
     await skill3.focus();
     await page.keyboard.press("4"); // the entry "4": the skill byte 40
     assert.equal(await skill3.inputValue(), "4");
+    await page.getByRole("radio", { name: "Away kit" }).check();
+    await page.getByLabel("Away kit section 3 end colour").fill("#ff8000");
 
     const saved = await downloadOf(page, () => page.getByRole("button", { name: "Save ROM" }).click());
     assert.equal(saved.name, "league-edited.rom");
     const values = valuesEdited(sampleRom, (lines) => {
-      const line = sectionLine(lines, "Team skills", 1);
-      const skills = lines[line].split(",");
-      skills[1] = "40";
-      lines[line] = skills.join(",");
+      const skills = sectionLine(lines, "Team skills", 1);
+      const edited = lines[skills].split(",");
+      edited[1] = "40";
+      lines[skills] = edited.join(",");
+      // Team 2's away section 3: start, end as blue, green, red.
+      const colours = sectionLine(lines, "Team colours", 8 + 4 + 2);
+      lines[colours] = `${lines[colours].split(",")[0]},0080FF`;
     });
     const built = `${folder}/built.rom`;
     cli("build", sampleRom, values, "-o", built);
@@ -146,6 +151,44 @@ describe("saving", () => {
     const patched = `${folder}/patched.rom`;
     cli("apply", writeFile(folder, "league.bps", patch.bytes), sampleRom, "-o", patched);
     assert.ok(readFileSync(patched).equals(readFileSync(built)), "the patch leads elsewhere");
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test("undo and redo walk the steps by the window's names and show their team and kit", async () => {
+    const page = await openedPage();
+    const undo = page.getByRole("button", { name: /^Undo/ });
+    const redo = page.getByRole("button", { name: /^Redo/ });
+    assert.equal(await undo.isDisabled(), true);
+    await page.getByLabel("Team", { exact: true }).selectOption({ index: 4 }); // team 5
+    const skill6 = page.getByLabel("Skill 6");
+    const before = await skill6.inputValue();
+    await skill6.selectOption(before === "1" ? "2" : "1");
+    await page.getByRole("radio", { name: "Away kit" }).check();
+    const colour = page.getByLabel("Away kit section 1 start colour");
+    const loadedColour = await colour.inputValue();
+    await colour.fill("#123456");
+    assert.equal(await undo.textContent(), "Undo team 5 away kit section 1 start");
+    assert.match(await page.title(), /^league\.rom\* - rinkedit$/);
+
+    // Undo shows the step's team and kit first, wherever the page was.
+    await page.getByLabel("Team", { exact: true }).selectOption({ index: 0 });
+    await page.getByRole("radio", { name: "Home kit" }).check();
+    await page.locator("body").press("Control+z");
+    assert.match(await page.getByLabel("Team", { exact: true }).inputValue(), /^Team 05: /);
+    assert.equal(await page.getByRole("radio", { name: "Away kit" }).isChecked(), true);
+    assert.equal(await colour.inputValue(), loadedColour);
+    assert.equal(await undo.textContent(), "Undo team 5 skill 6");
+    await undo.click();
+    assert.equal(await skill6.inputValue(), before);
+    assert.equal(await undo.isDisabled(), true);
+    assert.match(await page.title(), /^league\.rom - rinkedit$/);
+
+    await page.locator("body").press("Control+Shift+z");
+    assert.notEqual(await skill6.inputValue(), before);
+    await page.locator("body").press("Control+y");
+    assert.equal(await colour.inputValue(), "#123456");
+    assert.equal(await redo.isDisabled(), true);
     assert.deepEqual(page.problems, []);
     await page.close();
   });

@@ -11,6 +11,7 @@ export interface LeagueFacts {
   firstEditedSkill: number;
   editedSkills: number;
   skillEntries: number;
+  sections: number;
   version: string;
 }
 
@@ -35,6 +36,22 @@ export interface TeamView {
   comments: string[];
 }
 
+// A gradient section of a kit: its picked colours and the 16 the game shows.
+export interface KitSection {
+  start: string; // "#rrggbb"
+  end: string;
+  game: string[];
+}
+
+// What a step undone or redone touched, as edit/model_change.h tells it.
+export interface ModelChange {
+  what: "teamName" | "franchise" | "skill" | "comment" | "colour" | "playerName" | "playerStat" | "slotFile" | "model";
+  team: number;
+  player: number;
+  index: number;
+  kit: number;
+}
+
 export type Saved = { saved: true; bytes: Bytes } | { saved: false; reason: string };
 
 export type PatchKind = "bps" | "ips";
@@ -45,6 +62,13 @@ export interface Session {
   teamNames(): string[];
   team(team: number): TeamView;
   storeSkillEntry(team: number, skill: number, entry: number): boolean;
+  kit(team: number, kit: number): KitSection[];
+  storeColour(team: number, kit: number, endpoint: number, colour: string): boolean;
+  undo(): ModelChange | null;
+  redo(): ModelChange | null;
+  undoName(): string;
+  redoName(): string;
+  modified(): boolean;
   saveRom(): Saved;
   savePatch(kind: PatchKind): Saved;
   exportValues(): Bytes;

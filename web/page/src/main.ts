@@ -1,15 +1,23 @@
 // The page: opens a ROM chosen with the ROM file control or dropped on the
-// page, shows its league on the pages, and saves and exports through the core.
-import { loadCore, type Core, type PatchKind, type Saved, type Session } from "./core";
+// page, shows its league on the pages, undoes and redoes, and saves and
+// exports through the core.
+import { loadCore, type Core, type ModelChange, type PatchKind, type Saved, type Session } from "./core";
+import { element, make } from "./dom";
 import { bytesOf, download, extension, stem } from "./files";
-import { TeamPage, element } from "./team_page";
+import { KitPage } from "./kit_page";
+import { Tabs } from "./tabs";
+import { TeamPage } from "./team_page";
 
-class Page {
+class EditorPage {
   private readonly session: Session;
   private readonly teamPage: TeamPage;
+  private readonly kitPage: KitPage;
+  private readonly tabs: Tabs;
   private readonly romFile = element("rom-file", HTMLInputElement);
   private readonly romName = element("rom-name", HTMLSpanElement);
   private readonly patchKind = element("patch-kind", HTMLSelectElement);
+  private readonly undoButton = element("undo", HTMLButtonElement);
+  private readonly redoButton = element("redo", HTMLButtonElement);
   private readonly refusal = element("refusal", HTMLParagraphElement);
   private readonly status = element("status", HTMLParagraphElement);
   private readonly warnings = element("warnings", HTMLUListElement);
@@ -17,11 +25,13 @@ class Page {
     (id) => element(id, HTMLButtonElement),
   );
   private openedName = "";
-  private modified = false;
 
   constructor(core: Core) {
     this.session = new core.Session();
-    this.teamPage = new TeamPage(this.session, core.leagueFacts(), () => this.markModified());
+    const facts = core.leagueFacts();
+    this.kitPage = new KitPage(this.session, facts, () => this.stored());
+    this.teamPage = new TeamPage(this.session, facts, () => this.stored(), (team) => this.kitPage.show(team));
+    this.tabs = new Tabs(element("pages", HTMLElement).querySelector("[role=tablist]")!);
     this.romFile.addEventListener("change", () => {
       const file = this.romFile.files?.[0];
       if (file) void this.open(file);
@@ -37,9 +47,12 @@ class Page {
     element("export-players", HTMLButtonElement).addEventListener("click", () =>
       download(this.session.exportPlayers(), `${stem(this.openedName)}-players.csv`, "text/csv"),
     );
+    this.undoButton.addEventListener("click", () => this.walkHistory(true));
+    this.redoButton.addEventListener("click", () => this.walkHistory(false));
+    document.addEventListener("keydown", (event) => this.historyKey(event));
     // Leaving with work no save has written asks first, as closing the window does.
     window.addEventListener("beforeunload", (event) => {
-      if (this.modified) event.preventDefault();
+      if (this.session.loaded() && this.session.modified()) event.preventDefault();
     });
     document.body.dataset["ready"] = "true";
   }
@@ -74,19 +87,13 @@ class Page {
     this.refusal.hidden = true;
     this.openedName = file.name;
     this.romName.textContent = file.name;
-    this.modified = false;
-    this.warnings.replaceChildren(
-      ...opened.warnings.map((warning) => {
-        const item = document.createElement("li");
-        item.textContent = warning;
-        return item;
-      }),
-    );
+    this.warnings.replaceChildren(...opened.warnings.map((warning) => make("li", warning)));
     for (const button of this.fileButtons) button.disabled = false;
     this.patchKind.disabled = false;
     element("welcome", HTMLParagraphElement).hidden = true;
     element("pages", HTMLElement).hidden = false;
     this.teamPage.fill();
+    this.showHistory();
     this.say(`Opened ${file.name}.`);
   }
 
@@ -107,14 +114,53 @@ class Page {
     }
     this.refusal.hidden = true;
     download(saved.bytes, name);
-    this.modified = false;
     this.teamPage.show();
+    this.showHistory();
     this.say(`Saved ${name}.`);
   }
 
-  private markModified(): void {
-    this.modified = true;
+  private stored(): void {
+    this.showHistory();
     this.say("");
+  }
+
+  // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y walk the history; while a text field holds
+  // typing not yet stored, Ctrl+Z takes back the typing first (the browser's own).
+  private historyKey(event: KeyboardEvent): void {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey || !this.session.loaded()) return;
+    const key = event.key.toLowerCase();
+    const undo = key === "z" && !event.shiftKey;
+    const redo = (key === "z" && event.shiftKey) || (key === "y" && !event.shiftKey);
+    if (!undo && !redo) return;
+    const field = event.target;
+    if (field instanceof HTMLInputElement && field.type === "text" && field.value !== field.defaultValue) return;
+    event.preventDefault();
+    this.walkHistory(undo);
+  }
+
+  // Undo and redo first show the team and kit the step belongs to.
+  private walkHistory(undo: boolean): void {
+    const change = undo ? this.session.undo() : this.session.redo();
+    if (change) this.showChange(change);
+    this.showHistory();
+  }
+
+  private showChange(change: ModelChange): void {
+    if (change.what === "colour") {
+      this.tabs.show("kit");
+      this.kitPage.showKit(change.kit);
+    }
+    this.teamPage.show(change.team > 0 ? change.team : this.teamPage.team);
+  }
+
+  private showHistory(): void {
+    const undo = this.session.undoName();
+    const redo = this.session.redoName();
+    this.undoButton.disabled = undo === "";
+    this.redoButton.disabled = redo === "";
+    this.undoButton.textContent = undo === "" ? "Undo" : `Undo ${undo}`;
+    this.redoButton.textContent = redo === "" ? "Redo" : `Redo ${redo}`;
+    document.title = `${this.openedName}${this.session.modified() ? "*" : ""} - rinkedit`;
   }
 
   private refuse(text: string): void {
@@ -128,9 +174,10 @@ class Page {
 }
 
 loadCore().then(
-  (core) => new Page(core),
+  (core) => new EditorPage(core),
   (error: unknown) => {
-    element("refusal", HTMLParagraphElement).textContent = `The editor could not start: ${String(error)}`;
-    element("refusal", HTMLParagraphElement).hidden = false;
+    const refusal = element("refusal", HTMLParagraphElement);
+    refusal.textContent = `The editor could not start: ${String(error)}`;
+    refusal.hidden = false;
   },
 );

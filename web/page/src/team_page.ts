@@ -3,6 +3,7 @@
 // store hands the typed text or the picked entry to the session, and the page
 // then shows what was stored.
 import type { LeagueFacts, ListShowing, Session } from "./core";
+import { element, showText } from "./dom";
 
 export class TeamPage {
   private readonly teamList: HTMLSelectElement;
@@ -14,7 +15,8 @@ export class TeamPage {
   constructor(
     private readonly session: Session,
     private readonly facts: LeagueFacts,
-    private readonly changed: () => void,
+    private readonly stored: () => void,
+    private readonly teamShown: (team: number) => void,
   ) {
     this.teamList = element("team-list", HTMLSelectElement);
     this.nameField = element("team-name", HTMLInputElement);
@@ -41,12 +43,19 @@ export class TeamPage {
     this.show();
   }
 
-  show(): void {
+  // Shows team `team` (1..28), or the team shown again.
+  show(team = this.team): void {
+    if (this.teamList.selectedIndex !== team - 1) this.teamList.selectedIndex = team - 1;
+    this.showFields();
+    this.teamShown(team);
+  }
+
+  private showFields(): void {
     const team = this.session.team(this.team);
-    this.nameField.value = team.name;
-    this.franchiseField.value = team.franchise;
+    showText(this.nameField, team.name);
+    showText(this.franchiseField, team.franchise);
     team.skills.forEach((showing, index) => showEntry(this.skillLists[index]!, showing));
-    team.comments.forEach((comment, index) => (this.commentFields[index]!.value = comment));
+    team.comments.forEach((comment, index) => showText(this.commentFields[index]!, comment));
   }
 
   private createSkillLists(): void {
@@ -58,8 +67,8 @@ export class TeamPage {
       for (let entry = 0; entry < this.facts.skillEntries; entry++) list.add(new Option(String(entry)));
       list.addEventListener("change", () => {
         if (list.selectedIndex < 0) return;
-        if (this.session.storeSkillEntry(this.team, skill, list.selectedIndex)) this.changed();
-        this.show();
+        if (this.session.storeSkillEntry(this.team, skill, list.selectedIndex)) this.stored();
+        this.showFields();
       });
       const label = document.createElement("label");
       label.htmlFor = list.id;
@@ -99,10 +108,4 @@ function showEntry(list: HTMLSelectElement, showing: ListShowing): void {
   unlisted.disabled = true;
   list.add(unlisted);
   list.selectedIndex = list.options.length - 1;
-}
-
-export function element<T extends HTMLElement>(id: string, type: new () => T): T {
-  const found = document.getElementById(id);
-  if (!(found instanceof type)) throw new Error(`the page has no ${type.name} #${id}`);
-  return found;
 }

@@ -1,6 +1,7 @@
 #include "rom/picture_check.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "base/file_io.h"
@@ -12,30 +13,23 @@
 namespace rinkedit {
 namespace {
 
-int Be16(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+int Be16(std::span<const std::uint8_t> bytes, std::size_t offset) {
   return bytes[offset] << 8 | bytes[offset + 1];
 }
 
-}  // namespace
-
-std::optional<CoreError> CheckPicture(int slot, const SlotInfo& picture,
-                                      const std::filesystem::path& path) {
+// Tests 2 to 4 of a picture named `name` whose first bytes are `head` (its
+// header or more) and whose length is `size`.
+std::optional<CoreError> CheckHead(int slot, const SlotInfo& picture, std::string name,
+                                   std::span<const std::uint8_t> head, std::uint64_t size) {
   const std::size_t capacity = SlotCapacity(slot);  // also rejects a bad slot number
-  Where file{.file = PathToUtf8(path)};
-  Result<FileContent> head = ReadFileHead(path, layout::kBpegHeaderSize);
-  if (!head) {
-    return CoreError{
-        .problem = rom_problem::kPictureUnreadable, .where = file, .text = head.error().message};
-  }
-  const std::vector<std::uint8_t>& bytes = head->bytes;
-  if (std::optional<CoreError> fault = FindBpegHeaderFault(bytes)) {
-    fault->where = std::move(file);
+  if (std::optional<CoreError> fault = FindBpegHeaderFault(head)) {
+    fault->where = Where{.file = std::move(name)};
     return fault;
   }
   Where in_slot = SlotPlace(slot);
-  in_slot.file = std::move(file.file);
-  const int width = Be16(bytes, layout::kBpegWidthOffset) * layout::kBpegUnit;
-  const int height = Be16(bytes, layout::kBpegHeightOffset) * layout::kBpegUnit;
+  in_slot.file = std::move(name);
+  const int width = Be16(head, layout::kBpegWidthOffset) * layout::kBpegUnit;
+  const int height = Be16(head, layout::kBpegHeightOffset) * layout::kBpegUnit;
   if (width != picture.width || height != picture.height) {
     return CoreError{.problem = rom_problem::kWrongDimensions,
                      .where = std::move(in_slot),
@@ -44,13 +38,32 @@ std::optional<CoreError> CheckPicture(int slot, const SlotInfo& picture,
                      .expected_height = static_cast<std::uint64_t>(picture.height),
                      .found_height = static_cast<std::uint64_t>(height)};
   }
-  if (!layout::IsLogoSlot(slot) && head->size > capacity) {
+  if (!layout::IsLogoSlot(slot) && size > capacity) {
     return CoreError{.problem = rom_problem::kPictureTooBig,
                      .where = std::move(in_slot),
                      .expected = capacity,
-                     .found = head->size};
+                     .found = size};
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CoreError> CheckPicture(int slot, const SlotInfo& picture,
+                                      const std::filesystem::path& path) {
+  SlotCapacity(slot);  // rejects a bad slot number before the file is read
+  Result<FileContent> head = ReadFileHead(path, layout::kBpegHeaderSize);
+  if (!head) {
+    return CoreError{.problem = rom_problem::kPictureUnreadable,
+                     .where = Where{.file = PathToUtf8(path)},
+                     .text = head.error().message};
+  }
+  return CheckHead(slot, picture, PathToUtf8(path), head->bytes, head->size);
+}
+
+std::optional<CoreError> CheckPictureBytes(int slot, const SlotInfo& picture, std::string_view name,
+                                           std::span<const std::uint8_t> bytes) {
+  return CheckHead(slot, picture, std::string(name), bytes, bytes.size());
 }
 
 }  // namespace rinkedit

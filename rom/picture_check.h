@@ -20,8 +20,11 @@
 // path in where.file; those of tests 3 and 4 also name the slot.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "base/core_error.h"
 #include "rom/editor_model.h"
@@ -33,5 +36,10 @@ namespace rinkedit {
 // Answers nothing when the file is accepted.
 std::optional<CoreError> CheckPicture(int slot, const SlotInfo& picture,
                                       const std::filesystem::path& path);
+
+// Tests 2 to 4 of a picture held in memory (a file a browser handed over),
+// named `name` in where.file: the same answers as for a file of these bytes.
+std::optional<CoreError> CheckPictureBytes(int slot, const SlotInfo& picture, std::string_view name,
+                                           std::span<const std::uint8_t> bytes);
 
 }  // namespace rinkedit

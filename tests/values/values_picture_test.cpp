@@ -84,6 +84,15 @@ TEST(CheckPicture, TestsInOrderAndSaysWhatItFound) {
   for (const Case& c : cases) {
     const std::optional<CoreError> refusal = CheckPicture(c.slot, model.slot(c.slot), file(c.name));
     ASSERT_EQ(refusal.has_value(), c.problem.has_value()) << c.name;
+    // The same picture handed over in memory, as a browser hands a file over.
+    if (std::filesystem::is_regular_file(file(c.name))) {
+      const std::optional<CoreError> in_memory = CheckPictureBytes(
+          c.slot, model.slot(c.slot), file(c.name).string(), testing::FileBytes(file(c.name)));
+      ASSERT_EQ(in_memory.has_value(), refusal.has_value()) << c.name;
+      if (in_memory) {
+        EXPECT_EQ(Describe(*in_memory), Describe(*refusal)) << c.name;
+      }
+    }
     if (!refusal) continue;
     EXPECT_EQ(refusal->problem, *c.problem) << c.name;
     const std::string reason = Describe(*refusal);

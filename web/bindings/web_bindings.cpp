@@ -17,9 +17,11 @@
 
 #include "base/printable.h"
 #include "base/version.h"
+#include "data/slot_table.h"
 #include "rom/layout.h"
 #include "rom/league_rules.h"
 #include "rom/ramp_encoder.h"
+#include "rom/slot_picture.h"
 #include "web/bindings/web_session.h"
 
 namespace rinkedit {
@@ -75,6 +77,7 @@ val Open(WebSession& session, const val& bytes) {
   answer.set("accepted", opened.accepted);
   answer.set("reason", MessageOf(opened.reason));
   answer.set("warnings", MessagesOf(opened.warnings));
+  answer.set("droppedPictures", MessagesOf(opened.dropped_pictures));
   return answer;
 }
 
@@ -218,6 +221,37 @@ bool Modified(const WebSession& session) {
   return session.history().modified();
 }
 
+// The 90 image slots: their labels as the loaded ROM decorates them, the most
+// bytes a picture may have (0 for the team logos, which the writer repacks),
+// the chosen picture's name ("" for none) and a file name for saving one.
+val Slots(const WebSession& session) {
+  val slots = val::array();
+  for (int s = 1; s <= layout::kSlotCount; ++s) {
+    val slot = val::object();
+    slot.set("label", MessageOf(session.model().slot(s).label));
+    slot.set("capacity", layout::IsLogoSlot(s) ? 0.0 : static_cast<double>(SlotCapacity(s)));
+    slot.set("chosen", MessageOf(session.model().slot_file(s)));
+    slot.set("fileName", SlotFileName(s));
+    slots.call<void>("push", slot);
+  }
+  return slots;
+}
+
+// {accepted: true} or {accepted: false, reason}.
+// A picture is named as the browser names its file (UTF-8), as the window names
+// a chosen file by its path.
+val ChoosePicture(WebSession& session, int slot, const std::string& name, const val& bytes) {
+  const std::optional<CoreError> refusal = session.ChoosePicture(slot, name, BytesOf(bytes));
+  val answer = val::object();
+  answer.set("accepted", !refusal);
+  if (refusal) answer.set("reason", MessageOf(Describe(*refusal)));
+  return answer;
+}
+
+val SlotPictureBytes(const WebSession& session, int slot) {
+  return SavedOf(session.SlotPictureBytes(slot));
+}
+
 val SaveRom(WebSession& session) {
   return SavedOf(session.SaveRom());
 }
@@ -261,6 +295,10 @@ EMSCRIPTEN_BINDINGS(rinkedit) {
       .function("storeSkillEntry", &WebSession::StoreSkillEntry)
       .function("kit", &rinkedit::KitView)
       .function("storeColour", &rinkedit::StoreColour)
+      .function("slots", &rinkedit::Slots)
+      .function("choosePicture", &rinkedit::ChoosePicture)
+      .function("clearPicture", &WebSession::ClearPicture)
+      .function("slotPicture", &rinkedit::SlotPictureBytes)
       .function("undo", &rinkedit::Undo)
       .function("redo", &rinkedit::Redo)
       .function("undoName", &rinkedit::UndoName)

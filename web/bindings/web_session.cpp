@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "rom/league_rules.h"
+#include "rom/picture_check.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
+#include "rom/slot_picture.h"
 #include "values/players_csv.h"
 #include "values/values_writer.h"
 
@@ -13,17 +15,42 @@ namespace rinkedit {
 
 WebSession::Opened WebSession::Open(std::span<const std::uint8_t> bytes) {
   Result<LoadedRom> parsed = ParseRom(bytes);
-  if (!parsed) return {.accepted = false, .reason = parsed.error().message, .warnings = {}};
-  Opened opened{.accepted = true, .reason = {}, .warnings = std::move(parsed->warnings)};
+  if (!parsed) {
+    return {.accepted = false,
+            .reason = parsed.error().message,
+            .warnings = {},
+            .dropped_pictures = {}};
+  }
+  Opened opened{.accepted = true,
+                .reason = {},
+                .warnings = std::move(parsed->warnings),
+                .dropped_pictures = {}};
   // The goalkeepers of each team end its roster in one block: part of the
   // load, so that the page never shows a player the rule would change.
   const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(parsed->model);
   for (std::string& line : DescribeMadeGoalkeepers(parsed->model, made)) {
     opened.warnings.push_back(std::move(line));
   }
+  parsed->model.slot_file(0) = model().slot_file(0);
+  bool pictures_kept = false;
+  for (int slot = 1; slot <= layout::kSlotCount; ++slot) {
+    const std::string& name = model().slot_file(slot);
+    const auto chosen = chosen_.find(name);
+    if (name.empty() || chosen == chosen_.end()) continue;
+    if (std::optional<CoreError> refusal =
+            CheckPictureBytes(slot, parsed->model.slot(slot), name, chosen->second)) {
+      refusal->where.slot = slot;
+      refusal->where.slot_label = parsed->model.slot(slot).label;
+      opened.dropped_pictures.push_back(Describe(*refusal));
+      continue;
+    }
+    parsed->model.slot_file(slot) = name;
+    pictures_kept = true;
+  }
   opened_.assign(bytes.begin(), bytes.end());
   image_ = std::move(parsed->image);
   history_.Reset(std::move(parsed->model));
+  if (pictures_kept) history_.MarkModified();
   return opened;
 }
 
@@ -41,6 +68,33 @@ bool WebSession::StoreColour(int team, int kit, int endpoint, Rgb colour) {
   return history_.Store(
       ModelChange{.what = ModelChange::What::kColour, .team = team, .index = endpoint, .kit = kit},
       colour);
+}
+
+std::optional<CoreError> WebSession::ChoosePicture(int slot, const std::string& name,
+                                                   std::vector<std::uint8_t> bytes) {
+  if (std::optional<CoreError> refusal = CheckPictureBytes(slot, model().slot(slot), name, bytes)) {
+    return refusal;
+  }
+  pictures_.Add(name, bytes);
+  chosen_[name] = std::move(bytes);
+  history_.Store(ModelChange{.what = ModelChange::What::kSlotFile, .index = slot}, name);
+  return std::nullopt;
+}
+
+bool WebSession::ClearPicture(int slot) {
+  return history_.Store(ModelChange{.what = ModelChange::What::kSlotFile, .index = slot},
+                        std::string());
+}
+
+Result<std::vector<std::uint8_t>> WebSession::SlotPictureBytes(int slot) const {
+  const std::string& name = model().slot_file(slot);
+  if (const auto chosen = chosen_.find(name); !name.empty() && chosen != chosen_.end()) {
+    return chosen->second;
+  }
+  if (!image_) throw std::logic_error("no ROM is open");
+  const auto picture = SlotPicture(*image_, model(), slot);
+  if (!picture) return ToError(picture.error());
+  return std::vector<std::uint8_t>(picture->begin(), picture->end());
 }
 
 Result<std::vector<std::uint8_t>> WebSession::SaveRom() {

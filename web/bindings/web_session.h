@@ -8,12 +8,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/core_error.h"
 #include "base/result.h"
 #include "edit/edit_history.h"
 #include "patch/patch.h"
@@ -37,11 +39,15 @@ class WebSession {
     bool accepted = false;
     std::string reason;
     std::vector<std::string> warnings;
+    // The chosen pictures that do not fit the new ROM's slots, and why.
+    std::vector<std::string> dropped_pictures;
   };
 
   // Opens a ROM file's bytes as the window opens a ROM: the loader's checks,
-  // then the goalkeeper rule (rom/league_rules.h), and a new history. A
-  // refused file leaves the session as it was.
+  // then the goalkeeper rule (rom/league_rules.h), and a new history. The
+  // chosen pictures belong to the user: each stays while it fits its slot of
+  // the new ROM (the league is then modified: a save has still to write it).
+  // A refused file leaves the session as it was.
   Opened Open(std::span<const std::uint8_t> bytes);
 
   bool loaded() const { return image_.has_value(); }
@@ -55,6 +61,17 @@ class WebSession {
   bool StoreSkillEntry(int team, int skill, int entry);
   // Endpoint 1..8 of `kit` of `team`, as picked.
   bool StoreColour(int team, int kit, int endpoint, Rgb colour);
+
+  // Chooses the picture `bytes`, named `name`, for image slot `slot` (1..90),
+  // with the checks of rom/picture_check.h: nothing when it is taken, else
+  // why not (the earlier choice stays). A picture of the same name chosen
+  // again replaces the earlier bytes, as a file saved again on disk would.
+  std::optional<CoreError> ChoosePicture(int slot, const std::string& name,
+                                         std::vector<std::uint8_t> bytes);
+  // Takes the chosen picture out of the slot: the ROM's stays. True when one was chosen.
+  bool ClearPicture(int slot);
+  // The picture a save writes into the slot: the chosen one, else the ROM's.
+  Result<std::vector<std::uint8_t>> SlotPictureBytes(int slot) const;
 
   // The ROM a save writes now (rom/rom_writer.h), or the writer's reason. The
   // session then holds the league as written, as after the window's save.
@@ -74,6 +91,8 @@ class WebSession {
   std::optional<RomImage> image_;
   EditorModel model_;
   EditHistory history_{model_};
+  // The pictures chosen, by name: what the writer reads for their slots.
+  std::map<std::string, std::vector<std::uint8_t>> chosen_;
   MemoryPictureSource pictures_;
 };
 

@@ -5,7 +5,7 @@
 // Environment: RINKEDIT_WEB_PAGE, the page's folder (build/web);
 // RINKEDIT_CLI, the rinkedit-cli to compare with; CHROMIUM, the browser
 // (default: chromium on PATH, then /usr/bin/chromium).
-import { spawn, execFileSync } from "node:child_process";
+import { spawn, spawnSync, execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { delimiter, join } from "node:path";
@@ -42,6 +42,13 @@ export function cliRefusal(...args) {
     return error.stderr.toString();
   }
   throw new Error(`rinkedit-cli ${args.join(" ")} did not fail`);
+}
+
+// The standard error of a run of rinkedit-cli that succeeds with warnings.
+export function cliWarnings(...args) {
+  const run = spawnSync(cliProgram, args, { encoding: "utf8" });
+  if (run.status !== 0) throw new Error(`rinkedit-cli ${args.join(" ")} failed: ${run.stderr}`);
+  return run.stderr;
 }
 
 // Python's http.server serves the page's folder on a free port of 127.0.0.1.
@@ -105,6 +112,16 @@ export async function openPage(browser, address) {
   await page.waitForSelector("body[data-ready=true]");
   page.problems = problems;
   return page;
+}
+
+// Waits, up to 5 seconds, until `locator`'s text is `text` (the page answers
+// a file it reads a moment later), and answers it.
+export async function textBecomes(locator, text) {
+  for (let waited = 0; waited < 5000; waited += 20) {
+    if ((await locator.textContent()) === text) return text;
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  return locator.textContent();
 }
 
 // The bytes of the download that `action` starts.

@@ -9,11 +9,13 @@ import {
   cleanUp,
   cli,
   cliRefusal,
+  cliWarnings,
   downloadOf,
   launchBrowser,
   openPage,
   scratchFolder,
   servePage,
+  textBecomes,
   writeFile,
 } from "./browser.mjs";
 
@@ -112,6 +114,72 @@ describe("opening a ROM", () => {
     await page.getByLabel("Team name").waitFor();
     assert.equal(await page.getByRole("alert").isHidden(), true);
     assert.equal(await page.getByLabel("Loaded ROM").textContent(), "league.rom");
+    await page.close();
+  });
+});
+
+describe("pictures", () => {
+  // Chooses `file` for the slot shown, through the page's file chooser.
+  async function choosePicture(page, file) {
+    const [chooser] = await Promise.all([
+      page.waitForEvent("filechooser"),
+      page.getByRole("button", { name: "Choose picture" }).click(),
+    ]);
+    await chooser.setFiles(file);
+  }
+
+  test("a picture chosen for a slot is saved as rinkedit-cli builds it from a values file", async () => {
+    const pictures = `${folder}/pictures`;
+    cli("pictures", sampleRom, pictures);
+    const logo = `${pictures}/19-Team-5-big-logo.bpeg`; // 64x64, as slot 18
+    const page = await openedPage();
+    await page.getByRole("tab", { name: "Pictures" }).click();
+    await page.getByLabel("Image slot").selectOption({ index: 17 }); // slot 18, team 4's logo
+    await choosePicture(page, logo);
+    const chosenName = page.getByLabel("Picture file of the selected slot");
+    assert.equal(await textBecomes(chosenName, "19-Team-5-big-logo.bpeg"), "19-Team-5-big-logo.bpeg");
+    assert.equal(await page.getByRole("button", { name: /^Undo/ }).textContent(), "Undo picture of slot 18");
+
+    // The slot's picture saves as the file chosen; cleared, as the ROM's own.
+    const chosen = await downloadOf(page, () => page.getByRole("button", { name: "Save picture" }).click());
+    assert.equal(chosen.name, "18-Team-4-big-logo.bpeg");
+    assert.ok(chosen.bytes.equals(readFileSync(logo)));
+    await page.getByRole("button", { name: "Clear picture" }).click();
+    assert.equal(await chosenName.textContent(), "");
+    const own = await downloadOf(page, () => page.getByRole("button", { name: "Save picture" }).click());
+    assert.ok(own.bytes.equals(readFileSync(`${pictures}/18-Team-4-big-logo.bpeg`)));
+    await page.getByRole("tab", { name: "Kit colours" }).click();
+    await page.locator("body").press("Control+z"); // the clear: the Pictures page shows slot 18 again
+    assert.equal(await page.getByRole("tab", { name: "Pictures" }).getAttribute("aria-selected"), "true");
+    assert.equal(await chosenName.textContent(), "19-Team-5-big-logo.bpeg");
+
+    const saved = await downloadOf(page, () => page.getByRole("button", { name: "Save ROM" }).click());
+    const values = valuesEdited(sampleRom, (lines) => {
+      lines[sectionLine(lines, "BPEG", 18)] = logo;
+    });
+    const built = `${folder}/built-picture.rom`;
+    cli("build", sampleRom, values, "-o", built);
+    assert.ok(saved.bytes.equals(readFileSync(built)), "the saved ROM differs from rinkedit-cli's");
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test("a refused picture shows the reason rinkedit-cli gives, and the slot keeps its choice", async () => {
+    const notPicture = writeFile(folder, "notes.bpeg", Buffer.from("no picture at all"));
+    const page = await openedPage();
+    await page.getByRole("tab", { name: "Pictures" }).click();
+    await choosePicture(page, notPicture);
+    await page.getByRole("alert").waitFor();
+    const shown = await page.getByRole("alert").textContent();
+    assert.match(shown, /^Picture not chosen: notes\.bpeg /);
+    const reason = shown.slice("Picture not chosen: notes.bpeg".length);
+    const values = valuesEdited(sampleRom, (lines) => {
+      lines[sectionLine(lines, "BPEG", 1)] = notPicture;
+    });
+    const warnings = cliWarnings("build", sampleRom, values, "-o", `${folder}/refused.rom`);
+    assert.ok(warnings.includes(`${notPicture}${reason}`), `rinkedit-cli says it otherwise: ${warnings}`);
+    assert.equal(await page.getByLabel("Picture file of the selected slot").textContent(), "");
+    assert.equal(await page.getByRole("button", { name: /^Undo/ }).isDisabled(), true);
     await page.close();
   });
 });

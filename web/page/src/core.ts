@@ -19,7 +19,18 @@ export interface Opened {
   accepted: boolean;
   reason: string;
   warnings: string[];
+  droppedPictures: string[];
 }
+
+// An image slot as the Pictures page lists it.
+export interface Slot {
+  label: string;
+  capacity: number; // the most bytes a picture may have; 0 for a team logo
+  chosen: string; // the chosen picture's name, "" for none
+  fileName: string; // a name to save its picture as
+}
+
+export type Answer = { accepted: true } | { accepted: false; reason: string };
 
 // A list's showing of a stored byte: its entry, or none (-1) and the byte as
 // the list shows it then ("[45]").
@@ -64,6 +75,10 @@ export interface Session {
   storeSkillEntry(team: number, skill: number, entry: number): boolean;
   kit(team: number, kit: number): KitSection[];
   storeColour(team: number, kit: number, endpoint: number, colour: string): boolean;
+  slots(): Slot[];
+  choosePicture(slot: number, name: string, bytes: Bytes): Answer;
+  clearPicture(slot: number): boolean;
+  slotPicture(slot: number): Saved;
   undo(): ModelChange | null;
   redo(): ModelChange | null;
   undoName(): string;

@@ -5,6 +5,7 @@ import { loadCore, type Core, type ModelChange, type PatchKind, type Saved, type
 import { element, make } from "./dom";
 import { bytesOf, download, extension, stem } from "./files";
 import { KitPage } from "./kit_page";
+import { PicturesPage } from "./pictures_page";
 import { Tabs } from "./tabs";
 import { TeamPage } from "./team_page";
 
@@ -12,6 +13,7 @@ class EditorPage {
   private readonly session: Session;
   private readonly teamPage: TeamPage;
   private readonly kitPage: KitPage;
+  private readonly picturesPage: PicturesPage;
   private readonly tabs: Tabs;
   private readonly romFile = element("rom-file", HTMLInputElement);
   private readonly romName = element("rom-name", HTMLSpanElement);
@@ -31,6 +33,7 @@ class EditorPage {
     const facts = core.leagueFacts();
     this.kitPage = new KitPage(this.session, facts, () => this.stored());
     this.teamPage = new TeamPage(this.session, facts, () => this.stored(), (team) => this.kitPage.show(team));
+    this.picturesPage = new PicturesPage(this.session, () => this.stored(), (text) => this.refuse(text));
     this.tabs = new Tabs(element("pages", HTMLElement).querySelector("[role=tablist]")!);
     this.romFile.addEventListener("change", () => {
       const file = this.romFile.files?.[0];
@@ -93,8 +96,15 @@ class EditorPage {
     element("welcome", HTMLParagraphElement).hidden = true;
     element("pages", HTMLElement).hidden = false;
     this.teamPage.fill();
+    this.picturesPage.fill();
     this.showHistory();
     this.say(`Opened ${file.name}.`);
+    if (opened.droppedPictures.length > 0) {
+      this.refuse(
+        "These chosen pictures do not fit the ROM just opened and were taken out of their slots: " +
+          opened.droppedPictures.join("; "),
+      );
+    }
   }
 
   private saveRom(): void {
@@ -115,6 +125,7 @@ class EditorPage {
     this.refusal.hidden = true;
     download(saved.bytes, name);
     this.teamPage.show();
+    this.picturesPage.show();
     this.showHistory();
     this.say(`Saved ${name}.`);
   }
@@ -150,7 +161,9 @@ class EditorPage {
       this.tabs.show("kit");
       this.kitPage.showKit(change.kit);
     }
+    if (change.what === "slotFile" && change.index > 0) this.tabs.show("pictures");
     this.teamPage.show(change.team > 0 ? change.team : this.teamPage.team);
+    this.picturesPage.show(change.what === "slotFile" && change.index > 0 ? change.index : this.picturesPage.slot);
   }
 
   private showHistory(): void {

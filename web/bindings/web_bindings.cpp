@@ -252,6 +252,61 @@ val SlotPictureBytes(const WebSession& session, int slot) {
   return SavedOf(session.SlotPictureBytes(slot));
 }
 
+// The Check panel: the findings' sentences with their level and the team
+// and player they concern, and the line that counts them.
+val Findings(const WebSession& session) {
+  const std::vector<Finding> findings = session.Findings();
+  val lines = val::array();
+  for (const Finding& finding : findings) {
+    val line = val::object();
+    line.set("level", std::string(LevelName(LevelOf(finding.kind))));
+    line.set("kind", std::string(KindName(finding.kind)));
+    line.set("team", finding.team);
+    line.set("player", finding.player);
+    line.set("text", MessageOf(DescribeFinding(finding)));
+    lines.call<void>("push", line);
+  }
+  val answer = val::object();
+  answer.set("findings", lines);
+  answer.set("counts", MessageOf(DescribeCounts(CountFindings(findings))));
+  return answer;
+}
+
+// {accepted: true} or {accepted: false, reason} for a rules file's bytes.
+val SetRules(WebSession& session, const val& bytes) {
+  const std::vector<std::uint8_t> text = BytesOf(bytes);
+  const Status taken =
+      session.SetRules(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+  val answer = val::object();
+  answer.set("accepted", taken.ok());
+  if (!taken) answer.set("reason", MessageOf(taken.error().message));
+  return answer;
+}
+
+// The Changes panel: one line a change, in the words of rinkedit-cli diff,
+// with the team and player (where moved from) or slot it concerns.
+val Changes(const WebSession& session) {
+  val lines = val::array();
+  for (const LeagueChange& change : session.Changes()) {
+    val line = val::object();
+    line.set("team", change.team);
+    line.set("player", change.player);
+    line.set("slot", change.slot);
+    line.set("kit", change.kit);
+    line.set("colour", change.what == ChangeField::kColour);
+    line.set("text", MessageOf(DescribeChange(change)));
+    lines.call<void>("push", line);
+  }
+  return lines;
+}
+
+bool Revert(WebSession& session, const val& chosen) {
+  std::vector<std::size_t> indices;
+  const auto count = chosen["length"].as<std::size_t>();
+  for (std::size_t i = 0; i < count; ++i) indices.push_back(chosen[i].as<std::size_t>());
+  return session.Revert(indices);
+}
+
 val SaveRom(WebSession& session) {
   return SavedOf(session.SaveRom());
 }
@@ -299,6 +354,10 @@ EMSCRIPTEN_BINDINGS(rinkedit) {
       .function("choosePicture", &rinkedit::ChoosePicture)
       .function("clearPicture", &WebSession::ClearPicture)
       .function("slotPicture", &rinkedit::SlotPictureBytes)
+      .function("findings", &rinkedit::Findings)
+      .function("setRules", &rinkedit::SetRules)
+      .function("changes", &rinkedit::Changes)
+      .function("revert", &rinkedit::Revert)
       .function("undo", &rinkedit::Undo)
       .function("redo", &rinkedit::Redo)
       .function("undoName", &rinkedit::UndoName)

@@ -3,11 +3,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "edit/revert.h"
 #include "rom/league_rules.h"
 #include "rom/picture_check.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
 #include "rom/slot_picture.h"
+#include "rules/rules_file.h"
 #include "values/players_csv.h"
 #include "values/values_writer.h"
 
@@ -21,10 +23,9 @@ WebSession::Opened WebSession::Open(std::span<const std::uint8_t> bytes) {
             .warnings = {},
             .dropped_pictures = {}};
   }
-  Opened opened{.accepted = true,
-                .reason = {},
-                .warnings = std::move(parsed->warnings),
-                .dropped_pictures = {}};
+  Opened opened{
+      .accepted = true, .reason = {}, .warnings = parsed->warnings, .dropped_pictures = {}};
+  load_warnings_ = std::move(parsed->warnings);
   // The goalkeepers of each team end its roster in one block: part of the
   // load, so that the page never shows a player the rule would change.
   const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(parsed->model);
@@ -49,6 +50,7 @@ WebSession::Opened WebSession::Open(std::span<const std::uint8_t> bytes) {
   }
   opened_.assign(bytes.begin(), bytes.end());
   image_ = std::move(parsed->image);
+  opened_model_ = parsed->model;
   history_.Reset(std::move(parsed->model));
   if (pictures_kept) history_.MarkModified();
   return opened;
@@ -95,6 +97,28 @@ Result<std::vector<std::uint8_t>> WebSession::SlotPictureBytes(int slot) const {
   const auto picture = SlotPicture(*image_, model(), slot);
   if (!picture) return ToError(picture.error());
   return std::vector<std::uint8_t>(picture->begin(), picture->end());
+}
+
+std::vector<Finding> WebSession::Findings() const {
+  return CheckLeague(model(), limits_, pictures_, load_warnings_);
+}
+
+Status WebSession::SetRules(std::string_view text) {
+  Result<LeagueLimits> limits = ParseRulesText(text);
+  if (!limits) return limits.error();
+  limits_ = *limits;
+  return Status::Ok();
+}
+
+std::vector<LeagueChange> WebSession::Changes() const {
+  return DiffModels(opened_model_, model());
+}
+
+bool WebSession::Revert(const std::vector<std::size_t>& chosen) {
+  const std::vector<LeagueChange> changes = Changes();
+  std::vector<LeagueChange> reverted;
+  for (const std::size_t index : chosen) reverted.push_back(changes.at(index));
+  return RevertChanges(history_, opened_model_, reverted);
 }
 
 Result<std::vector<std::uint8_t>> WebSession::SaveRom() {

@@ -21,6 +21,8 @@
 #include "patch/patch.h"
 #include "rom/colour.h"
 #include "rom/editor_model.h"
+#include "rom/league_check.h"
+#include "rom/league_diff.h"
 #include "rom/picture_source.h"
 #include "rom/rom_image.h"
 
@@ -73,6 +75,19 @@ class WebSession {
   // The picture a save writes into the slot: the chosen one, else the ROM's.
   Result<std::vector<std::uint8_t>> SlotPictureBytes(int slot) const;
 
+  // The Check panel: the league check (rom/league_check.h) of the league as
+  // it stands, with the limits of the rules file given last (none at first)
+  // and the load's warnings.
+  std::vector<Finding> Findings() const;
+  // Takes a rules file's text (rules/rules_file.h) for the check; refused
+  // with the reason, the limits as they were.
+  Status SetRules(std::string_view text);
+
+  // The Changes panel: what differs from the league as opened (a save keeps
+  // that baseline), and reverting some of them as one step.
+  std::vector<LeagueChange> Changes() const;
+  bool Revert(const std::vector<std::size_t>& chosen);
+
   // The ROM a save writes now (rom/rom_writer.h), or the writer's reason. The
   // session then holds the league as written, as after the window's save.
   Result<std::vector<std::uint8_t>> SaveRom();
@@ -89,6 +104,9 @@ class WebSession {
 
   std::vector<std::uint8_t> opened_;  // the file as opened: what patches are made from
   std::optional<RomImage> image_;
+  EditorModel opened_model_;  // the league as opened: the Changes panel's baseline
+  std::vector<std::string> load_warnings_;
+  LeagueLimits limits_;
   EditorModel model_;
   EditHistory history_{model_};
   // The pictures chosen, by name: what the writer reads for their slots.

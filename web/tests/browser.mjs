@@ -44,6 +44,13 @@ export function cliRefusal(...args) {
   throw new Error(`rinkedit-cli ${args.join(" ")} did not fail`);
 }
 
+// rinkedit-cli diff's lines: it ends with status 1 where there are differences, as diff(1) does.
+export function cliDiff(a, b) {
+  const run = spawnSync(cliProgram, ["diff", a, b], { encoding: "latin1" });
+  if (run.status !== 0 && run.status !== 1) throw new Error(`rinkedit-cli diff failed: ${run.stderr}`);
+  return run.stdout.trimEnd().split("\n");
+}
+
 // The standard error of a run of rinkedit-cli that succeeds with warnings.
 export function cliWarnings(...args) {
   const run = spawnSync(cliProgram, args, { encoding: "utf8" });

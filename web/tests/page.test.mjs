@@ -8,6 +8,7 @@ import { readFileSync } from "node:fs";
 import {
   cleanUp,
   cli,
+  cliDiff,
   cliRefusal,
   cliWarnings,
   downloadOf,
@@ -180,6 +181,77 @@ describe("pictures", () => {
     assert.ok(warnings.includes(`${notPicture}${reason}`), `rinkedit-cli says it otherwise: ${warnings}`);
     assert.equal(await page.getByLabel("Picture file of the selected slot").textContent(), "");
     assert.equal(await page.getByRole("button", { name: /^Undo/ }).isDisabled(), true);
+    await page.close();
+  });
+});
+
+describe("panels", () => {
+  test("the Check panel lists rinkedit-cli check's findings under the rules file chosen", async () => {
+    const rules = writeFile(folder, "rules.json", Buffer.from('{"max_players": 20, "max_rating": 80}'));
+    const page = await openedPage();
+    await page.getByRole("tab", { name: "Check" }).click();
+    assert.equal(await page.getByLabel("Number of findings").textContent(), "0 problems, 0 rules broken, 0 notes");
+    const [chooser] = await Promise.all([
+      page.waitForEvent("filechooser"),
+      page.getByRole("button", { name: "Open a rules file" }).click(),
+    ]);
+    await chooser.setFiles(rules);
+    await textBecomes(page.getByLabel("Rules file", { exact: true }), "rules.json");
+
+    const lines = cli("check", "--rules", rules, sampleRom).toString().trimEnd().split("\n");
+    const counts = lines.pop().replace(/^[^:]*: /, "");
+    const expected = lines.map((line) => line.replace(/^[a-z]+: /, "").replace(/ \[[a-z0-9-]+\]$/, ""));
+    assert.equal(await page.getByLabel("Number of findings").textContent(), counts);
+    assert.deepEqual(await page.getByLabel("Findings of the league check").locator("option").allTextContents(), expected);
+
+    // Enter on a finding shows its team.
+    const findings = page.getByLabel("Findings of the league check");
+    const index = expected.findIndex((line) => line.startsWith("team 4 "));
+    await findings.selectOption({ index });
+    await findings.press("Enter");
+    assert.match(await page.getByLabel("Team", { exact: true }).inputValue(), /^Team 04: /);
+
+    const broken = writeFile(folder, "broken.json", Buffer.from('{"max_players": "many"}'));
+    const [again] = await Promise.all([
+      page.waitForEvent("filechooser"),
+      page.getByRole("button", { name: "Open a rules file" }).click(),
+    ]);
+    await again.setFiles(broken);
+    await page.getByRole("alert").waitFor();
+    const refusal = await page.getByRole("alert").textContent();
+    assert.match(refusal, /^Rules not taken: broken\.json: /);
+    assert.ok(cliRefusal("check", "--rules", broken, sampleRom).includes(refusal.slice("Rules not taken: broken.json: ".length)));
+    await page.close();
+  });
+
+  test("the Changes panel lists rinkedit-cli diff's changes and reverts the chosen ones as one step", async () => {
+    const page = await openedPage();
+    await page.getByRole("tab", { name: "Changes" }).click();
+    assert.equal(await page.getByLabel("Number of changes").textContent(), "No changes since the ROM was loaded.");
+    await page.getByLabel("Skill 2").selectOption("0");
+    await page.getByLabel("Skill 4").selectOption("1");
+
+    const values = valuesEdited(sampleRom, (lines) => {
+      const line = sectionLine(lines, "Team skills", 0);
+      const skills = lines[line].split(",");
+      skills[0] = "0";
+      skills[2] = "10";
+      lines[line] = skills.join(",");
+    });
+    // rinkedit-cli diff compares with the ROM the values file builds, whose
+    // colours come back through the game's ramps: those lines are its alone.
+    const changes = cliDiff(sampleRom, values).filter((line) => !line.includes(" kit section "));
+    const list = page.getByLabel("Changes since the ROM was loaded");
+    assert.deepEqual(await list.locator("option").allTextContents(), changes);
+    assert.equal(await page.getByLabel("Number of changes").textContent(), "2 changes since the ROM was loaded:");
+
+    await list.selectOption([{ index: 0 }, { index: 1 }]);
+    await page.getByRole("button", { name: "Revert the selected changes" }).click();
+    assert.equal(await page.getByLabel("Number of changes").textContent(), "No changes since the ROM was loaded.");
+    assert.equal(await page.getByRole("button", { name: /^Undo/ }).textContent(), "Undo revert 2 changes");
+    await page.locator("body").press("Control+z");
+    assert.deepEqual(await list.locator("option").allTextContents(), changes);
+    assert.deepEqual(page.problems, []);
     await page.close();
   });
 });

@@ -63,6 +63,28 @@ export interface ModelChange {
   kit: number;
 }
 
+export interface Finding {
+  level: "problem" | "rule" | "note";
+  kind: string;
+  team: number;
+  player: number;
+  text: string;
+}
+
+export interface Checked {
+  findings: Finding[];
+  counts: string;
+}
+
+export interface Change {
+  team: number;
+  player: number;
+  slot: number;
+  kit: number;
+  colour: boolean;
+  text: string;
+}
+
 export type Saved = { saved: true; bytes: Bytes } | { saved: false; reason: string };
 
 export type PatchKind = "bps" | "ips";
@@ -79,6 +101,10 @@ export interface Session {
   choosePicture(slot: number, name: string, bytes: Bytes): Answer;
   clearPicture(slot: number): boolean;
   slotPicture(slot: number): Saved;
+  findings(): Checked;
+  setRules(bytes: Bytes): Answer;
+  changes(): Change[];
+  revert(chosen: number[]): boolean;
   undo(): ModelChange | null;
   redo(): ModelChange | null;
   undoName(): string;

@@ -5,6 +5,7 @@ import { loadCore, type Core, type ModelChange, type PatchKind, type Saved, type
 import { element, make } from "./dom";
 import { bytesOf, download, extension, stem } from "./files";
 import { KitPage } from "./kit_page";
+import { ChangesPanel, CheckPanel, type Place } from "./panels";
 import { PicturesPage } from "./pictures_page";
 import { Tabs } from "./tabs";
 import { TeamPage } from "./team_page";
@@ -14,6 +15,8 @@ class EditorPage {
   private readonly teamPage: TeamPage;
   private readonly kitPage: KitPage;
   private readonly picturesPage: PicturesPage;
+  private readonly checkPanel: CheckPanel;
+  private readonly changesPanel: ChangesPanel;
   private readonly tabs: Tabs;
   private readonly romFile = element("rom-file", HTMLInputElement);
   private readonly romName = element("rom-name", HTMLSpanElement);
@@ -34,7 +37,9 @@ class EditorPage {
     this.kitPage = new KitPage(this.session, facts, () => this.stored());
     this.teamPage = new TeamPage(this.session, facts, () => this.stored(), (team) => this.kitPage.show(team));
     this.picturesPage = new PicturesPage(this.session, () => this.stored(), (text) => this.refuse(text));
-    this.tabs = new Tabs(element("pages", HTMLElement).querySelector("[role=tablist]")!);
+    this.checkPanel = new CheckPanel(this.session, (place) => this.goTo(place), (text) => this.refuse(text));
+    this.changesPanel = new ChangesPanel(this.session, (place) => this.goTo(place), () => this.leagueChanged());
+    this.tabs = new Tabs(element("pages", HTMLElement).querySelector("[role=tablist]")!, () => this.showPanel());
     this.romFile.addEventListener("change", () => {
       const file = this.romFile.files?.[0];
       if (file) void this.open(file);
@@ -97,7 +102,7 @@ class EditorPage {
     element("pages", HTMLElement).hidden = false;
     this.teamPage.fill();
     this.picturesPage.fill();
-    this.showHistory();
+    this.leagueChanged();
     this.say(`Opened ${file.name}.`);
     if (opened.droppedPictures.length > 0) {
       this.refuse(
@@ -126,13 +131,39 @@ class EditorPage {
     download(saved.bytes, name);
     this.teamPage.show();
     this.picturesPage.show();
-    this.showHistory();
+    this.leagueChanged();
     this.say(`Saved ${name}.`);
   }
 
   private stored(): void {
-    this.showHistory();
+    this.leagueChanged();
     this.say("");
+  }
+
+  // Whatever changed the league: the history's names and the panel shown follow.
+  private leagueChanged(): void {
+    this.showHistory();
+    this.showPanel();
+  }
+
+  private showPanel(): void {
+    if (!this.session.loaded()) return;
+    if (this.tabs?.current === "check") this.checkPanel.show();
+    if (this.tabs?.current === "changes") this.changesPanel.show();
+  }
+
+  // A line of a panel shows its team, and its kit or picture slot.
+  private goTo(place: Place): void {
+    if (place.slot !== undefined) {
+      this.tabs.show("pictures");
+      this.picturesPage.show(place.slot);
+      return;
+    }
+    if (place.kit !== undefined) {
+      this.tabs.show("kit");
+      this.kitPage.showKit(place.kit);
+    }
+    if (place.team > 0) this.teamPage.show(place.team);
   }
 
   // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y walk the history; while a text field holds
@@ -153,7 +184,7 @@ class EditorPage {
   private walkHistory(undo: boolean): void {
     const change = undo ? this.session.undo() : this.session.redo();
     if (change) this.showChange(change);
-    this.showHistory();
+    this.leagueChanged();
   }
 
   private showChange(change: ModelChange): void {

@@ -1,0 +1,106 @@
+// The Check and Changes panels: the league check's findings and the changes
+// since the ROM was opened, each as the core words them, refreshed whenever
+// their tab is shown or the league changes while it is. Enter or a
+// double-click shows the team (and kit or slot) a line concerns.
+import type { Change, Finding, Session } from "./core";
+import { element } from "./dom";
+import { bytesOf } from "./files";
+
+export interface Place {
+  team: number;
+  kit?: number;
+  slot?: number;
+}
+
+// A list box whose Enter and double-click go to the line's place.
+function goesTo(list: HTMLSelectElement, place: (index: number) => Place | null, go: (place: Place) => void) {
+  const goToSelected = () => {
+    const shown = list.selectedIndex >= 0 ? place(list.selectedIndex) : null;
+    if (shown) go(shown);
+  };
+  list.addEventListener("dblclick", goToSelected);
+  list.addEventListener("keydown", (event) => {
+    if (event.key !== "Enter") return;
+    event.preventDefault();
+    goToSelected();
+  });
+}
+
+export class CheckPanel {
+  private readonly counts = element("finding-counts", HTMLParagraphElement);
+  private readonly list = element("findings", HTMLSelectElement);
+  private readonly rulesName = element("rules-name", HTMLSpanElement);
+  private readonly rulesFile = element("rules-file", HTMLInputElement);
+  private findings: Finding[] = [];
+
+  constructor(
+    private readonly session: Session,
+    go: (place: Place) => void,
+    private readonly refuse: (text: string) => void,
+  ) {
+    goesTo(this.list, (index) => (this.findings[index]?.team ? { team: this.findings[index]!.team } : null), go);
+    element("choose-rules", HTMLButtonElement).addEventListener("click", () => this.rulesFile.click());
+    this.rulesFile.addEventListener("change", () => {
+      const file = this.rulesFile.files?.[0];
+      this.rulesFile.value = "";
+      if (file) void this.takeRules(file);
+    });
+  }
+
+  show(): void {
+    const checked = this.session.findings();
+    this.findings = checked.findings;
+    this.counts.textContent = checked.counts;
+    this.list.replaceChildren(...this.findings.map((finding) => new Option(finding.text)));
+  }
+
+  private async takeRules(file: File): Promise<void> {
+    const answer = this.session.setRules(await bytesOf(file));
+    if (!answer.accepted) {
+      this.refuse(`Rules not taken: ${file.name}: ${answer.reason}`);
+      return;
+    }
+    this.rulesName.textContent = file.name;
+    this.show();
+  }
+}
+
+export class ChangesPanel {
+  private readonly summary = element("change-count", HTMLParagraphElement);
+  private readonly list = element("changes", HTMLSelectElement);
+  private readonly revertButton = element("revert", HTMLButtonElement);
+  private changes: Change[] = [];
+
+  constructor(
+    private readonly session: Session,
+    go: (place: Place) => void,
+    reverted: () => void,
+  ) {
+    goesTo(
+      this.list,
+      (index) => {
+        const change = this.changes[index];
+        if (!change) return null;
+        return change.slot > 0 ? { team: 0, slot: change.slot } : change.colour ? { team: change.team, kit: change.kit } : { team: change.team };
+      },
+      go,
+    );
+    this.list.addEventListener("change", () => (this.revertButton.disabled = this.list.selectedOptions.length === 0));
+    this.revertButton.addEventListener("click", () => {
+      const chosen = Array.from(this.list.selectedOptions, (option) => option.index);
+      if (this.session.revert(chosen)) reverted();
+      this.show();
+    });
+  }
+
+  show(): void {
+    this.changes = this.session.changes();
+    const count = this.changes.length;
+    this.summary.textContent =
+      count === 0 ? "No changes since the ROM was loaded."
+      : count === 1 ? "1 change since the ROM was loaded:"
+      : `${count} changes since the ROM was loaded:`;
+    this.list.replaceChildren(...this.changes.map((change) => new Option(change.text)));
+    this.revertButton.disabled = true;
+  }
+}

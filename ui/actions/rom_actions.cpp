@@ -29,31 +29,20 @@ namespace {
 
 constexpr const char* kRomMask = "*.ROM;*.jag";
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
-  auto* button = Make<QPushButton>(parent, name);
-  button->setText(text);
-  return button;
-}
-
 }  // namespace
 
 RomActions::RomActions(const PageContext& context, EditorState& state, QWidget* parent)
-    : QObject(new QGroupBox(parent)), context_(context), state_(state) {
+    : FrameActions(context, parent, "fr5", tr("ROM")), state_(state) {
   CreateFrame();
-}
-
-QGroupBox* RomActions::frame() const {
-  return static_cast<QGroupBox*>(parent());
 }
 
 void RomActions::CreateFrame() {
   QGroupBox* rom = frame();
-  NameFrame(rom, "fr5", tr("ROM"));
-  load_button_ = Button(rom, "cmd_input", tr("Load ROM..."));
+  load_button_ = AddButton("cmd_input", tr("Load ROM..."), [this] { cmd_input_Click(); });
   input_label_ = PathLabel(rom, "lbl_input");
-  output_button_ = Button(rom, "cmd_output", tr("Output ROM..."));
+  output_button_ = AddButton("cmd_output", tr("Output ROM..."), [this] { cmd_output_Click(); });
   output_label_ = PathLabel(rom, "lbl_output");
-  save_button_ = Button(rom, "cmd_save", tr("Save ROM"));
+  save_button_ = AddButton("cmd_save", tr("Save ROM"), [this] { cmd_save_Click(); });
   save_button_->setToolTip(
       tr("Write the edited ROM to the output file (%1)")
           .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
@@ -64,13 +53,6 @@ void RomActions::CreateFrame() {
   grid->addWidget(output_label_, 1, 1);
   grid->addWidget(save_button_, 1, 2);
   grid->setColumnStretch(1, 1);
-  connect(load_button_, &QPushButton::clicked, this, &RomActions::cmd_input_Click);
-  connect(output_button_, &QPushButton::clicked, this, &RomActions::cmd_output_Click);
-  connect(save_button_, &QPushButton::clicked, this, &RomActions::cmd_save_Click);
-}
-
-std::vector<QWidget*> RomActions::TabOrder() const {
-  return {load_button_, output_button_, save_button_};
 }
 
 QString RomActions::ChooseRom() {

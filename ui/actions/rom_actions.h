@@ -5,30 +5,24 @@
 // here too. Every refusal is shown and changes nothing, the edits included.
 #pragma once
 
-#include <QObject>
 #include <QString>
-#include <vector>
 
+#include "ui/actions/frame_actions.h"
 #include "ui/actions/rom_opening.h"
 #include "ui/edit/editor_state.h"
-#include "ui/pages/page.h"
 
-class QGroupBox;
 class QLabel;
 class QPushButton;
 
 namespace rinkedit {
 
-class RomActions : public QObject {
+class RomActions : public FrameActions {
   Q_OBJECT
 
  public:
   // Makes the frame fr5 in `parent`; the actions live as long as the frame.
   // `state` is the one the context's model belongs to.
   RomActions(const PageContext& context, EditorState& state, QWidget* parent);
-
-  QGroupBox* frame() const;
-  std::vector<QWidget*> TabOrder() const;  // the frame's buttons
 
   // Start-up's ROM-required loop: asks for a ROM until one is accepted, or
   // the user gives up (false).
@@ -63,7 +57,6 @@ class RomActions : public QObject {
   // "Save writes the BPS patch league.bps (in /home/me)."
   QString SaveTargetText() const;
 
-  const PageContext context_;
   EditorState& state_;
   QPushButton* load_button_ = nullptr;    // cmd_input
   QLabel* input_label_ = nullptr;         // lbl_input

@@ -15,7 +15,6 @@
 #include "ui/platform/core_message.h"
 #include "ui/platform/file_paths.h"
 #include "ui/platform/platform.h"
-#include "ui/widgets/widget_making.h"
 #include "values/export_losses.h"
 #include "values/values_reader.h"
 #include "values/values_writer.h"
@@ -24,31 +23,13 @@ namespace rinkedit {
 
 ValuesFileActions::ValuesFileActions(const PageContext& context, const EditorState& state,
                                      QWidget* parent)
-    : QObject(new QGroupBox(parent)), context_(context), state_(state) {
-  CreateFrame();
-}
-
-QGroupBox* ValuesFileActions::frame() const {
-  return static_cast<QGroupBox*>(parent());
-}
-
-void ValuesFileActions::CreateFrame() {
-  QGroupBox* values = frame();
-  NameFrame(values, "fr6", tr("Values file"));
-  export_button_ = Make<QPushButton>(values, "cmd_savevalues");
-  export_button_->setText(tr("Export values..."));
-  import_button_ = Make<QPushButton>(values, "cmd_loadvalues");
-  import_button_->setText(tr("Import values..."));
-  auto* column = new QVBoxLayout(values);
-  column->addWidget(export_button_);
-  column->addWidget(import_button_);
+    : FrameActions(context, parent, "fr6", tr("Values file")), state_(state) {
+  auto* column = new QVBoxLayout(frame());
+  column->addWidget(
+      AddButton("cmd_savevalues", tr("Export values..."), [this] { cmd_savevalues_Click(); }));
+  column->addWidget(
+      AddButton("cmd_loadvalues", tr("Import values..."), [this] { cmd_loadvalues_Click(); }));
   column->addStretch();
-  connect(export_button_, &QPushButton::clicked, this, &ValuesFileActions::cmd_savevalues_Click);
-  connect(import_button_, &QPushButton::clicked, this, &ValuesFileActions::cmd_loadvalues_Click);
-}
-
-std::vector<QWidget*> ValuesFileActions::TabOrder() const {
-  return {export_button_, import_button_};
 }
 
 void ValuesFileActions::cmd_savevalues_Click() {

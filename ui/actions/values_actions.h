@@ -6,31 +6,24 @@
 // read: a refused file changes nothing.
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <optional>
 #include <vector>
 
+#include "ui/actions/frame_actions.h"
 #include "ui/edit/editor_state.h"
-#include "ui/pages/page.h"
 #include "values/values_parts.h"
 #include "values/values_reader.h"
 
-class QGroupBox;
-class QPushButton;
-
 namespace rinkedit {
 
-class ValuesFileActions : public QObject {
+class ValuesFileActions : public FrameActions {
   Q_OBJECT
 
  public:
   // Makes the frame fr6 in `parent`; the actions live as long as the frame.
   // `state` gives the loaded ROM file, which an export never replaces.
   ValuesFileActions(const PageContext& context, const EditorState& state, QWidget* parent);
-
-  QGroupBox* frame() const;
-  std::vector<QWidget*> TabOrder() const;  // the frame's buttons
 
   void cmd_savevalues_Click();
   void cmd_loadvalues_Click();
@@ -39,7 +32,6 @@ class ValuesFileActions : public QObject {
   void ImportPartOfValues();
 
  private:
-  void CreateFrame();
   // The import, whole or of the teams and parts chosen.
   void ImportValues(bool part);
   // "Import values?", then the warning; false when the user said No.
@@ -50,10 +42,7 @@ class ValuesFileActions : public QObject {
   // The teams and parts to take of an imported file, or nothing on Cancel.
   std::optional<ValuesChoice> ChooseValuesPart();
 
-  const PageContext context_;
   const EditorState& state_;
-  QPushButton* export_button_ = nullptr;  // cmd_savevalues
-  QPushButton* import_button_ = nullptr;  // cmd_loadvalues
 };
 
 }  // namespace rinkedit

@@ -36,6 +36,10 @@ std::vector<std::uint8_t> BytesOf(const val& array) {
   return bytes;
 }
 
+std::string_view TextOfBytes(const std::vector<std::uint8_t>& bytes) {
+  return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
 // A new Uint8Array holding a copy of `bytes`: the module's memory may move.
 val Uint8ArrayOf(std::span<const std::uint8_t> bytes) {
   return val::global("Uint8Array").new_(emscripten::typed_memory_view(bytes.size(), bytes.data()));
@@ -275,8 +279,7 @@ val Findings(const WebSession& session) {
 // {accepted: true} or {accepted: false, reason} for a rules file's bytes.
 val SetRules(WebSession& session, const val& bytes) {
   const std::vector<std::uint8_t> text = BytesOf(bytes);
-  const Status taken =
-      session.SetRules(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+  const Status taken = session.SetRules(TextOfBytes(text));
   val answer = val::object();
   answer.set("accepted", taken.ok());
   if (!taken) answer.set("reason", MessageOf(taken.error().message));
@@ -305,6 +308,25 @@ bool Revert(WebSession& session, const val& chosen) {
   const auto count = chosen["length"].as<std::size_t>();
   for (std::size_t i = 0; i < count; ++i) indices.push_back(chosen[i].as<std::size_t>());
   return session.Revert(indices);
+}
+
+val ImportedOf(const WebSession::Imported& imported) {
+  val answer = val::object();
+  answer.set("accepted", imported.accepted);
+  answer.set("invalid", imported.invalid);
+  answer.set("reason", MessageOf(imported.reason));
+  answer.set("notes", MessagesOf(imported.notes));
+  return answer;
+}
+
+val ImportValues(WebSession& session, const std::string& name, const val& bytes) {
+  const std::vector<std::uint8_t> text = BytesOf(bytes);
+  return ImportedOf(session.ImportValues(name, TextOfBytes(text)));
+}
+
+val ImportPlayers(WebSession& session, const std::string& name, const val& bytes) {
+  const std::vector<std::uint8_t> text = BytesOf(bytes);
+  return ImportedOf(session.ImportPlayers(name, TextOfBytes(text)));
 }
 
 val SaveRom(WebSession& session) {
@@ -366,6 +388,8 @@ EMSCRIPTEN_BINDINGS(rinkedit) {
       .function("saveRom", &rinkedit::SaveRom)
       .function("savePatch", &rinkedit::SavePatch)
       .function("exportValues", &rinkedit::ExportValues)
+      .function("importValues", &rinkedit::ImportValues)
+      .function("importPlayers", &rinkedit::ImportPlayers)
       .function("exportPlayers", &rinkedit::ExportPlayers);
   emscripten::function("leagueFacts", &rinkedit::LeagueFacts);
 }

@@ -4,13 +4,16 @@
 #include <utility>
 
 #include "edit/revert.h"
+#include "edit/step_names.h"
 #include "rom/league_rules.h"
 #include "rom/picture_check.h"
+#include "rom/picture_problems.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
 #include "rom/slot_picture.h"
 #include "rules/rules_file.h"
 #include "values/players_csv.h"
+#include "values/values_reader.h"
 #include "values/values_writer.h"
 
 namespace rinkedit {
@@ -119,6 +122,53 @@ bool WebSession::Revert(const std::vector<std::size_t>& chosen) {
   std::vector<LeagueChange> reverted;
   for (const std::size_t index : chosen) reverted.push_back(changes.at(index));
   return RevertChanges(history_, opened_model_, reverted);
+}
+
+WebSession::Imported WebSession::ImportValues(std::string_view name, std::string_view text) {
+  // A path names a picture chosen here; slot 0 belongs to no slot and is kept.
+  const ImportPictureCheck check = [this](int slot, const EditorModel& model,
+                                          const std::filesystem::path& path) {
+    const std::string shown = path.generic_string();
+    const auto chosen = chosen_.find(shown);
+    if (chosen == chosen_.end()) {
+      return slot == 0 ? std::optional<CoreError>()
+                       : std::optional<CoreError>(CoreError{.problem = rom_problem::kNoSuchPicture,
+                                                            .where = Where{.file = shown}});
+    }
+    return slot == 0 ? std::optional<CoreError>()
+                     : CheckPictureBytes(slot, model.slot(slot), shown, chosen->second);
+  };
+  ImportResult imported = rinkedit::ImportValues(text, model(), {}, check);
+  if (!imported) {
+    return {.accepted = false,
+            .invalid = IsInvalidValuesFile(imported.error()),
+            .reason = Describe(imported.error()),
+            .notes = {}};
+  }
+  Imported answer{.accepted = true, .invalid = false, .reason = {}, .notes = {}};
+  for (const CoreError& left_out : imported->players_left_out) {
+    answer.notes.push_back(Describe(left_out));
+  }
+  for (const ClearedPicture& cleared : imported->cleared_pictures) {
+    answer.notes.push_back(Describe(cleared.problem));
+  }
+  // The goalkeeper rule is part of the import: one step.
+  EditorModel model = std::move(imported).value().model;
+  const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(model);
+  for (std::string& line : DescribeMadeGoalkeepers(model, made)) {
+    answer.notes.push_back(std::move(line));
+  }
+  history_.Apply(std::move(model), ImportStepName(name));
+  return answer;
+}
+
+WebSession::Imported WebSession::ImportPlayers(std::string_view name, std::string_view text) {
+  CoreResult<PlayersImport> imported = ReadPlayersCsv(model(), text);
+  if (!imported) {
+    return {.accepted = false, .invalid = false, .reason = Describe(imported.error()), .notes = {}};
+  }
+  history_.Apply(std::move(imported).value().model, ImportPlayersStepName(name));
+  return {.accepted = true, .invalid = false, .reason = {}, .notes = {}};
 }
 
 Result<std::vector<std::uint8_t>> WebSession::SaveRom() {

@@ -88,6 +88,23 @@ class WebSession {
   std::vector<LeagueChange> Changes() const;
   bool Revert(const std::vector<std::size_t>& chosen);
 
+  // What importing a file gave: taken as one step, or refused with the
+  // reason (`invalid`: the file is no values file at all); what the user
+  // should know of a file taken (players left out, pictures cleared, players
+  // made goalkeepers), each one sentence.
+  struct Imported {
+    bool accepted = false;
+    bool invalid = false;
+    std::string reason;
+    std::vector<std::string> notes;
+  };
+  // A values file named `name` (values/values_reader.h), whole or not at all,
+  // with the goalkeeper rule, as one step "import of <name>". Its picture
+  // paths name pictures chosen on this page; any other is cleared.
+  Imported ImportValues(std::string_view name, std::string_view text);
+  // A players spreadsheet (values/players_csv.h) as one step.
+  Imported ImportPlayers(std::string_view name, std::string_view text);
+
   // The ROM a save writes now (rom/rom_writer.h), or the writer's reason. The
   // session then holds the league as written, as after the window's save.
   Result<std::vector<std::uint8_t>> SaveRom();

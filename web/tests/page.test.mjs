@@ -256,6 +256,52 @@ describe("panels", () => {
   });
 });
 
+describe("importing", () => {
+  async function importFile(page, button, file) {
+    const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.getByRole("button", { name: button }).click()]);
+    await chooser.setFiles(file);
+  }
+
+  test("a values file and a players spreadsheet imported save as rinkedit-cli builds them", async () => {
+    const values = valuesEdited(sampleRom, (lines) => {
+      lines[sectionLine(lines, "Franchise names", 2)] = "Imported Fr";
+    });
+    const csv = cli("players", sampleRom).toString("utf8").split("\r\n");
+    const header = csv[0].split(",");
+    const row = csv[1].split(",");
+    row[header.indexOf("Name")] = "NEW NAME";
+    csv[1] = row.join(",");
+    const players = writeFile(folder, "players.csv", Buffer.from(csv.join("\r\n"), "utf8"));
+
+    const page = await openedPage();
+    await importFile(page, "Import values", values);
+    await page.getByRole("button", { name: "Undo import of edited.txt" }).waitFor();
+    await importFile(page, "Import players", players);
+    await page.getByRole("button", { name: "Undo import of players from players.csv" }).waitFor();
+    await page.getByLabel("Team", { exact: true }).selectOption({ index: 2 });
+    assert.equal(await page.getByLabel("Franchise").inputValue(), "Imported Fr");
+
+    const saved = await downloadOf(page, () => page.getByRole("button", { name: "Save ROM" }).click());
+    const built = `${folder}/built-import.rom`;
+    cli("build", sampleRom, values, "--players", players, "-o", built);
+    assert.ok(saved.bytes.equals(readFileSync(built)), "the saved ROM differs from rinkedit-cli's");
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test("a file that is no values file is refused with rinkedit-cli's reason, changing nothing", async () => {
+    const notValues = writeFile(folder, "notes.txt", Buffer.from("just some notes\n"));
+    const page = await openedPage();
+    await importFile(page, "Import values", notValues);
+    await page.getByRole("alert").waitFor();
+    const shown = await page.getByRole("alert").textContent();
+    assert.match(shown, /^Invalid file! /);
+    assert.ok(cliRefusal("build", sampleRom, notValues, "-o", `${folder}/never.rom`).includes(shown.slice("Invalid file! ".length)));
+    assert.equal(await page.getByRole("button", { name: /^Undo/ }).isDisabled(), true);
+    await page.close();
+  });
+});
+
 describe("saving", () => {
   test("edits picked with the keyboard and a colour save the very ROM rinkedit-cli builds from a values file", async () => {
     const page = await openedPage();

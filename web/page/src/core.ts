@@ -85,6 +85,13 @@ export interface Change {
   text: string;
 }
 
+export interface Imported {
+  accepted: boolean;
+  invalid: boolean; // no values file at all
+  reason: string;
+  notes: string[];
+}
+
 export type Saved = { saved: true; bytes: Bytes } | { saved: false; reason: string };
 
 export type PatchKind = "bps" | "ips";
@@ -114,6 +121,8 @@ export interface Session {
   savePatch(kind: PatchKind): Saved;
   exportValues(): Bytes;
   exportPlayers(): Bytes;
+  importValues(name: string, bytes: Bytes): Imported;
+  importPlayers(name: string, bytes: Bytes): Imported;
   delete(): void;
 }
 

@@ -1,7 +1,16 @@
 // The page: opens a ROM chosen with the ROM file control or dropped on the
 // page, shows its league on the pages, undoes and redoes, and saves and
 // exports through the core.
-import { loadCore, type Core, type ModelChange, type PatchKind, type Saved, type Session } from "./core";
+import {
+  loadCore,
+  type Bytes,
+  type Core,
+  type Imported,
+  type ModelChange,
+  type PatchKind,
+  type Saved,
+  type Session,
+} from "./core";
 import { element, make } from "./dom";
 import { bytesOf, download, extension, stem } from "./files";
 import { KitPage } from "./kit_page";
@@ -26,7 +35,14 @@ class EditorPage {
   private readonly refusal = element("refusal", HTMLParagraphElement);
   private readonly status = element("status", HTMLParagraphElement);
   private readonly warnings = element("warnings", HTMLUListElement);
-  private readonly fileButtons = ["save-rom", "save-patch", "export-values", "export-players"].map(
+  private readonly fileButtons = [
+    "save-rom",
+    "save-patch",
+    "export-values",
+    "import-values",
+    "export-players",
+    "import-players",
+  ].map(
     (id) => element(id, HTMLButtonElement),
   );
   private openedName = "";
@@ -55,6 +71,8 @@ class EditorPage {
     element("export-players", HTMLButtonElement).addEventListener("click", () =>
       download(this.session.exportPlayers(), `${stem(this.openedName)}-players.csv`, "text/csv"),
     );
+    this.acceptImport("import-values", "values-file", (name, bytes) => this.session.importValues(name, bytes));
+    this.acceptImport("import-players", "players-file", (name, bytes) => this.session.importPlayers(name, bytes));
     this.undoButton.addEventListener("click", () => this.walkHistory(true));
     this.redoButton.addEventListener("click", () => this.walkHistory(false));
     document.addEventListener("keydown", (event) => this.historyKey(event));
@@ -82,6 +100,32 @@ class EditorPage {
       if (!file) return;
       event.preventDefault();
       void this.open(file);
+    });
+  }
+
+  // An import button opens its file chooser; the file is taken whole as one
+  // step, or refused with nothing changed.
+  private acceptImport(button: string, input: string, take: (name: string, bytes: Bytes) => Imported): void {
+    const chooser = element(input, HTMLInputElement);
+    element(button, HTMLButtonElement).addEventListener("click", () => chooser.click());
+    chooser.addEventListener("change", async () => {
+      const file = chooser.files?.[0];
+      chooser.value = "";
+      if (!file) return;
+      const imported = take(file.name, await bytesOf(file));
+      if (!imported.accepted) {
+        this.refuse(
+          imported.invalid ? `Invalid file! ${imported.reason}`
+          : `${file.name} was not imported: ${imported.reason} Nothing was changed.`,
+        );
+        return;
+      }
+      this.refusal.hidden = true;
+      this.warnings.replaceChildren(...imported.notes.map((note) => make("li", note)));
+      this.teamPage.show();
+      this.picturesPage.show();
+      this.leagueChanged();
+      this.say(`Imported ${file.name}.`);
     });
   }
 

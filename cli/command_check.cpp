@@ -1,6 +1,7 @@
 // rinkedit-cli check ROM [--rules RULES.json] [--json] [--strict]: loads ROM as
 // the editor does and lists what is questionable about its league: problems,
-// a league's own rules (from RULES.json) and notes (rom/league_check.h).
+// a league's own rules (from RULES.json, "-" for standard input;
+// rules/rules_file.h) and notes (rom/league_check.h).
 //
 // Exit statuses, as a checker's: 0 no problems (rules and notes alone do not
 // fail; under --strict rules do), 1 problems found, 2 usage errors and files
@@ -47,12 +48,18 @@ nlohmann::json ToJson(const std::vector<Finding>& findings) {
 
 void Check(const Options& options, int& exit_status) {
   exit_status = kExitUsage;
+  const bool rules_from_stdin = options.rules == kStandardStream;
   std::vector<InputFile> inputs = {{PathFromUtf8(options.rom), "the ROM"}};
-  if (!options.rules.empty()) inputs.push_back({PathFromUtf8(options.rules), "the rules file"});
+  if (rules_from_stdin) {
+    inputs.push_back({{}, "the rules file on standard input", true});
+  } else if (!options.rules.empty()) {
+    inputs.push_back({PathFromUtf8(options.rules), "the rules file"});
+  }
   if (!StandardOutputIsNoInputOrReport(inputs)) return;
   LeagueLimits limits;
   if (!options.rules.empty()) {
-    const Result<LeagueLimits> read = ReadRulesFile(PathFromUtf8(options.rules));
+    const Result<LeagueLimits> read =
+        rules_from_stdin ? ReadRulesStandardInput() : ReadRulesFile(PathFromUtf8(options.rules));
     if (!read) {
       Refuse(read.error().message);
       return;
@@ -93,8 +100,9 @@ void AddCheckCommand(CLI::App& app, int& exit_status) {
       ->check(NamesAFile());
   command
       ->add_option("--rules", options->rules,
-                   "a JSON file of the league's own limits: unique_player_names, min_players, "
-                   "max_players, max_rating, max_team_skill_total")
+                   "a JSON file of the league's own limits (at most 64 KiB; - for standard "
+                   "input): unique_player_names, min_players, max_players, max_rating, "
+                   "max_team_skill_total")
       ->check(NamesAFile());
   command->add_flag("--json", options->json,
                     "print {\"findings\": [{level, kind, team, player, field, message}]}");

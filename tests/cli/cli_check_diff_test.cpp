@@ -59,8 +59,11 @@ TEST_F(CliCheckDiff, CheckExitsByWhatItFinds) {
       },
       {"check " + Path("a.rom") + " --rules " + Path("rules.json"), 0,
        "rule: team 3 (CALDERWICK): has 0 players, fewer than 1 [too-few-players]"},
+      {"check " + Path("a.rom") + " --rules - < " + Path("rules.json"), 0,
+       "rule: team 3 (CALDERWICK): has 0 players, fewer than 1 [too-few-players]"},
       {"check --strict " + Path("a.rom") + " --rules " + Path("rules.json"), 1, "1 rule broken"},
       {"check " + Path("a.rom") + " --rules " + Path("typo.json"), 2, ""},
+      {"check " + Path("a.rom") + " --rules - < " + Path("typo.json"), 2, ""},
       {"check " + Path("missing.rom"), 2, ""},
       {"check", 2, ""},
   };
@@ -70,7 +73,17 @@ TEST_F(CliCheckDiff, CheckExitsByWhatItFinds) {
     EXPECT_NE(run.out.find(c.in_output), std::string::npos) << c.arguments << "\n" << run.out;
   }
   const CliRun typo = Cli("check " + Path("a.rom") + " --rules " + Path("typo.json"));
-  EXPECT_NE(typo.err.find("unknown key \"min_player\""), std::string::npos) << typo.err;
+  EXPECT_EQ(typo.err, "rinkedit-cli: " + Path("typo.json") +
+                          ": unknown key \"min_player\"; the keys are unique_player_names, "
+                          "min_players, max_players, max_rating and max_team_skill_total\n");
+  const CliRun piped = Cli("check " + Path("a.rom") + " --rules - < " + Path("typo.json"));
+  EXPECT_NE(piped.err.find("rinkedit-cli: standard input: unknown key"), std::string::npos)
+      << piped.err;
+  Write(folder_ / "huge.json", "{" + std::string(70'000, ' ') + "}");
+  const CliRun huge = Cli("check " + Path("a.rom") + " --rules - < " + Path("huge.json"));
+  EXPECT_EQ(huge.exit_status, 2);
+  EXPECT_NE(huge.err.find("standard input holds more than 65536 bytes (64 KiB)"), std::string::npos)
+      << huge.err;
 }
 
 TEST_F(CliCheckDiff, CheckJsonListsFindingsWithStableKeys) {

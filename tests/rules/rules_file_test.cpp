@@ -1,5 +1,6 @@
-// The rules file: every key optional; an unknown key, a wrong type or a
-// number out of range is refused, naming it.
+// The rules file: every key optional; an unknown or repeated key, a wrong
+// type, a number out of range, text that is not JSON or goes on after the
+// object is refused, naming it.
 #include "rules/rules_file.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,10 @@ namespace rinkedit {
 namespace {
 
 TEST(RulesFile, ReadsEveryKeyAndNoneAtAll) {
-  const Result<LeagueLimits> all = ParseRulesText(
+  const CoreResult<LeagueLimits> all = ParseRulesText(
       R"({"unique_player_names": true, "min_players": 20, "max_players": 26,
           "max_rating": 90, "max_team_skill_total": 250})");
-  ASSERT_TRUE(all) << all.error().message;
+  ASSERT_TRUE(all) << Describe(all.error());
   LeagueLimits expected;
   expected.unique_player_names = true;
   expected.min_players = 20;
@@ -21,28 +22,75 @@ TEST(RulesFile, ReadsEveryKeyAndNoneAtAll) {
   expected.max_rating = 90;
   expected.max_team_skill_total = 250;
   EXPECT_EQ(*all, expected);
-  const Result<LeagueLimits> none = ParseRulesText("{}");
+  const CoreResult<LeagueLimits> none = ParseRulesText(" {}\r\n");
   ASSERT_TRUE(none);
   EXPECT_EQ(*none, LeagueLimits{});
 }
 
+// However a whole number is written, it is that number.
+TEST(RulesFile, ReadsAWholeNumberInAnyNotation) {
+  for (const char* written : {"20", "20.0", "2e1", "2.0E+1", "200e-1", "0.2e2", "20.000"}) {
+    const CoreResult<LeagueLimits> read =
+        ParseRulesText(std::string(R"({"max_players": )") + written + "}");
+    ASSERT_TRUE(read) << written << ": " << Describe(read.error());
+    EXPECT_EQ(read->max_players, 20) << written;
+  }
+  const CoreResult<LeagueLimits> zero = ParseRulesText(R"({"min_players": -0.0e3})");
+  ASSERT_TRUE(zero);
+  EXPECT_EQ(zero->min_players, 0);
+}
+
 TEST(RulesFile, RefusesWithAReasonNamingWhatIsWrong) {
+  const std::string long_text(5000, 'x');
   const struct {
-    const char* text;
-    const char* reason;
+    std::string text;
+    std::string reason;
   } cases[] = {
-      {R"({"max_players": 26, "max_goalies": 3})", "unknown key \"max_goalies\""},
+      {R"({"max_players": 26, "max_goalies": 3})", "unknown key \"max_goalies\"; the keys are"},
       {R"({"min_players": "20"})", "\"min_players\" must be a whole number, not \"20\""},
-      {R"({"max_rating": 90.5})", "\"max_rating\" must be a whole number"},
+      {R"({"max_rating": 90.5})", "\"max_rating\" must be a whole number, not 90.5"},
+      {R"({"max_rating": 1e-400})", "\"max_rating\" must be a whole number, not 1e-400"},
+      {R"({"max_rating": 20.000000000000001})", "must be a whole number, not 20.000000000000001"},
+      {R"({"max_rating": [90]})", "\"max_rating\" must be a whole number, not an array"},
       {R"({"max_rating": -1})", "\"max_rating\" must be 0 to 100000, not -1"},
-      {R"({"unique_player_names": 1})", "\"unique_player_names\" must be true or false"},
-      {R"([1, 2])", "must be a JSON object"},
-      {R"({"min_players": 20)", "not a JSON text"},
+      {R"({"max_rating": 100001})", "must be 0 to 100000, and 100001 is too large"},
+      {R"({"max_rating": 18446744073709551615})", "and 18446744073709551615 is too large"},
+      {R"({"max_rating": 1e300})", "and 1e300 is too large"},
+      {R"({"unique_player_names": 1})", "\"unique_player_names\" must be true or false, not 1"},
+      {R"({"unique_player_names": null})", "must be true or false, not null"},
+      {R"([1, 2])", "the rules must be a JSON object, not an array"},
+      {R"("rules")", "the rules must be a JSON object, not a string, \"rules\""},
+      // A repeated key, also after a first value that would be refused.
+      {R"({"max_players": 26, "max_players": 30})",
+       "the key \"max_players\" is given twice; a rules file names each key once"},
+      {R"({"max_players": 26, "min_players": 1, "max_players": 30})", "is given twice"},
+      // Syntax errors name the line and column, in characters, where reading stopped.
+      {"{\"min_players\": 20", "line 1: column 19: the rules file is not JSON:"},
+      {"{\n  \"min_players\": 20,\n  \"max_players\" 26\n}",
+       "line 3: column 18: the rules file is not JSON: syntax error while parsing object "
+       "separator"},
+      // Columns count characters; a syntax error is said before any key is looked at.
+      {"{\"\xC3\xA9\xC3\xA9\": tru}",
+       "line 1: column 11: the rules file is not JSON: syntax error"},
+      {"", "line 1: column 1: the rules file is not JSON"},
+      {"{\"max_rating\": 1e400}", "line 1: column 20: the rules file is not JSON: number overflow"},
+      // Nothing after the object.
+      {"{\"max_players\": 26}\n{\"max_players\": 30}",
+       "line 2: column 1: the rules file goes on after its JSON value"},
+      {"{} x", "line 1: column 4: the rules file goes on after its JSON value"},
+      // A long value is shown cut.
+      {R"({"min_players": ")" + long_text + "\"}",
+       "must be a whole number, not \"" + std::string(40, 'x') + "...\""},
+      {R"({")" + long_text + "\": 1}", "unknown key \"" + std::string(40, 'x') + "...\";"},
+      {R"({"min_players": ")" + long_text + "\x01\"}",
+       "line 1: column 5018: the rules file is not JSON"},
   };
   for (const auto& c : cases) {
-    const Result<LeagueLimits> read = ParseRulesText(c.text);
-    ASSERT_FALSE(read) << c.text;
-    EXPECT_NE(read.error().message.find(c.reason), std::string::npos) << read.error().message;
+    const CoreResult<LeagueLimits> read = ParseRulesText(c.text);
+    ASSERT_FALSE(read) << c.text.substr(0, 80);
+    const std::string reason = Describe(read.error());
+    EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+    EXPECT_LT(reason.size(), 400u) << reason;
   }
 }
 

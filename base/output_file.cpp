@@ -48,12 +48,13 @@ Result<OutputPlace> CheckStream(int descriptor, const std::string& shown, std::s
   if (const InputFile* input = InputAt(file_system::NodeOfStream(descriptor), inputs)) {
     return IsAnInput(words, *input);
   }
-  if (content == OutputContent::kBinary && file_system::IsTerminal(descriptor)) {
+  const bool terminal = file_system::IsTerminal(descriptor);
+  if (content == OutputContent::kBinary && terminal) {
     return Error{"cannot write " + shown +
                  ": it is a terminal, and binary data is not written to one; redirect it to a "
                  "file or a pipe"};
   }
-  return OutputPlace{{}, descriptor, shown};
+  return OutputPlace{{}, descriptor, shown, terminal};
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ struct OutputPlace {
   std::filesystem::path file;  // the file to replace: the final target of the links
   std::optional<int> stream;   // or a descriptor of this process, written as a stream
   std::string shown;           // how messages name the output
+  bool terminal = false;       // the stream is a terminal, where text is shown, not kept
 };
 
 // Where writing `output` would go, once the rules above allow it. Error: why

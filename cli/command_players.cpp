@@ -1,5 +1,6 @@
 // rinkedit-cli players ROM [-o players.csv]: writes the players spreadsheet of
-// a ROM (values/players_csv.h), or prints it when -o is "-" or left out.
+// a ROM (values/players_csv.h), or prints it when -o is "-" or left out (to a
+// terminal with control bytes escaped). Names it cannot carry back are warnings.
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,11 @@ void WritePlayers(const Options& options, int& exit_status) {
   if (!StandardOutputIsNoInputOrReport(inputs)) return;
   const Result<LoadedRom> loaded = LoadRomOrReport(options.rom);
   if (!loaded) return;
-  if (!ReportWarnings(WarningsOf(WarningKind::kRom, loaded->warnings), options.strict)) return;
+  std::vector<Warning> warnings = WarningsOf(WarningKind::kRom, loaded->warnings);
+  for (std::string& loss : PlayersExportLosses(loaded->model)) {
+    warnings.push_back({WarningKind::kSpreadsheetLoss, std::move(loss)});
+  }
+  if (!ReportWarnings(warnings, options.strict)) return;
   if (Status saved = SavePlayers(OutputOfArgument(options.out), loaded->model, inputs); !saved) {
     Refuse(saved.error().message);
     return;

@@ -8,7 +8,7 @@
 namespace rinkedit::cli {
 namespace {
 
-constexpr std::size_t kKinds = 6;
+constexpr std::size_t kKinds = 7;
 
 const char* WhatTheyAreAbout(WarningKind kind) {
   switch (kind) {
@@ -16,6 +16,8 @@ const char* WhatTheyAreAbout(WarningKind kind) {
       return "the ROM";
     case WarningKind::kValuesLoss:
       return "values the values file cannot carry";
+    case WarningKind::kSpreadsheetLoss:
+      return "names the players spreadsheet cannot carry";
     case WarningKind::kPicture:
       return "dropped pictures";
     case WarningKind::kPlayersLeftOut:

@@ -14,12 +14,13 @@
 namespace rinkedit::cli {
 
 enum class WarningKind {
-  kRom,             // the loader's, about the ROM read
-  kValuesLoss,      // a value the values file cannot carry back
-  kPicture,         // a picture path of the values file that was dropped
-  kPlayersLeftOut,  // named players the values file leaves out of a roster
-  kGoalkeepers,     // players the goalkeeper rule made goalkeepers
-  kResult,          // about the file a command wrote
+  kRom,              // the loader's, about the ROM read
+  kValuesLoss,       // a value the values file cannot carry back
+  kSpreadsheetLoss,  // a name the players spreadsheet cannot carry back
+  kPicture,          // a picture path of the values file that was dropped
+  kPlayersLeftOut,   // named players the values file leaves out of a roster
+  kGoalkeepers,      // players the goalkeeper rule made goalkeepers
+  kResult,           // about the file a command wrote
 };
 
 struct Warning {

@@ -17,8 +17,7 @@ inline constexpr ProblemKind kTextAfterValue{
 // text: what the file holds instead ("an array", "5")
 inline constexpr ProblemKind kNotAnObject{"the rules must be a JSON object, not {text}"};
 // text: the key; expected_text: the keys there are
-inline constexpr ProblemKind kUnknownKey{
-    "unknown key {quoted text}; the keys are {expected text}"};
+inline constexpr ProblemKind kUnknownKey{"unknown key {quoted text}; the keys are {expected text}"};
 // text: the key
 inline constexpr ProblemKind kRepeatedKey{
     "the key {quoted text} is given twice; a rules file names each key once"};

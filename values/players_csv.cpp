@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "base/file_io.h"
+#include "base/printable.h"
 #include "rom/layout.h"
 #include "rom/league_rules.h"
 #include "rom/roster_moves.h"
 #include "values/csv_table.h"
+#include "values/problem_parts.h"
 #include "values/spreadsheet_problems.h"
 #include "values/values_problems.h"
 
@@ -103,6 +105,19 @@ std::optional<std::string> Utf8ToLatin1(std::string_view text) {
     return std::nullopt;
   }
   return out;
+}
+
+// Whether UTF-8 text holds a control character: C0 (line breaks and tabs
+// among them), DEL or C1 (U+0080 to U+009F, C2 80 to C2 9F in UTF-8).
+bool HoldsControlCharacter(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7F) return true;
+    if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // A player name as the player page stores it: letters upper-cased, Latin-1 ones too.
@@ -207,6 +222,12 @@ class RowReader {
       case Kind::kSlot:
         return std::nullopt;
       case Kind::kName: {
+        if (HoldsControlCharacter(cell)) {
+          CoreError error{.problem = values_problem::kPlayersControlCharacter,
+                          .where = {.line = line_, .column = at, .column_name = column.name}};
+          error.text = cell;
+          return error;
+        }
         std::optional<std::string> name = Utf8ToLatin1(cell);
         if (!name) {
           CoreError error{.problem = values_problem::kPlayersNotLatin1,
@@ -310,7 +331,7 @@ const std::vector<std::string>& PlayersColumns() {
   return names;
 }
 
-std::string WritePlayersCsv(const EditorModel& model) {
+std::string WritePlayersCsv(const EditorModel& model, PlayersText purpose) {
   std::string out;
   out.reserve(1 << 17);
   const std::vector<Column>& columns = Columns();
@@ -324,12 +345,29 @@ std::string WritePlayersCsv(const EditorModel& model) {
       if (model.team(t).player(p).name.empty()) continue;
       for (std::size_t c = 0; c < columns.size(); ++c) {
         if (c > 0) out += ',';
-        out += CsvField(CellText(columns[c], model, t, p));
+        const std::string cell = CellText(columns[c], model, t, p);
+        out += CsvField(purpose == PlayersText::kTerminal ? Printable(cell) : cell);
       }
       out += "\r\n";
     }
   }
   return out;
+}
+
+std::vector<std::string> PlayersExportLosses(const EditorModel& model) {
+  std::vector<std::string> losses;
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+      const std::string& name = model.team(t).player(p).name;
+      if (name.empty() || !HoldsControlCharacter(Latin1ToUtf8(name))) continue;
+      Where where = TeamPlace(model, t);
+      where.item = ValuesItem::kPlayerName;
+      where.player = p;
+      losses.push_back(
+          Describe({.problem = values_problem::kPlayersNameNotCarried, .where = where}));
+    }
+  }
+  return losses;
 }
 
 CoreResult<PlayersImport> ReadPlayersCsv(const EditorModel& model, std::string_view text) {
@@ -486,10 +524,12 @@ CoreResult<PlayersImport> ImportPlayersStandardInput(const EditorModel& model) {
 
 Status SavePlayers(const OutputName& output, const EditorModel& model,
                    const std::vector<InputFile>& inputs) {
-  const std::string text = WritePlayersCsv(model);
-  return WriteOutput(output,
-                     std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                     inputs, OutputContent::kText);
+  const Result<OutputPlace> place = CheckOutput(output, inputs, OutputContent::kText);
+  if (!place) return place.error();
+  const std::string text =
+      WritePlayersCsv(model, place->terminal ? PlayersText::kTerminal : PlayersText::kFile);
+  return WriteOutputPlace(
+      *place, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace rinkedit

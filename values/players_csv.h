@@ -42,7 +42,18 @@ namespace rinkedit {
 
 const std::vector<std::string>& PlayersColumns();
 
-std::string WritePlayersCsv(const EditorModel& model);
+// What the text is for: a file, with the bytes as they are, or a terminal,
+// where every control byte of a name is escaped (base/printable.h) so that a
+// crafted name cannot rewrite the screen, as in every table the command line
+// prints. A terminal's text is for reading, not for importing.
+enum class PlayersText { kFile, kTerminal };
+
+std::string WritePlayersCsv(const EditorModel& model, PlayersText purpose = PlayersText::kFile);
+
+// What the spreadsheet cannot carry back: one sentence for each named player
+// whose name holds a control character (a line break, a tab, ESC), which an
+// import refuses. Empty when an import of the export gives the league back.
+std::vector<std::string> PlayersExportLosses(const EditorModel& model);
 
 struct PlayersImport {
   EditorModel model;
@@ -61,7 +72,8 @@ CoreResult<PlayersImport> ImportPlayersFile(const std::filesystem::path& path,
 CoreResult<PlayersImport> ImportPlayersStandardInput(const EditorModel& model);
 
 // Writes WritePlayersCsv(model) to `output` (base/output_file.h: never one of
-// `inputs`, atomically, nothing left behind on a failure).
+// `inputs`, atomically, nothing left behind on a failure); to a terminal, as
+// PlayersText::kTerminal.
 Status SavePlayers(const OutputName& output, const EditorModel& model,
                    const std::vector<InputFile>& inputs = {});
 

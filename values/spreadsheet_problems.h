@@ -11,10 +11,23 @@ namespace rinkedit::values_problem {
 // a quoted field not closed before the end
 inline constexpr ProblemKind kCsvQuoteOpen{
     "{line}a quoted field is not closed before the end of the file", kValuesParts};
-// text after a closing quote, before the next comma
+// text after a closing quote, before the next separator
 inline constexpr ProblemKind kCsvTextAfterQuote{
-    "{line}a quoted field is followed by text before the next comma; a quote inside a quoted field "
-    "is written twice (\"\")",
+    "{line}a quoted field is followed by text before the next separator; a quote inside a quoted "
+    "field is written twice (\"\")",
+    kValuesParts};
+// where.column: the field; text: the byte, in hex
+inline constexpr ProblemKind kCsvNotUtf8{
+    "{line}column {column} holds the byte {text}, which is no UTF-8: the file was saved in another "
+    "encoding, such as Windows-1252 (a spreadsheet's plain \"CSV\"); save it as UTF-8 (\"CSV "
+    "UTF-8\" in Excel, the character set \"Unicode (UTF-8)\" in LibreOffice Calc) and read it "
+    "again",
+    kValuesParts};
+// text: the first two bytes, in hex
+inline constexpr ProblemKind kCsvUtf16{
+    "{line}the file is UTF-16 text (its first bytes are {text}), as a spreadsheet's \"Unicode "
+    "Text\" is; save it as UTF-8 (\"CSV UTF-8\" in Excel, the character set \"Unicode (UTF-8)\" in "
+    "LibreOffice Calc) and read it again",
     kValuesParts};
 
 // The players spreadsheet: where.line; where.column and where.column_name.
@@ -44,6 +57,16 @@ inline constexpr ProblemKind kPlayersBadCell{
 inline constexpr ProblemKind kPlayersNameTooLong{
     "{line}column {column} ({column name}) holds {found} characters, and a player's name at most "
     "{expected}: {quoted text}",
+    kValuesParts};
+// text: the cell
+inline constexpr ProblemKind kPlayersControlCharacter{
+    "{line}column {column} ({column name}) holds a line break, tab or other control character, "
+    "which a player's name cannot hold: {quoted text}",
+    kValuesParts};
+// where.team with its name, where.player, where.item (kPlayerName)
+inline constexpr ProblemKind kPlayersNameNotCarried{
+    "{exported item} holds a line break, tab or other control character, which the players "
+    "spreadsheet cannot carry back: an import of it refuses the file",
     kValuesParts};
 // text: the cell
 inline constexpr ProblemKind kPlayersNotLatin1{

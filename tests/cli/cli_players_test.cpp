@@ -70,6 +70,43 @@ TEST(CliBuild, AppliesThePlayersSpreadsheetOrRefusesItWhole) {
   std::filesystem::remove(csv);
 }
 
+// What spreadsheet programs save, read through the same core as the window.
+TEST(CliBuild, ReadsSpreadsheetsAsSpreadsheetProgramsSaveThem) {
+  const std::string rom = TempFile("build-saved.rom").string();
+  const std::string out = TempFile("build-saved-out.rom").string();
+  const std::string csv = TempFile("build-saved.csv").string();
+  ASSERT_EQ(Cli("sample " + rom).exit_status, 0);
+  const struct {
+    const char* what;
+    std::string text;
+    std::string refusal;  // empty: read, player 1 of team 1 named AERO
+  } cases[] = {
+      {"semicolons", "Team;Team name;Slot;Name\r\n1;X;1;Aero\r\n", ""},
+      {"tabs", "Team\tSlot\tName\r\n1\t1\tAero\r\n", ""},
+      {"a sep line", "sep=;\r\nTeam;Slot;Name\r\n1;1;Aero\r\n", ""},
+      {"Windows-1252", "Team;Slot;Name\r\n1;1;\xC6r\xF8\r\n",
+       ": line 2: column 3 holds the byte C6, which is no UTF-8"},
+      {"a quoted line break", "Team,Slot,Name\r\n1,1,\"A\r\nB\"\r\n",
+       ": line 2: column 3 (Name) holds a line break, tab or other control character"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(csv, std::ios::binary) << c.text;
+    const CliRun run = Cli("build " + rom + " --players " + csv + " -o " + out);
+    if (c.refusal.empty()) {
+      ASSERT_EQ(run.exit_status, 0) << run.err;
+      EXPECT_EQ(rinkedit::ParseRomFile(out).value().model.team(1).player(1).name, "AERO");
+    } else {
+      EXPECT_EQ(run.exit_status, 1);
+      EXPECT_TRUE(run.err.starts_with("rinkedit-cli: " + csv + c.refusal)) << run.err;
+      EXPECT_EQ(run.err.find('\r'), std::string::npos);
+    }
+    std::filesystem::remove(out);
+  }
+  std::filesystem::remove(rom);
+  std::filesystem::remove(csv);
+}
+
 TEST(CliBuild, TakesOnlyTheChosenTeamsAndPartsOfTheValuesFile) {
   const std::string rom = TempFile("build-teams.rom").string();
   const std::string out = TempFile("build-teams-out.rom").string();

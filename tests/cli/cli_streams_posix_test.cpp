@@ -323,6 +323,7 @@ TEST(CliStreams, ControlBytesAreEscapedInEveryMessageAndTable) {
   Files files;
   LoadedRom loaded = ParseRom(MakeSampleRom()).value();
   loaded.model.team(1).name = "\x1B[31mRED";
+  loaded.model.team(1).player(1).name = "\x1B[2JGONE";
   const RomImage crafted =
       BuildRom(loaded.image, loaded.model, MemoryPictureSource()).value().image;
   const std::string rom = files / "crafted.rom";
@@ -344,6 +345,19 @@ TEST(CliStreams, ControlBytesAreEscapedInEveryMessageAndTable) {
     EXPECT_NE((run.out + run.err).find(c.shown), std::string::npos) << run.out << run.err;
     EXPECT_EQ((run.out + run.err).find('\x1B'), std::string::npos);
   }
+  // The players spreadsheet on a terminal shows its names escaped; in a file,
+  // as they are, with a warning that an import refuses them.
+  const CliRun shown = Shell("script -qec \"" + Cmd("players " + rom) + "\" /dev/null");
+  EXPECT_EQ(shown.exit_status, 0);
+  EXPECT_NE(shown.out.find(",\\x1B[31mRED,1,\\x1B[2JGONE,"), std::string::npos) << shown.out;
+  EXPECT_EQ(shown.out.find('\x1B'), std::string::npos);
+  const CliRun filed = Cli("players " + rom + " -o " + (files / "p.csv"));
+  EXPECT_EQ(filed.exit_status, 0);
+  EXPECT_NE(Slurp(files / "p.csv").find(",\x1B[2JGONE,"), std::string::npos);
+  EXPECT_NE(filed.err.find("warning: the name of player 1 of team 1 (\\x1B[31mRED) holds a line "
+                           "break, tab or other control character"),
+            std::string::npos)
+      << filed.err;
 }
 
 TEST(CliStreams, AnOutputNameAsLongAsTheFileSystemAllows) {

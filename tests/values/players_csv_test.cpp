@@ -42,6 +42,84 @@ TEST(CsvTableTest, ReadsWhatSpreadsheetProgramsWrite) {
   EXPECT_EQ(CsvField("PLAIN"), "PLAIN");
 }
 
+// The separator is found from the first line, or named by a line "sep=X".
+TEST(CsvTableTest, FindsTheSeparatorAsSpreadsheetsWriteIt) {
+  using Fields = std::vector<std::string>;
+  const struct {
+    const char* what;
+    std::string text;
+    Fields header;
+    Fields row;
+    int row_line;
+  } cases[] = {
+      {"commas",
+       "Team,Slot,Name\r\n1,2,\"A;B\"\r\n",
+       {"Team", "Slot", "Name"},
+       {"1", "2", "A;B"},
+       2},
+      {"semicolons",
+       "Team;Slot;Name\r\n1;2;A,B\r\n",
+       {"Team", "Slot", "Name"},
+       {"1", "2", "A,B"},
+       2},
+      {"tabs",
+       "Team\tSlot\tName\n1\t2\tA, B; C\n",
+       {"Team", "Slot", "Name"},
+       {"1", "2", "A, B; C"},
+       2},
+      {"a sep line",
+       "sep=;\r\nTeam;Slot,Name\r\n1;2,3\r\n",
+       {"Team", "Slot,Name"},
+       {"1", "2,3"},
+       3},
+      {"a sep line after a byte order mark",
+       "\xEF\xBB\xBFSEP=\t\nA\tB\n1\t2\n",
+       {"A", "B"},
+       {"1", "2"},
+       3},
+      {"quoted separators do not count", "\"A;B;C\",D\n1,2\n", {"A;B;C", "D"}, {"1", "2"}, 2},
+      {"a tie is a comma", "A,B;C\n1,2\n", {"A", "B;C"}, {"1", "2"}, 2},
+      {"one column", "Team\n1\n", {"Team"}, {"1"}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CoreResult<std::vector<CsvRecord>> records = ReadCsv(c.text);
+    ASSERT_TRUE(records.ok()) << Describe(records.error());
+    ASSERT_EQ(records->size(), 2u);
+    EXPECT_EQ((*records)[0].fields, c.header);
+    EXPECT_EQ((*records)[1].fields, c.row);
+    EXPECT_EQ((*records)[1].line, c.row_line);
+  }
+}
+
+// Text in another encoding than UTF-8 is refused as such, saying how to save it.
+TEST(CsvTableTest, RefusesTextThatIsNoUtf8) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"Windows-1252", "Team;Slot;Name\r\n1;1;\"\xC6r\xF8\"\r\n",
+       "line 2: column 3 holds the byte C6, which is no UTF-8: the file was saved in another "
+       "encoding, such as Windows-1252 (a spreadsheet's plain \"CSV\"); save it as UTF-8 (\"CSV "
+       "UTF-8\" in Excel, the character set \"Unicode (UTF-8)\" in LibreOffice Calc)"},
+      {"inside a quoted line break", "A,B\n1,\"x\ny\xFF\"\n", "line 3: column 2 holds the byte FF"},
+      {"an overlong form", "A,B\n1,\xC0\xAF\n", "line 2: column 2 holds the byte C0"},
+      {"a character cut off", "A,B\n1,\xC3", "line 2: column 2 holds the byte C3"},
+      {"UTF-16 with a byte order mark", std::string("\xFF\xFET\0e\0", 6),
+       "line 1: the file is UTF-16 text (its first bytes are FF FE), as a spreadsheet's "
+       "\"Unicode Text\" is; save it as UTF-8"},
+      {"UTF-16 without one", std::string("T\0e\0", 4),
+       "line 1: the file is UTF-16 text (its first bytes are 54 00)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CoreResult<std::vector<CsvRecord>> records = ReadCsv(c.text);
+    ASSERT_FALSE(records.ok());
+    EXPECT_TRUE(Describe(records.error()).starts_with(c.message)) << Describe(records.error());
+  }
+}
+
 TEST(CsvTableTest, RefusesQuotesLeftOpenOrFollowedByText) {
   const CoreResult<std::vector<CsvRecord>> open = ReadCsv("a,b\n1,\"never closed\n");
   ASSERT_FALSE(open.ok());
@@ -65,6 +143,36 @@ TEST(PlayersCsvTest, ExportThenImportGivesTheModelBack) {
   const CoreResult<PlayersImport> read = ReadPlayersCsv(SampleModel(), text);
   ASSERT_TRUE(read.ok()) << Describe(read.error());
   EXPECT_TRUE(read->model == model);
+  EXPECT_TRUE(PlayersExportLosses(model).empty());
+
+  // As a spreadsheet saves it where the decimal mark is a comma: semicolons.
+  std::string semicolons = "sep=;\r\n";
+  for (std::size_t i = 0, quoted = 0; i < text.size(); ++i) {
+    quoted ^= text[i] == '"';
+    semicolons += text[i] == ',' && !quoted ? ';' : text[i];
+  }
+  const CoreResult<PlayersImport> semicolon_read = ReadPlayersCsv(SampleModel(), semicolons);
+  ASSERT_TRUE(semicolon_read.ok()) << Describe(semicolon_read.error());
+  EXPECT_TRUE(semicolon_read->model == model);
+}
+
+// A name with a control character cannot come back: the export says so.
+TEST(PlayersCsvTest, TheExportNamesWhatItCannotCarryBack) {
+  EditorModel model = SampleModel();
+  model.team(3).player(1).name = "A\x1B[2JB";
+  model.team(3).player(2).name = "TAB\tBED";
+  const std::vector<std::string> losses = PlayersExportLosses(model);
+  ASSERT_EQ(losses.size(), 2u);
+  EXPECT_TRUE(losses[0].starts_with("the name of player 1 of team 3 (")) << losses[0];
+  EXPECT_NE(losses[0].find("holds a line break, tab or other control character, which the "
+                           "players spreadsheet cannot carry back"),
+            std::string::npos);
+  EXPECT_FALSE(ReadPlayersCsv(model, WritePlayersCsv(model)).ok());
+  // For a terminal every control byte of a name is escaped.
+  const std::string shown = WritePlayersCsv(model, PlayersText::kTerminal);
+  EXPECT_NE(shown.find(",A\\x1B[2JB,"), std::string::npos);
+  EXPECT_NE(shown.find(",TAB\\x09BED,"), std::string::npos);
+  EXPECT_EQ(shown.find('\x1B'), std::string::npos);
 }
 
 TEST(PlayersCsvTest, OnlyTheColumnsGivenChange) {
@@ -126,6 +234,15 @@ TEST(PlayersCsvTest, ABadFileIsRefusedWholeNamingLineColumnAndValue) {
       {"a name too long", "Team,Slot,Name\n1,1,ABCDEFGHIJKLMNOP\n",
        "line 2: column 3 (Name) holds 16 characters, and a player's name at most 15: "
        "\"ABCDEFGHIJKLMNOP\""},
+      {"a line break in a quoted name", "Team,Slot,Name\n1,1,OK\n1,2,\"TWO\r\nLINES\"\n",
+       "line 3: column 3 (Name) holds a line break, tab or other control character, which a "
+       "player's name cannot hold: \"TWO\\x0D\\x0ALINES\""},
+      {"a tab in a quoted name", "Team;Slot;Name\n1;1;\"A\tB\"\n", "line 2: column 3 (Name) holds"},
+      {"ESC in a name", "Team,Slot,Name\n1,1,\x1B[31mRED\n",
+       "line 2: column 3 (Name) holds a line"},
+      {"a C1 control in a name", "Team,Slot,Name\n1,1,A\xC2\x85\n",
+       "line 2: column 3 (Name) holds a"},
+      {"DEL in a name", "Team,Slot,Name\n1,1,A\x7F\n", "line 2: column 3 (Name) holds a line"},
       {"a name the ROM cannot hold", "Team,Slot,Name\n1,1,\xE2\x82\xAC\n",
        "line 2: column 3 (Name) holds a character the ROM cannot store (it holds Latin-1 text): "
        "\"\xE2\x82\xAC\""},

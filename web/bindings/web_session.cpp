@@ -107,8 +107,8 @@ std::vector<Finding> WebSession::Findings() const {
 }
 
 Status WebSession::SetRules(std::string_view text) {
-  Result<LeagueLimits> limits = ParseRulesText(text);
-  if (!limits) return limits.error();
+  CoreResult<LeagueLimits> limits = ParseRulesText(text);
+  if (!limits) return ToError(limits.error());
   limits_ = *limits;
   return Status::Ok();
 }

@@ -247,6 +247,9 @@ class Encoder {
     return length == 0 ? 0 : static_cast<std::uint32_t>(NumberSize(CommandWord(action, length)));
   }
 
+  // The node of position i of the stretch being planned, in `state`.
+  Node& At(std::size_t i, int state) { return nodes_[i * kStates + state]; }
+
   static void Relax(Node& node, const Node& candidate) {
     if (candidate.cost < node.cost) node = candidate;
   }
@@ -314,7 +317,7 @@ class Encoder {
   // starting at lo, from the path that reached i in `state`: each length with
   // its cheapest start. Answers whether a path reached i in that state.
   bool RelaxCopies(std::size_t lo, std::size_t i, int state, std::span<Candidate> candidates) {
-    const Node& node = nodes_[i * kStates + state];
+    const Node& node = At(i, state);
     if (node.cost == kUnreached) return false;
     const std::size_t p = lo + i;
     for (Candidate& c : candidates) c.move_cost = MoveCost(c, node.cursors);
@@ -339,109 +342,140 @@ class Encoder {
           cursors.target = static_cast<std::uint32_t>(c.from + length);
           cursors.target_end = static_cast<std::uint32_t>(p + length);
         }
-        Relax(nodes_[(i + length) * kStates + kAfterCopy], next);
+        Relax(At(i + length, kAfterCopy), next);
       }
       covered = std::max<std::size_t>(covered, c.length);
     }
     return true;
   }
 
+  // Plans the target's positions [lo, hi) as the cheapest path of commands
+  // and writes them.
   void PlanStretch(std::size_t lo, std::size_t hi) {
     const std::size_t n = hi - lo;
-    nodes_.assign((n + 1) * kStates, Node{});
-    const auto at = [&](std::size_t i, int state) -> Node& { return nodes_[i * kStates + state]; };
+    OpenStretch(lo, n);
+    std::size_t i = 0;
+    while (i < n) {
+      RelaxRuns(lo, i);
+      const bool searched = SearchCopies(lo, i, hi);
+      const std::size_t longest = RelaxFoundCopies(lo, i);
+      // A long copy is taken as it is: the positions it covers are not planned.
+      const std::size_t step = longest >= kLongCopy ? longest : 1;
+      if (searched || step > 1) IndexTarget(lo + i, step);
+      i += step;
+    }
+    EmitCheapestPath(lo, n);
+  }
 
-    // The path may open with any command, or go on with the run before it.
-    at(0, kAfterCopy) =
+  // The nodes of a stretch of n positions from lo: the path may open with any
+  // command, or go on with the run before it.
+  void OpenStretch(std::size_t lo, std::size_t n) {
+    nodes_.assign((n + 1) * kStates, Node{});
+    At(0, kAfterCopy) =
         Node{0, static_cast<std::uint32_t>(lo), kAfterCopy, kSourceCopy, 0, cursors_};
     if (pending_length_ > 0) {
-      at(0, pending_action_ == kSourceRead ? kInSourceRead : kInTargetRead) = Node{
+      At(0, pending_action_ == kSourceRead ? kInSourceRead : kInTargetRead) = Node{
           0,       static_cast<std::uint32_t>(lo - pending_length_), kAfterCopy, pending_action_, 0,
           cursors_};
     }
+  }
 
-    std::size_t i = 0;
-    while (i < n) {
-      const std::size_t p = lo + i;
-      // New bytes and bytes in place: open a run or lengthen the one under way.
-      for (int s = 0; s < kStates; ++s) {
-        const Node& node = at(i, s);
-        if (node.cost == kUnreached) continue;
-        for (const Action action : {kTargetRead, kSourceRead}) {
-          const State run = action == kTargetRead ? kInTargetRead : kInSourceRead;
-          if (action == kSourceRead && (p >= source_.size() || source_[p] != target_[p])) continue;
-          const std::uint32_t byte_cost = action == kTargetRead ? 1 : 0;
-          Node next = node;
-          if (s == run) {
-            const std::size_t length = p - node.back;
-            next.cost += RunHeader(action, length + 1) - RunHeader(action, length) + byte_cost;
-          } else {
-            next.cost += RunHeader(action, 1) + byte_cost;
-            next.back = static_cast<std::uint32_t>(p);
-            next.back_state = static_cast<std::uint8_t>(s);
-          }
-          next.action = action;
-          Relax(at(i + 1, run), next);
+  // New bytes and bytes in place at position i: open a run or lengthen the one
+  // under way, from every state a path reached i in.
+  void RelaxRuns(std::size_t lo, std::size_t i) {
+    const std::size_t p = lo + i;
+    for (int s = 0; s < kStates; ++s) {
+      const Node& node = At(i, s);
+      if (node.cost == kUnreached) continue;
+      for (const Action action : {kTargetRead, kSourceRead}) {
+        const State run = action == kTargetRead ? kInTargetRead : kInSourceRead;
+        if (action == kSourceRead && (p >= source_.size() || source_[p] != target_[p])) continue;
+        const std::uint32_t byte_cost = action == kTargetRead ? 1 : 0;
+        Node next = node;
+        if (s == run) {
+          const std::size_t length = p - node.back;
+          next.cost += RunHeader(action, length + 1) - RunHeader(action, length) + byte_cost;
+        } else {
+          next.cost += RunHeader(action, 1) + byte_cost;
+          next.back = static_cast<std::uint32_t>(p);
+          next.back_state = static_cast<std::uint8_t>(s);
         }
+        next.action = action;
+        Relax(At(i + 1, run), next);
       }
-
-      // Copies, from every state, each length priced with its cheapest start.
-      // After a long stretch without any, only every few positions are
-      // looked up: bytes that match nothing (a compressed picture, an
-      // unrelated file) cost little, and a copy that begins at a skipped
-      // position is still found a few bytes in.
-      const std::size_t stride =
-          std::clamp<std::size_t>(fruitless_ / kFruitlessBeforeSkipping, 1, kLongestSkip);
-      const bool searched = p % stride == 0;
-      if (searched) {
-        Prefetch(p + kPrefetchAhead * stride);
-        FindCandidates(lo, i, hi, &at(i, 0));
-        const bool fruitful =
-            std::any_of(candidates_.begin(), candidates_.end(),
-                        [](const Candidate& c) { return c.length >= kFruitfulLength; });
-        fruitless_ = fruitful ? 0 : fruitless_ + 1;
-      } else {
-        candidates_.clear();
-      }
-      std::sort(candidates_.begin(), candidates_.end(),
-                [](const Candidate& a, const Candidate& b) { return a.start < b.start; });
-      std::size_t longest = 0;
-      for (auto group = candidates_.begin(); group != candidates_.end();) {
-        const std::uint32_t start = group->start;
-        const auto group_end = std::find_if(group, candidates_.end(),
-                                            [&](const Candidate& c) { return c.start != start; });
-        bool reached = false;
-        // From a pointer and a count: libc++ 14 (the web build's) has no span of two iterators.
-        const std::span<Candidate> copies(&*group, static_cast<std::size_t>(group_end - group));
-        for (int s = 0; s < kStates; ++s) {
-          reached = RelaxCopies(lo, start, s, copies) || reached;
-        }
-        // Positions inside a long copy are skipped only when it is taken from a
-        // position a path reached (a copy found looking back may begin at one
-        // that an earlier long copy skipped).
-        for (auto c = group; reached && c != group_end; ++c) {
-          longest = std::max<std::size_t>(longest, c->start + c->length - i);
-        }
-        group = group_end;
-      }
-
-      // A long copy is taken as it is: the positions it covers are not planned.
-      const std::size_t step = longest >= kLongCopy ? longest : 1;
-      for (std::size_t k = 0; k < step; ++k) {
-        if ((searched || step > 1) && p + k + kSeed <= target_.size()) target_index_.Insert(p + k);
-      }
-      i += step;
     }
+  }
 
-    // Back from the cheapest end to the stretch's start.
+  // Fills candidates_ with the copies found at position i, sorted by where
+  // they begin; answers whether i was looked up. After a long stretch without
+  // any copy, only every few positions are looked up: bytes that match nothing
+  // (a compressed picture, an unrelated file) cost little, and a copy that
+  // begins at a skipped position is still found a few bytes in.
+  bool SearchCopies(std::size_t lo, std::size_t i, std::size_t hi) {
+    const std::size_t p = lo + i;
+    const std::size_t stride =
+        std::clamp<std::size_t>(fruitless_ / kFruitlessBeforeSkipping, 1, kLongestSkip);
+    const bool searched = p % stride == 0;
+    if (searched) {
+      Prefetch(p + kPrefetchAhead * stride);
+      FindCandidates(lo, i, hi, &At(i, 0));
+      const bool fruitful =
+          std::any_of(candidates_.begin(), candidates_.end(),
+                      [](const Candidate& c) { return c.length >= kFruitfulLength; });
+      fruitless_ = fruitful ? 0 : fruitless_ + 1;
+    } else {
+      candidates_.clear();
+    }
+    std::sort(candidates_.begin(), candidates_.end(),
+              [](const Candidate& a, const Candidate& b) { return a.start < b.start; });
+    return searched;
+  }
+
+  // The copies of candidates_, from every state, each length priced with its
+  // cheapest start. Answers how far past position i the longest copy taken
+  // from a reached position goes.
+  std::size_t RelaxFoundCopies(std::size_t lo, std::size_t i) {
+    std::size_t longest = 0;
+    for (auto group = candidates_.begin(); group != candidates_.end();) {
+      const std::uint32_t start = group->start;
+      const auto group_end = std::find_if(group, candidates_.end(),
+                                          [&](const Candidate& c) { return c.start != start; });
+      bool reached = false;
+      // From a pointer and a count: libc++ 14 (the web build's) has no span of two iterators.
+      const std::span<Candidate> copies(&*group, static_cast<std::size_t>(group_end - group));
+      for (int s = 0; s < kStates; ++s) {
+        reached = RelaxCopies(lo, start, s, copies) || reached;
+      }
+      // Positions inside a long copy are skipped only when it is taken from a
+      // position a path reached (a copy found looking back may begin at one
+      // that an earlier long copy skipped).
+      for (auto c = group; reached && c != group_end; ++c) {
+        longest = std::max<std::size_t>(longest, c->start + c->length - i);
+      }
+      group = group_end;
+    }
+    return longest;
+  }
+
+  // The target positions [p, p + count) go into the target's table, for the
+  // copies of later positions.
+  void IndexTarget(std::size_t p, std::size_t count) {
+    for (std::size_t k = 0; k < count && p + k + kSeed <= target_.size(); ++k) {
+      target_index_.Insert(p + k);
+    }
+  }
+
+  // Back from the cheapest end of the stretch of n positions to its start,
+  // then its commands written in order.
+  void EmitCheapestPath(std::size_t lo, std::size_t n) {
     int state = kAfterCopy;
     for (int s = 0; s < kStates; ++s) {
-      if (at(n, s).cost < at(n, state).cost) state = s;
+      if (At(n, s).cost < At(n, state).cost) state = s;
     }
     steps_.clear();
     std::size_t end = n;
     while (end > 0) {
-      const Node& node = at(end, state);
+      const Node& node = At(end, state);
       const std::size_t start = node.back < lo ? 0 : node.back - lo;
       steps_.push_back({node.action, node.from, static_cast<std::uint32_t>(end - start)});
       end = start;

@@ -57,136 +57,155 @@ std::string ImportReason(const std::string& values, const CoreError& refusal) {
   return values + (IsInvalidValuesFile(refusal) ? ": invalid file: " : ": ") + Describe(refusal);
 }
 
-void Build(const Options& options, int& exit_status) {
-  exit_status = kExitRefused;
-  const bool values_from_stdin = options.values == kStandardStream;
+// How a file argument is named in messages: "standard input" for "-".
+std::string Shown(const std::string& argument) {
+  return argument == kStandardStream ? std::string("standard input") : argument;
+}
+
+// The files build reads: the ROM, then the values file and the players
+// spreadsheet when given. Nullopt after a usage error: both on standard input.
+std::optional<std::vector<InputFile>> InputsOf(const Options& options) {
   std::vector<InputFile> inputs = {{PathFromUtf8(options.rom), "the loaded ROM"}};
+  const bool values_from_stdin = options.values == kStandardStream;
+  const bool players_from_stdin = options.players == kStandardStream;
+  if (values_from_stdin && players_from_stdin) {
+    Refuse("the values file and the players spreadsheet cannot both come from standard input");
+    return std::nullopt;
+  }
   if (values_from_stdin) {
     inputs.push_back({{}, "the values file on standard input", true});
   } else if (!options.values.empty()) {
     inputs.push_back({PathFromUtf8(options.values), "the values file"});
-  }
-  const bool players_from_stdin = options.players == kStandardStream;
-  if (players_from_stdin && values_from_stdin) {
-    Refuse("the values file and the players spreadsheet cannot both come from standard input");
-    exit_status = kExitUsage;
-    return;
   }
   if (players_from_stdin) {
     inputs.push_back({{}, "the players spreadsheet on standard input", true});
   } else if (!options.players.empty()) {
     inputs.push_back({PathFromUtf8(options.players), "the players spreadsheet"});
   }
-  // Part of the values file: the teams and parts asked for.
-  ValuesChoice choice = EveryValue();
-  if (!options.teams.empty() || !options.parts.empty()) {
-    if (options.values.empty()) {
-      Refuse("--teams and --parts choose from a values file: give one");
-      exit_status = kExitUsage;
-      return;
-    }
-    if (!options.teams.empty()) {
-      const CoreResult<std::array<bool, layout::kTeamCount>> teams = ParseTeamList(options.teams);
-      if (!teams) {
-        Refuse("--teams: " + Describe(teams.error()));
-        exit_status = kExitUsage;
-        return;
-      }
-      choice.teams = *teams;
-    }
-    // Chosen teams without --parts: all of their values, and no picture paths.
-    choice.parts[static_cast<std::size_t>(ValuesPart::kPictures)] = options.teams.empty();
-    if (!options.parts.empty()) {
-      const CoreResult<std::array<bool, kValuesPartCount>> parts = ParsePartList(options.parts);
-      if (!parts) {
-        Refuse("--parts: " + Describe(parts.error()));
-        exit_status = kExitUsage;
-        return;
-      }
-      choice.parts = *parts;
-    }
-  }
-  if (!StandardOutputIsNoInputOrReport(inputs)) return;
+  return inputs;
+}
 
-  Result<LoadedRom> loaded = LoadRomOrReport(options.rom);
-  if (!loaded) return;
-  std::vector<Warning> warnings = WarningsOf(WarningKind::kRom, loaded->warnings);
-  if (!options.values.empty()) {
-    const std::string shown = values_from_stdin ? "standard input" : options.values;
-    ImportResult imported = values_from_stdin
-                                ? ImportValuesStandardInput(loaded->model)
-                                : ImportValuesFile(PathFromUtf8(options.values), loaded->model);
-    if (!imported) {
-      Refuse(ImportReason(shown, imported.error()));
-      return;
-    }
-    for (const CoreError& left_out : imported.value().players_left_out) {
-      warnings.push_back({WarningKind::kPlayersLeftOut, shown + ": " + Describe(left_out)});
-    }
-    for (const ClearedPicture& cleared : imported.value().cleared_pictures) {
-      warnings.push_back({WarningKind::kPicture, shown + ": slot " + std::to_string(cleared.slot) +
-                                                     ": " + cleared.path + ": " +
-                                                     Describe(cleared.problem)});
-    }
-    loaded->model = TakeValues(loaded->model, imported.value().model, choice);
+// The teams and parts of the values file that are taken (--teams, --parts).
+// Nullopt after a usage error.
+std::optional<ValuesChoice> ChoiceOf(const Options& options) {
+  ValuesChoice choice = EveryValue();
+  if (options.teams.empty() && options.parts.empty()) return choice;
+  if (options.values.empty()) {
+    Refuse("--teams and --parts choose from a values file: give one");
+    return std::nullopt;
   }
-  if (!options.players.empty()) {
-    const std::string shown = players_from_stdin ? "standard input" : options.players;
-    CoreResult<PlayersImport> imported =
-        players_from_stdin ? ImportPlayersStandardInput(loaded->model)
-                           : ImportPlayersFile(PathFromUtf8(options.players), loaded->model);
-    if (!imported) {
-      const bool named = imported.error().problem == values_problem::kValuesFileUnreadable ||
-                         imported.error().problem == values_problem::kPlayersFileTooLarge;
-      Refuse(named ? Describe(imported.error()) : shown + ": " + Describe(imported.error()));
-      return;
+  if (!options.teams.empty()) {
+    const CoreResult<std::array<bool, layout::kTeamCount>> teams = ParseTeamList(options.teams);
+    if (!teams) {
+      Refuse("--teams: " + Describe(teams.error()));
+      return std::nullopt;
     }
-    loaded->model = std::move(imported).value().model;
+    choice.teams = *teams;
   }
-  // The model is written as the window would write it: with every team's
-  // goalkeepers in one block at the end of the roster.
-  const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(loaded->model);
-  for (std::string& line : DescribeMadeGoalkeepers(loaded->model, made)) {
+  // Chosen teams without --parts: all of their values, and no picture paths.
+  choice.parts[static_cast<std::size_t>(ValuesPart::kPictures)] = options.teams.empty();
+  if (!options.parts.empty()) {
+    const CoreResult<std::array<bool, kValuesPartCount>> parts = ParsePartList(options.parts);
+    if (!parts) {
+      Refuse("--parts: " + Describe(parts.error()));
+      return std::nullopt;
+    }
+    choice.parts = *parts;
+  }
+  return choice;
+}
+
+// Imports the values file into `model`, which then takes the values `choice`
+// names; the players the file leaves out and the picture paths it clears join
+// `warnings`. False after a refusal, `model` unchanged.
+bool ApplyValuesFile(const Options& options, const ValuesChoice& choice, EditorModel& model,
+                     std::vector<Warning>& warnings) {
+  const std::string shown = Shown(options.values);
+  const ImportResult imported = options.values == kStandardStream
+                                    ? ImportValuesStandardInput(model)
+                                    : ImportValuesFile(PathFromUtf8(options.values), model);
+  if (!imported) {
+    Refuse(ImportReason(shown, imported.error()));
+    return false;
+  }
+  for (const CoreError& left_out : imported.value().players_left_out) {
+    warnings.push_back({WarningKind::kPlayersLeftOut, shown + ": " + Describe(left_out)});
+  }
+  for (const ClearedPicture& cleared : imported.value().cleared_pictures) {
+    warnings.push_back({WarningKind::kPicture, shown + ": slot " + std::to_string(cleared.slot) +
+                                                   ": " + cleared.path + ": " +
+                                                   Describe(cleared.problem)});
+  }
+  model = TakeValues(model, imported.value().model, choice);
+  return true;
+}
+
+// Imports the players spreadsheet into `model`. False after a refusal, `model`
+// unchanged.
+bool ApplyPlayersFile(const Options& options, EditorModel& model) {
+  CoreResult<PlayersImport> imported =
+      options.players == kStandardStream ? ImportPlayersStandardInput(model)
+                                         : ImportPlayersFile(PathFromUtf8(options.players), model);
+  if (!imported) {
+    const bool named = imported.error().problem == values_problem::kValuesFileUnreadable ||
+                       imported.error().problem == values_problem::kPlayersFileTooLarge;
+    Refuse(named ? Describe(imported.error())
+                 : Shown(options.players) + ": " + Describe(imported.error()));
+    return false;
+  }
+  model = std::move(imported).value().model;
+  return true;
+}
+
+// The model is written as the window would write it: with every team's
+// goalkeepers in one block at the end of the roster. Each player the rule
+// changed is a warning.
+void CloseGoalkeepers(EditorModel& model, std::vector<Warning>& warnings) {
+  const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(model);
+  for (std::string& line : DescribeMadeGoalkeepers(model, made)) {
     warnings.push_back({WarningKind::kGoalkeepers, std::move(line)});
   }
-  if (!ReportWarnings(warnings, options.strict)) return;
+}
 
-  const FilePictureSource pictures;
-  const OutputName output = OutputOfArgument(options.output);
-  // Standard output carries the ROM itself; a patch is asked for by its name.
-  const std::optional<PatchKind> kind =
-      output.standard_output ? std::nullopt : PatchKindOfName(output.path);
-  // The other inputs of the save: the values file; the save adds the pictures.
-  const std::vector<InputFile> other_inputs(inputs.begin() + 1, inputs.end());
-  std::vector<std::string> details;
-  if (!kind) {
-    const Status saved = SaveRom(output, PathFromUtf8(options.rom), loaded->image, loaded->model,
-                                 pictures, other_inputs);
-    if (!saved) {
-      Refuse(saved.error().message);
-      return;
-    }
-  } else {
-    // A patch goes from the ROM as it was read to the ROM that would be written.
-    const std::span<const std::uint8_t> original = loaded->image.bytes();
-    Result<SavedPatch> saved = SavePatch(
-        output, SaveInputs(PathFromUtf8(options.rom), loaded->model, other_inputs), loaded->image,
-        loaded->model, pictures,
-        [&](std::span<const std::uint8_t> target) -> Result<std::vector<std::uint8_t>> {
-          PatchResult<std::vector<std::uint8_t>> made = CreatePatch(*kind, original, target);
-          if (!made) return ToError(made.error());
-          return std::move(made).value();
-        });
-    if (!saved) {
-      Refuse(saved.error().message);
-      return;
-    }
-    details.push_back(std::string(PatchKindName(*kind)) + " patch, " +
-                      std::to_string(saved->patch_bytes) + " bytes");
-    loaded->model = std::move(saved->rom.model);
+// The ROM the writer builds from `loaded`, written to `output`; `loaded` then
+// holds it. False after a refusal, nothing written.
+bool WriteRom(const Options& options, const OutputName& output,
+              const std::vector<InputFile>& other_inputs, LoadedRom& loaded,
+              const PictureSource& pictures) {
+  const Status saved = SaveRom(output, PathFromUtf8(options.rom), loaded.image, loaded.model,
+                               pictures, other_inputs);
+  if (!saved) Refuse(saved.error().message);
+  return saved.ok();
+}
+
+// A patch of `kind` from the ROM as it was read to the ROM the writer builds
+// from `loaded`, written to `output`; `loaded.model` then is the built one.
+// Its size, or nullopt after a refusal, nothing written.
+std::optional<std::size_t> WritePatch(const Options& options, PatchKind kind,
+                                      const OutputName& output,
+                                      const std::vector<InputFile>& other_inputs, LoadedRom& loaded,
+                                      const PictureSource& pictures) {
+  const std::span<const std::uint8_t> original = loaded.image.bytes();
+  Result<SavedPatch> saved =
+      SavePatch(output, SaveInputs(PathFromUtf8(options.rom), loaded.model, other_inputs),
+                loaded.image, loaded.model, pictures,
+                [&](std::span<const std::uint8_t> target) -> Result<std::vector<std::uint8_t>> {
+                  PatchResult<std::vector<std::uint8_t>> made = CreatePatch(kind, original, target);
+                  if (!made) return ToError(made.error());
+                  return std::move(made).value();
+                });
+  if (!saved) {
+    Refuse(saved.error().message);
+    return std::nullopt;
   }
-  exit_status = kExitDone;
-  if (const Result<SpaceUse> space = MeasureSpace(loaded->model, pictures)) {
+  loaded.model = std::move(saved->rom.model);
+  return saved->patch_bytes;
+}
+
+// "wrote OUT (details; FreeArea ... bytes, LogoArea ... bytes)".
+void ReportWritten(const OutputName& output, std::vector<std::string> details,
+                   const EditorModel& model, const PictureSource& pictures) {
+  if (const Result<SpaceUse> space = MeasureSpace(model, pictures)) {
     details.push_back("FreeArea " + std::to_string(space->free_area.used) + " of " +
                       std::to_string(space->free_area.available) + " bytes, LogoArea " +
                       std::to_string(space->logo_area.used) + " of " +
@@ -195,6 +214,47 @@ void Build(const Options& options, int& exit_status) {
   std::string line = "wrote " + output.Shown();
   for (std::size_t i = 0; i < details.size(); ++i) line += (i == 0 ? " (" : "; ") + details[i];
   Say(details.empty() ? line : line + ")", output.standard_output);
+}
+
+void Build(const Options& options, int& exit_status) {
+  exit_status = kExitUsage;
+  const std::optional<std::vector<InputFile>> inputs = InputsOf(options);
+  if (!inputs) return;
+  const std::optional<ValuesChoice> choice = ChoiceOf(options);
+  if (!choice) return;
+  exit_status = kExitRefused;
+  if (!StandardOutputIsNoInputOrReport(*inputs)) return;
+
+  Result<LoadedRom> loaded = LoadRomOrReport(options.rom);
+  if (!loaded) return;
+  std::vector<Warning> warnings = WarningsOf(WarningKind::kRom, loaded->warnings);
+  if (!options.values.empty() && !ApplyValuesFile(options, *choice, loaded->model, warnings)) {
+    return;
+  }
+  if (!options.players.empty() && !ApplyPlayersFile(options, loaded->model)) return;
+  CloseGoalkeepers(loaded->model, warnings);
+  if (!ReportWarnings(warnings, options.strict)) return;
+
+  const FilePictureSource pictures;
+  const OutputName output = OutputOfArgument(options.output);
+  // The other inputs of the save: the values file and the spreadsheet; the
+  // save adds the pictures.
+  const std::vector<InputFile> other_inputs(inputs->begin() + 1, inputs->end());
+  // Standard output carries the ROM itself; a patch is asked for by its name.
+  const std::optional<PatchKind> kind =
+      output.standard_output ? std::nullopt : PatchKindOfName(output.path);
+  std::vector<std::string> details;
+  if (!kind) {
+    if (!WriteRom(options, output, other_inputs, *loaded, pictures)) return;
+  } else {
+    const std::optional<std::size_t> patch_bytes =
+        WritePatch(options, *kind, output, other_inputs, *loaded, pictures);
+    if (!patch_bytes) return;
+    details.push_back(std::string(PatchKindName(*kind)) + " patch, " +
+                      std::to_string(*patch_bytes) + " bytes");
+  }
+  exit_status = kExitDone;
+  ReportWritten(output, std::move(details), loaded->model, pictures);
 }
 
 }  // namespace

@@ -207,5 +207,6 @@ inline Error ToError(const CoreError& error) {
 
 template <class T>
 using CoreResult = Result<T, CoreError>;
+using CoreStatus = BasicStatus<CoreError>;
 
 }  // namespace rinkedit

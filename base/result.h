@@ -4,6 +4,7 @@
 // tell its refusals apart names its own error type: Result<T, PatchError>.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -38,19 +39,22 @@ class [[nodiscard]] Result {
 };
 
 // The Result of an operation that gives nothing back when it succeeds.
-class [[nodiscard]] Status {
+template <class E = Error>
+class [[nodiscard]] BasicStatus {
  public:
-  Status() = default;
-  Status(Error error) : error_(std::move(error)), failed_(true) {}  // NOLINT
+  BasicStatus() = default;
+  BasicStatus(E error) : error_(std::move(error)) {}  // NOLINT(google-explicit-constructor)
 
-  static Status Ok() { return {}; }
-  bool ok() const { return !failed_; }
+  static BasicStatus Ok() { return {}; }
+  bool ok() const { return !error_.has_value(); }
   explicit operator bool() const { return ok(); }
-  const Error& error() const { return error_; }
+  // Requires !ok().
+  const E& error() const { return *error_; }
 
  private:
-  Error error_;
-  bool failed_ = false;
+  std::optional<E> error_;
 };
+
+using Status = BasicStatus<>;
 
 }  // namespace rinkedit

@@ -56,9 +56,9 @@ void BM_LoadRom(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    Result<LoadedRom> loaded = ParseRomFile(Sample().path());
+    CoreResult<LoadedRom> loaded = ParseRomFile(Sample().path());
     if (!loaded) {
-      state.SkipWithError(loaded.error().message.c_str());
+      state.SkipWithError(Describe(loaded.error()).c_str());
       break;
     }
     benchmark::DoNotOptimize(loaded);

@@ -29,7 +29,7 @@ struct Pair {
 };
 
 std::vector<std::uint8_t> Saved(const LoadedRom& rom, const EditorModel& model) {
-  Result<BuiltRom> built = BuildRom(rom.image, model, MemoryPictureSource());
+  CoreResult<BuiltRom> built = BuildRom(rom.image, model, MemoryPictureSource());
   if (!built) return {};
   return {built->image.bytes().begin(), built->image.bytes().end()};
 }

@@ -35,16 +35,16 @@ BENCHMARK(BM_WriteFileAtomic)->Unit(benchmark::kMillisecond);
 // Applies the model to the image (names, rosters, 224 gradient sections, logos,
 // comments) and writes the new image the same way.
 void BM_SaveRom(benchmark::State& state) {
-  Result<LoadedRom> loaded = ParseRom(MakeSampleRom());
+  CoreResult<LoadedRom> loaded = ParseRom(MakeSampleRom());
   if (!loaded) {
-    state.SkipWithError(loaded.error().message.c_str());
+    state.SkipWithError(Describe(loaded.error()).c_str());
     return;
   }
   const std::filesystem::path output = BenchOutput("save.rom");
   const FilePictureSource pictures;
   for (auto _ : state) {
-    if (Status saved = SaveRom(output, "", loaded->image, loaded->model, pictures); !saved) {
-      state.SkipWithError(saved.error().message.c_str());
+    if (CoreStatus saved = SaveRom(output, "", loaded->image, loaded->model, pictures); !saved) {
+      state.SkipWithError(Describe(saved.error()).c_str());
       break;
     }
   }

@@ -51,9 +51,9 @@ void Apply(const Options& options, int& exit_status) {
   Say("wrote " + output.Shown(), output.standard_output);
   exit_status = kExitDone;
 
-  const Result<LoadedRom> loaded = ParseRom(*result);
+  const CoreResult<LoadedRom> loaded = ParseRom(*result);
   if (!loaded) {
-    Warn(output.Shown() + " is not a ROM the editor loads: " + loaded.error().message);
+    Warn(output.Shown() + " is not a ROM the editor loads: " + Describe(loaded.error()));
     return;
   }
   ReportWarnings(WarningsOf(WarningKind::kResult, loaded->warnings), false);

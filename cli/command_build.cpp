@@ -172,9 +172,9 @@ void CloseGoalkeepers(EditorModel& model, std::vector<Warning>& warnings) {
 bool WriteRom(const Options& options, const OutputName& output,
               const std::vector<InputFile>& other_inputs, LoadedRom& loaded,
               const PictureSource& pictures) {
-  const Status saved = SaveRom(output, PathFromUtf8(options.rom), loaded.image, loaded.model,
-                               pictures, other_inputs);
-  if (!saved) Refuse(saved.error().message);
+  const CoreStatus saved = SaveRom(output, PathFromUtf8(options.rom), loaded.image, loaded.model,
+                                   pictures, other_inputs);
+  if (!saved) Refuse(Describe(saved.error()));
   return saved.ok();
 }
 
@@ -186,7 +186,7 @@ std::optional<std::size_t> WritePatch(const Options& options, PatchKind kind,
                                       const std::vector<InputFile>& other_inputs, LoadedRom& loaded,
                                       const PictureSource& pictures) {
   const std::span<const std::uint8_t> original = loaded.image.bytes();
-  Result<SavedPatch> saved =
+  CoreResult<SavedPatch> saved =
       SavePatch(output, SaveInputs(PathFromUtf8(options.rom), loaded.model, other_inputs),
                 loaded.image, loaded.model, pictures,
                 [&](std::span<const std::uint8_t> target) -> Result<std::vector<std::uint8_t>> {
@@ -195,7 +195,7 @@ std::optional<std::size_t> WritePatch(const Options& options, PatchKind kind,
                   return std::move(made).value();
                 });
   if (!saved) {
-    Refuse(saved.error().message);
+    Refuse(Describe(saved.error()));
     return std::nullopt;
   }
   loaded.model = std::move(saved->rom.model);
@@ -205,7 +205,7 @@ std::optional<std::size_t> WritePatch(const Options& options, PatchKind kind,
 // "wrote OUT (details; FreeArea ... bytes, LogoArea ... bytes)".
 void ReportWritten(const OutputName& output, std::vector<std::string> details,
                    const EditorModel& model, const PictureSource& pictures) {
-  if (const Result<SpaceUse> space = MeasureSpace(model, pictures)) {
+  if (const CoreResult<SpaceUse> space = MeasureSpace(model, pictures)) {
     details.push_back("FreeArea " + std::to_string(space->free_area.used) + " of " +
                       std::to_string(space->free_area.available) + " bytes, LogoArea " +
                       std::to_string(space->logo_area.used) + " of " +
@@ -225,7 +225,7 @@ void Build(const Options& options, int& exit_status) {
   exit_status = kExitRefused;
   if (!StandardOutputIsNoInputOrReport(*inputs)) return;
 
-  Result<LoadedRom> loaded = LoadRomOrReport(options.rom);
+  CoreResult<LoadedRom> loaded = LoadRomOrReport(options.rom);
   if (!loaded) return;
   std::vector<Warning> warnings = WarningsOf(WarningKind::kRom, loaded->warnings);
   if (!options.values.empty() && !ApplyValuesFile(options, *choice, loaded->model, warnings)) {

@@ -66,7 +66,7 @@ void Check(const Options& options, int& exit_status) {
     }
     limits = *read;
   }
-  const Result<LoadedRom> loaded = LoadRomOrReport(options.rom);
+  const CoreResult<LoadedRom> loaded = LoadRomOrReport(options.rom);
   if (!loaded) return;
   // A loaded ROM has no chosen pictures: its own logos measure the space.
   const std::vector<Finding> findings =

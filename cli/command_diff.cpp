@@ -57,14 +57,14 @@ Result<LoadedRom> LeagueOfB(const Options& options, const LoadedRom& a) {
   if (PatchKindOfBytes(bytes)) {
     const PatchResult<std::vector<std::uint8_t>> patched = ApplyPatch(bytes, a.image.bytes());
     if (!patched) return Error{shown + ": " + Describe(patched.error())};
-    Result<LoadedRom> loaded = ParseRom(*patched);
-    if (!loaded) return Error{shown + " applied to " + options.a + ": " + loaded.error().message};
-    return loaded;
+    CoreResult<LoadedRom> loaded = ParseRom(*patched);
+    if (!loaded) return Error{shown + " applied to " + options.a + ": " + Describe(loaded.error())};
+    return std::move(loaded).value();
   }
   if (bytes.size() == layout::kRomSize) {
-    Result<LoadedRom> loaded = ParseRom(bytes);
-    if (!loaded) return Error{shown + ": " + loaded.error().message};
-    return loaded;
+    CoreResult<LoadedRom> loaded = ParseRom(bytes);
+    if (!loaded) return Error{shown + ": " + Describe(loaded.error())};
+    return std::move(loaded).value();
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const std::filesystem::path folder =
@@ -79,11 +79,11 @@ Result<LoadedRom> LeagueOfB(const Options& options, const LoadedRom& a) {
   // Built as `build` builds it, then loaded as the ROM it makes would be.
   EditorModel model = std::move(imported).value().model;
   CloseGoalkeeperBlocks(model);
-  const Result<BuiltRom> built = BuildRom(a.image, model, FilePictureSource());
-  if (!built) return Error{shown + " built onto " + options.a + ": " + built.error().message};
-  Result<LoadedRom> loaded = ParseRom(built->image.bytes());
-  if (!loaded) return Error{shown + " built onto " + options.a + ": " + loaded.error().message};
-  return loaded;
+  const CoreResult<BuiltRom> built = BuildRom(a.image, model, FilePictureSource());
+  if (!built) return Error{shown + " built onto " + options.a + ": " + Describe(built.error())};
+  CoreResult<LoadedRom> loaded = ParseRom(built->image.bytes());
+  if (!loaded) return Error{shown + " built onto " + options.a + ": " + Describe(loaded.error())};
+  return std::move(loaded).value();
 }
 
 nlohmann::json ToJson(const LeagueDiff& diff) {
@@ -140,7 +140,7 @@ void Diff(const Options& options, int& exit_status) {
   inputs.push_back(options.b == kStandardStream ? InputFile{{}, "B on standard input", true}
                                                 : InputFile{PathFromUtf8(options.b), "B"});
   if (!StandardOutputIsNoInputOrReport(inputs)) return;
-  const Result<LoadedRom> a = LoadRomOrReport(options.a);
+  const CoreResult<LoadedRom> a = LoadRomOrReport(options.a);
   if (!a) return;
   const Result<LoadedRom> b = LeagueOfB(options, *a);
   if (!b) {

@@ -27,7 +27,7 @@ void Export(const Options& options, int& exit_status) {
   exit_status = kExitRefused;
   const std::vector<InputFile> inputs = {{PathFromUtf8(options.rom), "the loaded ROM"}};
   if (!StandardOutputIsNoInputOrReport(inputs)) return;
-  const Result<LoadedRom> loaded = LoadRomOrReport(options.rom);
+  const CoreResult<LoadedRom> loaded = LoadRomOrReport(options.rom);
   if (!loaded) return;
   std::vector<Warning> warnings = WarningsOf(WarningKind::kRom, loaded->warnings);
   for (std::string& loss : ExportLosses(loaded->model)) {

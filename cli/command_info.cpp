@@ -152,12 +152,12 @@ void AddInfoCommand(CLI::App& app, int& exit_status) {
   command->callback([options, &exit_status] {
     exit_status = kExitRefused;
     if (!StandardOutputIsNoInputOrReport({{PathFromUtf8(options->rom), "the ROM"}})) return;
-    const Result<LoadedRom> loaded = LoadRomOrReport(options->rom);
+    const CoreResult<LoadedRom> loaded = LoadRomOrReport(options->rom);
     if (!loaded) return;
     // What a save of this ROM would take; a loaded ROM has no chosen pictures.
-    const Result<SpaceUse> space = MeasureSpace(loaded->model, FilePictureSource());
+    const CoreResult<SpaceUse> space = MeasureSpace(loaded->model, FilePictureSource());
     if (!space) {
-      Refuse(space.error().message);
+      Refuse(Describe(space.error()));
       return;
     }
     // The ROM as it was read is the file's every byte.

@@ -43,7 +43,7 @@ void WritePictures(const Options& options, int& exit_status) {
   const std::vector<InputFile> inputs = {{PathFromUtf8(options.rom), "the loaded ROM"}};
   // What it says it wrote goes to standard output.
   if (!StandardOutputIsNoInputOrReport(inputs)) return;
-  const Result<LoadedRom> loaded = LoadRomOrReport(options.rom);
+  const CoreResult<LoadedRom> loaded = LoadRomOrReport(options.rom);
   if (!loaded) return;
   const std::filesystem::path folder = PathFromUtf8(options.folder);
   if (!MakeFolderOrReport(folder)) return;

@@ -2,6 +2,7 @@
 
 #include "base/file_io.h"
 #include "cli/report.h"
+#include "rom/loader_problems.h"
 
 namespace rinkedit::cli {
 
@@ -31,11 +32,12 @@ CLI::Validator NamesAFolder() {
       "", "DIR");
 }
 
-Result<LoadedRom> LoadRomOrReport(const std::string& path) {
-  Result<LoadedRom> loaded = ParseRomFile(PathFromUtf8(path));
+CoreResult<LoadedRom> LoadRomOrReport(const std::string& path) {
+  CoreResult<LoadedRom> loaded = ParseRomFile(PathFromUtf8(path));
   if (!loaded) {
-    const std::string& reason = loaded.error().message;
-    Refuse((reason.find(path) == std::string::npos ? path + ": " : "") + reason);
+    // The file layer's reason names the file already; the content's never does.
+    const bool named = loaded.error().problem == rom_problem::kRomUnreadable;
+    Refuse((named ? "" : path + ": ") + Describe(loaded.error()));
   }
   return loaded;
 }

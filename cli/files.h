@@ -26,9 +26,9 @@ CLI::Validator NamesAFile();
 // would only make a folder named "-": refused too, a usage error.
 CLI::Validator NamesAFolder();
 
-// ParseRomFile(path); a refusal names the file when the reason does not
-// already (reasons about its content do not).
-Result<LoadedRom> LoadRomOrReport(const std::string& path);
+// ParseRomFile(path); a refusal about the file's content is told after its
+// path, one about reading it as the file layer words it (with the path).
+CoreResult<LoadedRom> LoadRomOrReport(const std::string& path);
 
 // The whole file when it holds at most `limit` bytes. A longer one is refused
 // before any of it is read: "<path> is <size> bytes; <rule>", where `rule`

@@ -234,9 +234,9 @@ EditorModel AsReloaded(EditorModel saved) {
 
 // Saves into the base image itself, which the editor then puts back.
 void SaveAndReload(RomImage& image, const EditorModel& loaded, Editor& editor) {
-  const Result<SavePlan> plan = PlanSave(image, loaded, MemoryPictureSource());
+  const CoreResult<SavePlan> plan = PlanSave(image, loaded, MemoryPictureSource());
   if (!plan) {
-    if (plan.error().message.empty()) Fail("a save was refused without a reason");
+    if (Describe(plan.error()).empty()) Fail("a save was refused without a reason");
     return;
   }
   editor.Touch(layout::kTeamNameArea, layout::kTeamCount * layout::kTeamNameStride);
@@ -250,12 +250,12 @@ void SaveAndReload(RomImage& image, const EditorModel& loaded, Editor& editor) {
     }
   }
   EditorModel saved = loaded;
-  if (Status applied = ApplySave(*plan, image, saved); !applied) {
-    Fail("a planned save failed:", applied.error().message);
+  if (CoreStatus applied = ApplySave(*plan, image, saved); !applied) {
+    Fail("a planned save failed:", Describe(applied.error()));
   }
   ParsedLeague again;
-  if (Status loaded = ParseImage(image, again); !loaded) {
-    Fail("a ROM the writer wrote does not load:", loaded.error().message);
+  if (CoreStatus loaded = ParseImage(image, again); !loaded) {
+    Fail("a ROM the writer wrote does not load:", Describe(loaded.error()));
   }
   const EditorModel expected = AsReloaded(std::move(saved));
   for (int t = 1; t <= layout::kTeamCount; ++t) {
@@ -330,8 +330,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   ParsedLeague loaded;
-  if (Status status = ParseImage(base.image, loaded); !status) {
-    if (status.error().message.empty()) Fail("a ROM was refused without a reason");
+  if (CoreStatus status = ParseImage(base.image, loaded); !status) {
+    if (Describe(status.error()).empty()) Fail("a ROM was refused without a reason");
     return 0;
   }
   for (int t = 1; t <= layout::kTeamCount; ++t) {

@@ -118,10 +118,10 @@ void CheckProblems(const EditorModel& model, const PictureSource& pictures,
       }
     }
   }
-  const Result<SpaceUse> space = MeasureSpace(model, pictures);
+  const CoreResult<SpaceUse> space = MeasureSpace(model, pictures);
   if (!space) {
     Finding finding{.kind = FindingKind::kSpaceUnknown};
-    finding.text = space.error().message;
+    finding.text = Describe(space.error());
     out.push_back(std::move(finding));
   } else {
     const auto over = [&](FindingKind kind, const AreaUse& area) {

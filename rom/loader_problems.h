@@ -10,6 +10,8 @@ namespace rinkedit::rom_problem {
 // The ROM file.
 // found: the file's size; expected: a ROM's
 inline constexpr ProblemKind kRomSize{"file is {found} bytes, a ROM is {expected}", kRomParts};
+// text: the file layer's reason, which names the file
+inline constexpr ProblemKind kRomUnreadable{"{text}", kRomParts};
 
 // The loader's refusals. where.team (no name yet), where.field, where.at.
 // found: the entry; expected: the lowest address

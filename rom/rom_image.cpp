@@ -11,19 +11,19 @@ RomImage::RomImage() : bytes_(layout::kRomSize, 0) {}
 
 namespace {
 
-Error WrongSize(std::size_t size) {
-  return ToError({.problem = rom_problem::kRomSize, .expected = layout::kRomSize, .found = size});
+CoreError WrongSize(std::size_t size) {
+  return {.problem = rom_problem::kRomSize, .expected = layout::kRomSize, .found = size};
 }
 
 }  // namespace
 
-Result<RomImage> RomImage::FromBytes(std::span<const std::uint8_t> bytes) {
+CoreResult<RomImage> RomImage::FromBytes(std::span<const std::uint8_t> bytes) {
   // The size first: bytes of another size are refused without a copy of them.
   if (bytes.size() != layout::kRomSize) return WrongSize(bytes.size());
   return FromBytes(BulkBytes(bytes.begin(), bytes.end()));
 }
 
-Result<RomImage> RomImage::FromBytes(BulkBytes&& bytes) {
+CoreResult<RomImage> RomImage::FromBytes(BulkBytes&& bytes) {
   if (bytes.size() != layout::kRomSize) return WrongSize(bytes.size());
   return RomImage(std::move(bytes));
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/bulk_bytes.h"
+#include "base/core_error.h"
 #include "base/result.h"
 #include "rom/layout.h"
 
@@ -25,10 +26,10 @@ class RomImage {
   // An image of kRomSize zero bytes.
   RomImage();
 
-  // Refuses any other length with a reason such as
-  // "file is 4194303 bytes, a ROM is 4194304".
-  static Result<RomImage> FromBytes(std::span<const std::uint8_t> bytes);
-  static Result<RomImage> FromBytes(BulkBytes&& bytes);
+  // Refuses any other length: rom_problem::kRomSize, found the length
+  // (Describe: "file is 4194303 bytes, a ROM is 4194304").
+  static CoreResult<RomImage> FromBytes(std::span<const std::uint8_t> bytes);
+  static CoreResult<RomImage> FromBytes(BulkBytes&& bytes);
 
   std::span<const std::uint8_t> bytes() const { return bytes_; }
   std::span<std::uint8_t> mutable_bytes() { return bytes_; }

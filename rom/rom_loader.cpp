@@ -33,21 +33,21 @@ void AppendNumber(std::string& text, int number) {
 }
 
 // Pass 3: every team's record through the TeamTable, and the nine addresses in it.
-Status ReadTeamPointers(const RomImage& image, EditorModel& model, LogoTargets& logos) {
+CoreStatus ReadTeamPointers(const RomImage& image, EditorModel& model, LogoTargets& logos) {
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     const std::size_t entry_offset = layout::kTeamTable + static_cast<std::size_t>(t - 1) * 4;
     const std::uint32_t entry = *image.ReadBe32(entry_offset);
     if (entry < kCartridgeBase) {
-      return ToError({.problem = rom_problem::kTeamEntryBelowBase,
-                      .where = {.team = t},
-                      .expected = kCartridgeBase,
-                      .found = entry});
+      return CoreError{.problem = rom_problem::kTeamEntryBelowBase,
+                       .where = {.team = t},
+                       .expected = kCartridgeBase,
+                       .found = entry};
     }
     const std::size_t record = entry - kCartridgeBase;
     const std::size_t fields_size = layout::kTeamPointerCount * 4;
     if (!image.Contains(record, fields_size)) {
-      return ToError(
-          {.problem = rom_problem::kTeamRecordOutside, .where = {.team = t}, .found = entry});
+      return CoreError{
+          .problem = rom_problem::kTeamRecordOutside, .where = {.team = t}, .found = entry};
     }
     Team& team = model.team(t);
     for (int f = 1; f <= layout::kTeamPointerCount; ++f) {
@@ -63,16 +63,16 @@ Status ReadTeamPointers(const RomImage& image, EditorModel& model, LogoTargets& 
       if (!offset) {
         CoreError error = FieldError(rom_problem::kFieldAddressOutside, t, f);
         error.found = address;
-        return ToError(error);
+        return error;
       }
       team.pointer(f) = *offset;
     }
   }
-  return Status::Ok();
+  return CoreStatus::Ok();
 }
 
 // Pass 4: a BPEG picture with a known quantiser at every slot's start.
-Status CheckSlots(const RomImage& image, EditorModel& model) {
+CoreStatus CheckSlots(const RomImage& image, EditorModel& model) {
   static constexpr std::uint8_t kMagic[] = {'B', 'P', 'E', 'G'};
   for (const SlotEntry& entry : SlotTable()) {
     // A team's logo is checked where it was found, its slot's start unless repacked.
@@ -83,7 +83,7 @@ Status CheckSlots(const RomImage& image, EditorModel& model) {
     if (!header || !std::equal(std::begin(kMagic), std::end(kMagic), header->begin())) {
       Where where = SlotPlace(entry.slot);
       where.at = start;
-      return ToError({.problem = rom_problem::kNoPicture, .where = where});
+      return CoreError{.problem = rom_problem::kNoPicture, .where = where};
     }
     SlotInfo& slot = model.slot(entry.slot);
     slot.width = *image.ReadBe16(start + layout::kBpegWidthOffset) * layout::kBpegUnit;
@@ -91,9 +91,9 @@ Status CheckSlots(const RomImage& image, EditorModel& model) {
     const std::uint8_t quantiser = (*header)[layout::kBpegQuantiserOffset];
     const std::optional<int> quality = QualityOfQuantiser(quantiser);
     if (!quality) {
-      return ToError({.problem = rom_problem::kSlotQuantiser,
-                      .where = SlotPlace(entry.slot),
-                      .found = quantiser});
+      return CoreError{.problem = rom_problem::kSlotQuantiser,
+                       .where = SlotPlace(entry.slot),
+                       .found = quantiser};
     }
     slot.quality = *quality;
     slot.label.reserve(entry.label.size() + SlotInfo::kDecorationRoom);
@@ -106,19 +106,19 @@ Status CheckSlots(const RomImage& image, EditorModel& model) {
     AppendNumber(slot.label, slot.quality);
     slot.label += "%)";
   }
-  return Status::Ok();
+  return CoreStatus::Ok();
 }
 
 // The `length` bytes a team's field points at, or a refusal naming team and field.
-Result<std::span<const std::uint8_t>> FieldBytes(const RomImage& image, const Team& team, int t,
-                                                 int field, std::size_t length) {
+CoreResult<std::span<const std::uint8_t>> FieldBytes(const RomImage& image, const Team& team, int t,
+                                                     int field, std::size_t length) {
   const std::size_t offset = team.pointer(field);
   const auto bytes = image.Read(offset, length);
   if (!bytes) {
     CoreError error = FieldError(rom_problem::kFieldPastEnd, t, field);
     error.where.at = offset;
     error.size = length;
-    return ToError(error);
+    return error;
   }
   return *bytes;
 }
@@ -148,7 +148,7 @@ std::string TrimBlanks(std::span<const std::uint8_t> bytes) {
 }
 
 // Pass 5: team name, franchise name and the four comment fields.
-Status ReadTeamTexts(const RomImage& image, EditorModel& model) {
+CoreStatus ReadTeamTexts(const RomImage& image, EditorModel& model) {
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     Team& team = model.team(t);
     const auto name = FieldBytes(image, team, t, layout::kFieldTeamName, layout::kTeamNameLength);
@@ -157,7 +157,7 @@ Status ReadTeamTexts(const RomImage& image, EditorModel& model) {
 
     const auto franchise = NulTerminated(image, team.pointer(layout::kFieldFranchise));
     if (!franchise) {
-      return ToError(FieldError(rom_problem::kTextUnterminated, t, layout::kFieldFranchise));
+      return FieldError(rom_problem::kTextUnterminated, t, layout::kFieldFranchise);
     }
     AssignBytes(team.franchise, *franchise);
 
@@ -170,12 +170,13 @@ Status ReadTeamTexts(const RomImage& image, EditorModel& model) {
       AssignBytes(team.comment(c), field);
     }
   }
-  return Status::Ok();
+  return CoreStatus::Ok();
 }
 
 // Pass 7: the roster of each team, its first 32 players into the model. A longer
 // roster is walked to its end only to tell the user how many were left out.
-Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::string>& warnings) {
+CoreStatus ReadRosters(const RomImage& image, EditorModel& model,
+                       std::vector<std::string>& warnings) {
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     Team& team = model.team(t);
     std::size_t o = team.pointer(layout::kFieldPlayerList);
@@ -185,7 +186,7 @@ Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::s
       const std::optional<std::uint8_t> first = image.ReadByte(o);
       if (!first) {
         if (count <= layout::kPlayersPerTeam) {
-          return ToError(FieldError(rom_problem::kRosterUnterminated, t, layout::kFieldPlayerList));
+          return FieldError(rom_problem::kRosterUnterminated, t, layout::kFieldPlayerList);
         }
         cut_short = true;
         break;
@@ -199,7 +200,7 @@ Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::s
           CoreError error =
               FieldError(rom_problem::kPlayerUnterminated, t, layout::kFieldPlayerList);
           error.where.player = count + 1;
-          return ToError(error);
+          return error;
         }
         cut_short = true;
         break;
@@ -232,11 +233,11 @@ Status ReadRosters(const RomImage& image, EditorModel& model, std::vector<std::s
            .found = static_cast<std::uint64_t>(count)}));
     }
   }
-  return Status::Ok();
+  return CoreStatus::Ok();
 }
 
 // Passes 8 and 9: the endpoints of each kit's gradient sections, and the skills.
-Status ReadColoursAndSkills(const RomImage& image, EditorModel& model) {
+CoreStatus ReadColoursAndSkills(const RomImage& image, EditorModel& model) {
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     Team& team = model.team(t);
     for (int kit = 0; kit < layout::kKitCount; ++kit) {
@@ -262,18 +263,19 @@ Status ReadColoursAndSkills(const RomImage& image, EditorModel& model) {
       team.skill(j) = (*skills)[static_cast<std::size_t>(j - 1)];
     }
   }
-  return Status::Ok();
+  return CoreStatus::Ok();
 }
 
-Status RunPasses(const RomImage& image, EditorModel& model, std::vector<std::string>& warnings) {
+CoreStatus RunPasses(const RomImage& image, EditorModel& model,
+                     std::vector<std::string>& warnings) {
   LogoTargets logo_targets;
-  if (Status status = ReadTeamPointers(image, model, logo_targets); !status) return status;
+  if (CoreStatus status = ReadTeamPointers(image, model, logo_targets); !status) return status;
   const std::vector<CoreError> logo_notes = FindLogos(image, logo_targets, model);
-  for (Status (*pass)(const RomImage&, EditorModel&) : {CheckSlots, ReadTeamTexts}) {
-    if (Status status = pass(image, model); !status) return status;
+  for (CoreStatus (*pass)(const RomImage&, EditorModel&) : {CheckSlots, ReadTeamTexts}) {
+    if (CoreStatus status = pass(image, model); !status) return status;
   }
-  if (Status status = ReadRosters(image, model, warnings); !status) return status;
-  if (Status status = ReadColoursAndSkills(image, model); !status) return status;
+  if (CoreStatus status = ReadRosters(image, model, warnings); !status) return status;
+  if (CoreStatus status = ReadColoursAndSkills(image, model); !status) return status;
   // Told once the team names are known.
   for (CoreError note : logo_notes) {
     note.where.team_name = model.team(note.where.team).name;
@@ -282,12 +284,12 @@ Status RunPasses(const RomImage& image, EditorModel& model, std::vector<std::str
   for (const CoreError& conflict : FindSaveConflicts(image, model)) {
     warnings.push_back(Describe({.problem = rom_problem::kNotSavable, .text = Describe(conflict)}));
   }
-  return Status::Ok();
+  return CoreStatus::Ok();
 }
 
-Result<LoadedRom> Parse(RomImage&& image) {
+CoreResult<LoadedRom> Parse(RomImage&& image) {
   LoadedRom loaded{std::move(image), EditorModel(), {}};
-  if (Status status = RunPasses(loaded.image, loaded.model, loaded.warnings); !status) {
+  if (CoreStatus status = RunPasses(loaded.image, loaded.model, loaded.warnings); !status) {
     return status.error();
   }
   return loaded;
@@ -295,19 +297,19 @@ Result<LoadedRom> Parse(RomImage&& image) {
 
 }  // namespace
 
-Result<LoadedRom> ParseRom(std::span<const std::uint8_t> bytes) {
-  Result<RomImage> image = RomImage::FromBytes(bytes);
+CoreResult<LoadedRom> ParseRom(std::span<const std::uint8_t> bytes) {
+  CoreResult<RomImage> image = RomImage::FromBytes(bytes);
   if (!image) return image.error();
   return Parse(std::move(image).value());
 }
 
-Result<LoadedRom> ParseRom(BulkBytes&& bytes) {
-  Result<RomImage> image = RomImage::FromBytes(std::move(bytes));
+CoreResult<LoadedRom> ParseRom(BulkBytes&& bytes) {
+  CoreResult<RomImage> image = RomImage::FromBytes(std::move(bytes));
   if (!image) return image.error();
   return Parse(std::move(image).value());
 }
 
-Status ParseImage(const RomImage& image, ParsedLeague& parsed) {
+CoreStatus ParseImage(const RomImage& image, ParsedLeague& parsed) {
   return RunPasses(image, parsed.model, parsed.warnings);
 }
 
@@ -315,21 +317,21 @@ namespace {
 
 // The file read whole into an image, straight into the image's own buffer; a
 // file of the wrong size is refused without being read.
-Result<RomImage> ReadRomFile(const std::filesystem::path& path) {
+CoreResult<RomImage> ReadRomFile(const std::filesystem::path& path) {
   BulkBytes bytes(layout::kRomSize);
   const Result<std::uint64_t> size = ReadFileInto(path, bytes);
-  if (!size) return size.error();
+  if (!size) return CoreError{.problem = rom_problem::kRomUnreadable, .text = size.error().message};
   if (*size != layout::kRomSize) {
-    return ToError(
-        {.problem = rom_problem::kRomSize, .expected = layout::kRomSize, .found = *size});
+    return CoreError{
+        .problem = rom_problem::kRomSize, .expected = layout::kRomSize, .found = *size};
   }
   return RomImage::FromBytes(std::move(bytes));
 }
 
 }  // namespace
 
-Result<LoadedRom> ParseRomFile(const std::filesystem::path& path) {
-  Result<RomImage> image = ReadRomFile(path);
+CoreResult<LoadedRom> ParseRomFile(const std::filesystem::path& path) {
+  CoreResult<RomImage> image = ReadRomFile(path);
   if (!image) return image.error();
   return Parse(std::move(image).value());
 }

@@ -4,8 +4,9 @@
 // are untouched whatever the outcome, so a refused file never leaves a
 // half-loaded editor. Every address, name, comment, roster and colour block is
 // read inside the image only; one that leaves it refuses the ROM with a reason
-// naming the team and the field. The reason is a sentence a user can act on,
-// e.g. "slot 12 (team versus skills) has no picture at 369264".
+// naming the team and the field. The refusal is a CoreError (base/core_error.h)
+// whose sentence a user can act on, e.g. "slot 12 (team versus skills) has no
+// picture at 369264".
 //
 // Team logos are found as rom/logo_finder.h tells (a ROM this editor wrote has
 // them repacked); Team::logo holds the result, and the slot check of logo slots
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core_error.h"
 #include "base/result.h"
 #include "rom/editor_model.h"
 #include "rom/rom_image.h"
@@ -43,14 +45,16 @@ struct ParsedLeague {
   EditorModel model;
   std::vector<std::string> warnings;
 };
-Status ParseImage(const RomImage& image, ParsedLeague& parsed);
+CoreStatus ParseImage(const RomImage& image, ParsedLeague& parsed);
 
-Result<LoadedRom> ParseRom(std::span<const std::uint8_t> bytes);
-Result<LoadedRom> ParseRom(BulkBytes&& bytes);
-// Also refuses a file that is missing or cannot be read, with its path and the
-// system's reason ("cannot open /x/a.rom: No such file or directory"), and a
-// path that is no regular file (a folder, device or FIFO) without opening it
-// for a read. The size is checked before the file is read. Reasons about the content name no path.
-Result<LoadedRom> ParseRomFile(const std::filesystem::path& path);
+CoreResult<LoadedRom> ParseRom(std::span<const std::uint8_t> bytes);
+CoreResult<LoadedRom> ParseRom(BulkBytes&& bytes);
+// Also refuses a file that is missing or cannot be read, and a path that is no
+// regular file (a folder, device or FIFO) without opening it for a read:
+// kRomUnreadable (rom/loader_problems.h), whose text is the file layer's reason with the path
+// ("cannot open /x/a.rom: No such file or directory"). The size is checked before the file is read.
+// Every other refusal is about the content and names no path: the caller names the file as it sees
+// fit.
+CoreResult<LoadedRom> ParseRomFile(const std::filesystem::path& path);
 
 }  // namespace rinkedit

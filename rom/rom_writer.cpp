@@ -117,9 +117,9 @@ SpaceUse SpaceOf(const LogoPacking& packing) {
            layout::kLogoAreaEnd - layout::kLogoAreaStart}};
 }
 
-Status CheckFreeArea(const LogoPacking& packing, std::size_t free_cursor, const LogoSizes& sizes,
-                     const EditorModel& model) {
-  if (packing.free_end <= kLogoRecordOffset) return Status::Ok();
+CoreStatus CheckFreeArea(const LogoPacking& packing, std::size_t free_cursor,
+                         const LogoSizes& sizes, const EditorModel& model) {
+  if (packing.free_end <= kLogoRecordOffset) return CoreStatus::Ok();
   CoreError error{.problem = rom_problem::kFreeAreaFull,
                   .expected = kFreeAreaCapacity,
                   .found = packing.free_end - kLogoRecordOffset,
@@ -140,17 +140,17 @@ Status CheckFreeArea(const LogoPacking& packing, std::size_t free_cursor, const 
   }
   error.largest[0] = Largest(std::move(franchises));
   error.largest[1] = Largest(std::move(rosters));
-  return ToError(error);
+  return error;
 }
 
 // Checks that every franchise name and roster can be written so that the loader reads it back.
-Status CheckTexts(const EditorModel& model) {
+CoreStatus CheckTexts(const EditorModel& model) {
   for (int t = 1; t <= kTeamCount; ++t) {
     const Team& team = model.team(t);
     if (const std::size_t nul = team.franchise.find('\0'); nul != std::string::npos) {
       CoreError error{.problem = rom_problem::kNulInFranchise, .where = TeamPlace(model, t)};
       error.where.at = nul + 1;
-      return ToError(error);
+      return error;
     }
     for (int p = 1, written = RosterLength(team); p <= written; ++p) {
       const Player& player = team.player(p);
@@ -158,20 +158,20 @@ Status CheckTexts(const EditorModel& model) {
       error.where.player = p;
       if (const std::size_t nul = player.name.find('\0'); nul != std::string::npos) {
         error.where.at = nul + 1;
-        return ToError(error);
+        return error;
       }
       if (player.stat(1) == layout::kRosterEnd) {
         error.problem = rom_problem::kStat1RosterEnd;
         error.where.player_name = player.name;
-        return ToError(error);
+        return error;
       }
     }
   }
-  return Status::Ok();
+  return CoreStatus::Ok();
 }
 
 // Checks that the places the model says hold skills, colours and comments lie in the image.
-Status CheckTeamPointers(const RomImage& image, const EditorModel& model) {
+CoreStatus CheckTeamPointers(const RomImage& image, const EditorModel& model) {
   for (int t = 1; t <= kTeamCount; ++t) {
     for (const int field : {layout::kFieldSkills, layout::kFieldHomeColours,
                             layout::kFieldAwayColours, layout::kFieldComments}) {
@@ -182,51 +182,51 @@ Status CheckTeamPointers(const RomImage& image, const EditorModel& model) {
                         .size = InPlaceLength(field)};
         error.where.field = field;
         error.where.at = offset;
-        return ToError(error);
+        return error;
       }
     }
   }
-  return Status::Ok();
+  return CoreStatus::Ok();
 }
 
 // The chosen picture of `owner` (a slot, and the team of a logo): read whole
 // when it holds at most `limit` bytes, else only measured. Refused when it
 // cannot be read, or is read and has no BPEG header the writer accepts.
-Result<PictureFile> ReadChosenPicture(const PictureSource& pictures, Where owner,
-                                      const std::string& path, std::size_t limit) {
+CoreResult<PictureFile> ReadChosenPicture(const PictureSource& pictures, Where owner,
+                                          const std::string& path, std::size_t limit) {
   Result<PictureFile> picture = pictures.Read(path, limit);
   if (!picture) {
-    return ToError({.problem = rom_problem::kPictureUnreadable,
-                    .where = owner,
-                    .text = picture.error().message});
+    return CoreError{.problem = rom_problem::kPictureUnreadable,
+                     .where = owner,
+                     .text = picture.error().message};
   }
   if (picture->size <= limit) {
     if (std::optional<CoreError> fault = FindBpegHeaderFault(picture->bytes)) {
       fault->where = std::move(owner);
       fault->where.file = path;
-      return ToError(*fault);
+      return *fault;
     }
   }
-  return picture;
+  return std::move(picture).value();
 }
 
 // The chosen pictures of slots that are not logos, by slot, read and checked.
-Result<std::vector<std::pair<int, std::vector<std::uint8_t>>>> ReadSlotPictures(
+CoreResult<std::vector<std::pair<int, std::vector<std::uint8_t>>>> ReadSlotPictures(
     const EditorModel& model, const PictureSource& pictures) {
   std::vector<std::pair<int, std::vector<std::uint8_t>>> chosen;
   for (int slot = 1; slot <= layout::kSlotCount; ++slot) {
     const std::string& path = model.slot_file(slot);
     if (layout::IsLogoSlot(slot) || path.empty()) continue;
     const std::size_t capacity = SlotCapacity(slot);
-    Result<PictureFile> picture = ReadChosenPicture(pictures, SlotPlace(slot), path, capacity);
+    CoreResult<PictureFile> picture = ReadChosenPicture(pictures, SlotPlace(slot), path, capacity);
     if (!picture) return picture.error();
     if (picture->size > capacity) {
       Where where = SlotPlace(slot);
       where.file = path;
-      return ToError({.problem = rom_problem::kPictureOverRoom,
-                      .where = where,
-                      .expected = capacity,
-                      .found = picture->size});
+      return CoreError{.problem = rom_problem::kPictureOverRoom,
+                       .where = where,
+                       .expected = capacity,
+                       .found = picture->size};
     }
     chosen.emplace_back(slot, std::move(picture->bytes));
   }
@@ -239,8 +239,8 @@ struct GatheredLogos {
   LogoSizes sizes{};
 };
 
-Result<GatheredLogos> GatherLogos(const RomImage& image, const EditorModel& model,
-                                  const PictureSource& pictures) {
+CoreResult<GatheredLogos> GatherLogos(const RomImage& image, const EditorModel& model,
+                                      const PictureSource& pictures) {
   GatheredLogos logos;
   std::size_t total = 0;  // also counts pictures too long to be read into the buffer
   for (int t = 1; t <= kTeamCount; ++t) {
@@ -248,7 +248,8 @@ Result<GatheredLogos> GatherLogos(const RomImage& image, const EditorModel& mode
     const std::size_t room = layout::kLogoBufferSize - std::min(total, layout::kLogoBufferSize);
     std::size_t size;
     if (const std::string& path = model.slot_file(slot); !path.empty()) {
-      Result<PictureFile> picture = ReadChosenPicture(pictures, LogoOwner(model, t), path, room);
+      CoreResult<PictureFile> picture =
+          ReadChosenPicture(pictures, LogoOwner(model, t), path, room);
       if (!picture) return picture.error();
       size = picture->size;
       if (size <= room) {
@@ -261,7 +262,7 @@ Result<GatheredLogos> GatherLogos(const RomImage& image, const EditorModel& mode
         CoreError error{
             .problem = rom_problem::kLogoPastEnd, .where = LogoOwner(model, t), .size = place.size};
         error.where.at = place.offset;
-        return ToError(error);
+        return error;
       }
       size = place.size;
       if (size <= room) logos.buffer.insert(logos.buffer.end(), bytes->begin(), bytes->end());
@@ -274,7 +275,7 @@ Result<GatheredLogos> GatherLogos(const RomImage& image, const EditorModel& mode
                     .expected = layout::kLogoBufferSize,
                     .found = total};
     error.largest[0] = Largest(LogosBySize(model, logos.sizes));
-    return ToError(error);
+    return error;
   }
   return logos;
 }
@@ -380,32 +381,33 @@ struct SavePlan::Parts {
   std::size_t free_cursor = 0;
 };
 
-Result<SavePlan> PlanSave(const RomImage& image, const EditorModel& model,
-                          const PictureSource& pictures) {
+CoreResult<SavePlan> PlanSave(const RomImage& image, const EditorModel& model,
+                              const PictureSource& pictures) {
   // Everything that can refuse the save comes first; nothing is written until it passed.
-  if (Status status = CheckTexts(model); !status) return status.error();
-  if (Status status = CheckTeamPointers(image, model); !status) return status.error();
+  if (CoreStatus status = CheckTexts(model); !status) return status.error();
+  if (CoreStatus status = CheckTeamPointers(image, model); !status) return status.error();
   if (const std::vector<CoreError> conflicts = FindSaveConflicts(image, model);
       !conflicts.empty()) {
-    return ToError(conflicts.front());
+    return conflicts.front();
   }
   auto parts = std::make_shared<SavePlan::Parts>();
   auto slot_pictures = ReadSlotPictures(model, pictures);
   if (!slot_pictures) return slot_pictures.error();
   parts->slot_pictures = std::move(slot_pictures).value();
-  Result<GatheredLogos> logos = GatherLogos(image, model, pictures);
+  CoreResult<GatheredLogos> logos = GatherLogos(image, model, pictures);
   if (!logos) return logos.error();
   parts->logos = std::move(logos).value();
   parts->free_cursor = layout::kFreeAreaStart + FranchiseAndRosterBytes(model);
   parts->packing = PackLogos(parts->logos.sizes, parts->free_cursor);
-  if (Status status = CheckFreeArea(parts->packing, parts->free_cursor, parts->logos.sizes, model);
+  if (CoreStatus status =
+          CheckFreeArea(parts->packing, parts->free_cursor, parts->logos.sizes, model);
       !status) {
     return status.error();
   }
   return SavePlan(std::move(parts));
 }
 
-Status ApplySave(const SavePlan& plan, RomImage& image, EditorModel& model) {
+CoreStatus ApplySave(const SavePlan& plan, RomImage& image, EditorModel& model) {
   const SavePlan::Parts& parts = plan.parts();
   Writer out(image);
   std::size_t cursor = WriteNamesAndSkills(out, model);
@@ -416,23 +418,23 @@ Status ApplySave(const SavePlan& plan, RomImage& image, EditorModel& model) {
   WriteLogoRecord(image, parts.logos.sizes);
   WriteComments(out, model);
   if (!out.ok() || cursor != parts.free_cursor) {
-    return ToError({.problem = rom_problem::kSaveNotAsPlanned});
+    return CoreError{.problem = rom_problem::kSaveNotAsPlanned};
   }
-  return Status::Ok();
+  return CoreStatus::Ok();
 }
 
-Result<BuiltRom> BuildRom(const RomImage& image, const EditorModel& model,
-                          const PictureSource& pictures) {
-  Result<SavePlan> plan = PlanSave(image, model, pictures);
+CoreResult<BuiltRom> BuildRom(const RomImage& image, const EditorModel& model,
+                              const PictureSource& pictures) {
+  CoreResult<SavePlan> plan = PlanSave(image, model, pictures);
   if (!plan) return plan.error();
   BuiltRom built{image, model};
-  if (Status applied = ApplySave(*plan, built.image, built.model); !applied) {
+  if (CoreStatus applied = ApplySave(*plan, built.image, built.model); !applied) {
     return applied.error();
   }
   return built;
 }
 
-Result<SpaceUse> MeasureSpace(const EditorModel& model, const PictureSource& pictures) {
+CoreResult<SpaceUse> MeasureSpace(const EditorModel& model, const PictureSource& pictures) {
   LogoSizes sizes{};
   for (int t = 1; t <= kTeamCount; ++t) {
     const int slot = layout::LogoSlotOfTeam(t);
@@ -440,9 +442,9 @@ Result<SpaceUse> MeasureSpace(const EditorModel& model, const PictureSource& pic
     if (const std::string& path = model.slot_file(slot); !path.empty()) {
       Result<PictureFile> picture = pictures.Read(path, 0);
       if (!picture) {
-        return ToError({.problem = rom_problem::kPictureUnreadable,
-                        .where = LogoOwner(model, t),
-                        .text = picture.error().message});
+        return CoreError{.problem = rom_problem::kPictureUnreadable,
+                         .where = LogoOwner(model, t),
+                         .text = picture.error().message};
       }
       size = picture->size;
     } else {

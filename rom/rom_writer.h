@@ -13,8 +13,9 @@
 // changes.
 //
 // All or nothing: every limit is checked before anything is written, and a
-// refusal leaves the caller's image and model as they were. Its reason names
-// the item and, for a limit, how many bytes are over.
+// refusal leaves the caller's image and model as they were. The refusal is a
+// CoreError (base/core_error.h) that names the item and, for a limit, how many
+// bytes are over.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/core_error.h"
 #include "base/result.h"
 #include "rom/editor_model.h"
 #include "rom/picture_source.h"
@@ -51,8 +53,8 @@ struct BuiltRom {
 // - a skills, colours or comments address of the model outside the image;
 // - team data the save would overwrite while it still needs it, as
 //   rom/save_conflicts.h tells (the first such problem).
-Result<BuiltRom> BuildRom(const RomImage& image, const EditorModel& model,
-                          const PictureSource& pictures);
+CoreResult<BuiltRom> BuildRom(const RomImage& image, const EditorModel& model,
+                              const PictureSource& pictures);
 
 // BuildRom in its two steps, for a caller that writes into an image it owns
 // and can put back itself (the fuzzer): PlanSave reads everything the save
@@ -67,9 +69,9 @@ class SavePlan {
  private:
   std::shared_ptr<const Parts> parts_;
 };
-Result<SavePlan> PlanSave(const RomImage& image, const EditorModel& model,
-                          const PictureSource& pictures);
-Status ApplySave(const SavePlan& plan, RomImage& image, EditorModel& model);
+CoreResult<SavePlan> PlanSave(const RomImage& image, const EditorModel& model,
+                              const PictureSource& pictures);
+CoreStatus ApplySave(const SavePlan& plan, RomImage& image, EditorModel& model);
 
 struct AreaUse {
   std::size_t used = 0;
@@ -88,7 +90,8 @@ struct SpaceUse {
 
 // What a save of `model` would take of each area, without building anything:
 // the same packing as BuildRom, with `used` possibly above `available`. Chosen
-// logo pictures count with their file's size; one that cannot be read is an Error.
-Result<SpaceUse> MeasureSpace(const EditorModel& model, const PictureSource& pictures);
+// logo pictures count with their file's size; one that cannot be read is
+// refused (kPictureUnreadable).
+CoreResult<SpaceUse> MeasureSpace(const EditorModel& model, const PictureSource& pictures);
 
 }  // namespace rinkedit

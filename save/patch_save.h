@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "base/core_error.h"
 #include "base/output_file.h"
 #include "base/result.h"
 #include "rom/editor_model.h"
@@ -30,12 +31,13 @@ using MakePatch =
 
 // Checks `output` against `inputs` as a ROM save does (save/rom_save.h),
 // builds the ROM from `image` and `model` as a ROM save would, and writes the
-// patch `make_patch` makes to it (atomically to a file). Refused with the
-// reason, writing nothing, by any of those steps. Neither `image` nor `model` changes: the caller
-// adopts the returned ROM as a ROM save does, so that the model's rosters and logos stay where its
-// image holds them.
-Result<SavedPatch> SavePatch(const OutputName& output, const std::vector<InputFile>& inputs,
-                             const RomImage& image, const EditorModel& model,
-                             const PictureSource& pictures, const MakePatch& make_patch);
+// patch `make_patch` makes to it (atomically to a file). Refused, writing
+// nothing, by any of those steps: as a ROM save is, or kPatchNotMade
+// (save/save_problems.h) with the reason `make_patch` gave. Neither `image` nor `model` changes:
+// the caller adopts the returned ROM as a ROM save does, so that the model's rosters and logos stay
+// where its image holds them.
+CoreResult<SavedPatch> SavePatch(const OutputName& output, const std::vector<InputFile>& inputs,
+                                 const RomImage& image, const EditorModel& model,
+                                 const PictureSource& pictures, const MakePatch& make_patch);
 
 }  // namespace rinkedit

@@ -6,6 +6,7 @@
 #include "base/file_io.h"
 #include "rom/layout.h"
 #include "rom/rom_writer.h"
+#include "save/save_problems.h"
 
 namespace rinkedit {
 
@@ -21,18 +22,24 @@ std::vector<InputFile> SaveInputs(const std::filesystem::path& input, const Edit
   return inputs;
 }
 
-Status SaveRom(const OutputName& output, const std::filesystem::path& input, RomImage& image,
-               EditorModel& model, const PictureSource& pictures,
-               const std::vector<InputFile>& other_inputs) {
+CoreError OutputRefused(const Error& reason) {
+  return {.problem = save_problem::kOutputRefused, .text = reason.message};
+}
+
+CoreStatus SaveRom(const OutputName& output, const std::filesystem::path& input, RomImage& image,
+                   EditorModel& model, const PictureSource& pictures,
+                   const std::vector<InputFile>& other_inputs) {
   const std::vector<InputFile> inputs = SaveInputs(input, model, other_inputs);
   Result<OutputPlace> place = CheckOutput(output, inputs, OutputContent::kBinary);
-  if (!place) return place.error();
-  Result<BuiltRom> built = BuildRom(image, model, pictures);
+  if (!place) return OutputRefused(place.error());
+  CoreResult<BuiltRom> built = BuildRom(image, model, pictures);
   if (!built) return built.error();
-  if (Status written = WriteOutputPlace(*place, built->image.bytes()); !written) return written;
+  if (Status written = WriteOutputPlace(*place, built->image.bytes()); !written) {
+    return OutputRefused(written.error());
+  }
   image = std::move(built->image);
   model = std::move(built->model);
-  return Status::Ok();
+  return CoreStatus::Ok();
 }
 
 }  // namespace rinkedit

@@ -46,8 +46,8 @@ TEST(CliBuild, AppliesThePlayersSpreadsheetOrRefusesItWhole) {
                                           "1,1,\"SMITH, JR\",17\r\n";
   const CliRun built = Cli("build " + rom + " --players " + csv + " -o " + out);
   ASSERT_EQ(built.exit_status, 0) << built.err;
-  const rinkedit::Result<rinkedit::LoadedRom> written = rinkedit::ParseRomFile(out);
-  ASSERT_TRUE(written) << written.error().message;
+  const rinkedit::CoreResult<rinkedit::LoadedRom> written = rinkedit::ParseRomFile(out);
+  ASSERT_TRUE(written) << Describe(written.error());
   rinkedit::EditorModel expected = rinkedit::ParseRom(rinkedit::MakeSampleRom()).value().model;
   expected.team(1).player(1).name = "SMITH, JR";
   expected.team(1).player(1).stat(2) = 17;
@@ -122,8 +122,8 @@ TEST(CliBuild, TakesOnlyTheChosenTeamsAndPartsOfTheValuesFile) {
 
   const CliRun built = Cli("build " + rom + " " + values + " --teams 2-3 --parts names -o " + out);
   ASSERT_EQ(built.exit_status, 0) << built.err;
-  const rinkedit::Result<rinkedit::LoadedRom> written = rinkedit::ParseRomFile(out);
-  ASSERT_TRUE(written) << written.error().message;
+  const rinkedit::CoreResult<rinkedit::LoadedRom> written = rinkedit::ParseRomFile(out);
+  ASSERT_TRUE(written) << Describe(written.error());
   EXPECT_EQ(written->model.team(1).name, sample.team(1).name);
   EXPECT_EQ(written->model.team(2).name.substr(0, 4), "NEW2");
   EXPECT_EQ(written->model.team(3).name.substr(0, 4), "NEW3");

@@ -41,6 +41,11 @@ TEST(Cli, SampleThenInfoAsJsonAndTheExitStatuses) {
   EXPECT_EQ(refused.exit_status, 1);
   EXPECT_EQ(refused.err, "rinkedit-cli: " + rom + ": file is 4194303 bytes, a ROM is 4194304\n");
   std::filesystem::remove(rom);
+  // A file that cannot be read is named once, by the file layer's own reason.
+  const CliRun missing = Cli("info " + rom);
+  EXPECT_EQ(missing.exit_status, 1);
+  EXPECT_EQ(missing.err.rfind("rinkedit-cli: cannot open " + rom + ": ", 0), 0u) << missing.err;
+  EXPECT_EQ(missing.err.find(rom), missing.err.rfind(rom)) << missing.err;
 
   const CliRun usage = Cli("info");
   EXPECT_EQ(usage.exit_status, 2);

@@ -75,8 +75,8 @@ TEST(CliBuild, ImportsTheValuesFileThenWrites) {
   ASSERT_EQ(built.exit_status, 0) << built.err;
   EXPECT_EQ(built.err, "warning: " + values + ": slot 5: gone.bpeg: File " +
                            (folder / "gone.bpeg").string() + " does not exist - ignored!\n");
-  const rinkedit::Result<rinkedit::LoadedRom> written = rinkedit::ParseRomFile(out);
-  ASSERT_TRUE(written) << written.error().message;
+  const rinkedit::CoreResult<rinkedit::LoadedRom> written = rinkedit::ParseRomFile(out);
+  ASSERT_TRUE(written) << Describe(written.error());
   EXPECT_EQ(written->model.team(1).name, "NEWHOLM");
   const std::string image = Slurp(out);
   EXPECT_EQ(image.substr(rinkedit::Slot(1).start, picture.size()),
@@ -222,8 +222,8 @@ TEST(CliBuild, MakesTheGoalkeeperBlockWholeAndSaysWhom) {
                            " and 32 " + team.player(32).name +
                            " made goalkeepers: the goalkeepers end the roster in one block with "
                            "player 32\n");
-  const rinkedit::Result<rinkedit::LoadedRom> written = rinkedit::ParseRomFile(out);
-  ASSERT_TRUE(written) << written.error().message;
+  const rinkedit::CoreResult<rinkedit::LoadedRom> written = rinkedit::ParseRomFile(out);
+  ASSERT_TRUE(written) << Describe(written.error());
   for (int p : {31, 32}) {
     EXPECT_EQ(written->model.team(1).player(p).stat(rinkedit::kPositionStat),
               rinkedit::kGoalkeeperCode)

@@ -25,8 +25,8 @@ std::vector<std::string> Lines(const std::vector<LeagueChange>& changes) {
 }
 
 LoadedRom Loaded(std::span<const std::uint8_t> bytes) {
-  Result<LoadedRom> loaded = ParseRom(bytes);
-  if (!loaded) throw std::runtime_error(loaded.error().message);
+  CoreResult<LoadedRom> loaded = ParseRom(bytes);
+  if (!loaded) throw std::runtime_error(Describe(loaded.error()));
   return std::move(loaded).value();
 }
 
@@ -113,8 +113,8 @@ TEST(LeagueDiff, ABuiltRomAndItsPatchDiffAlike) {
   edited.team(5).player(7).stat(7) = 50;
   edited.team(8).player(RosterLength(edited.team(8)) + 1) = edited.team(5).player(2);
   edited.team(8).player(RosterLength(edited.team(8))).stat(kPositionStat) = 0;
-  const Result<BuiltRom> built = BuildRom(a.image, edited, MemoryPictureSource());
-  ASSERT_TRUE(built) << built.error().message;
+  const CoreResult<BuiltRom> built = BuildRom(a.image, edited, MemoryPictureSource());
+  ASSERT_TRUE(built) << Describe(built.error());
   const LoadedRom b = Loaded(built->image.bytes());
   const LeagueDiff expected = DiffRoms(a.image, a.model, b.image, b.model);
   EXPECT_NE(std::find(expected.changes.begin(), expected.changes.end(),

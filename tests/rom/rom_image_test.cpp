@@ -14,7 +14,7 @@ std::vector<std::uint8_t> BytesOf(const RomImage& image, std::size_t offset, std
 }
 
 TEST(RomImage, RefusesAnyOtherLengthAndChecksEveryRead) {
-  EXPECT_EQ(RomImage::FromBytes(std::vector<std::uint8_t>(4194303)).error().message,
+  EXPECT_EQ(Describe(RomImage::FromBytes(std::vector<std::uint8_t>(4194303)).error()),
             "file is 4194303 bytes, a ROM is 4194304");
   EXPECT_FALSE(RomImage::FromBytes(std::vector<std::uint8_t>(4194305)).ok());
   RomImage image;

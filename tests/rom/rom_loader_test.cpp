@@ -68,9 +68,9 @@ class RefusedRom : public testing::TestWithParam<RefusalCase> {};
 TEST_P(RefusedRom, NamesWhatIsWrongAndWhere) {
   Bytes rom = Sample();
   GetParam().edit(rom);
-  const Result<LoadedRom> loaded = ParseRom(rom);
+  const CoreResult<LoadedRom> loaded = ParseRom(rom);
   ASSERT_FALSE(loaded.ok());
-  EXPECT_EQ(loaded.error().message, GetParam().reason);
+  EXPECT_EQ(Describe(loaded.error()), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.what; });
 
 TEST(ParseRom, LoadsTheSample) {
-  const Result<LoadedRom> loaded = ParseRom(Sample());
-  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  const CoreResult<LoadedRom> loaded = ParseRom(Sample());
+  ASSERT_TRUE(loaded.ok()) << Describe(loaded.error());
   EXPECT_TRUE(loaded->warnings.empty());
   const EditorModel& model = loaded->model;
   EXPECT_EQ(model.slot(1).label, "menu arena background (320x240, compression:85%)");
@@ -182,8 +182,8 @@ TEST(ParseRom, CommentKeepsAllThirtyBytes) {
 }
 
 TEST(ParseRom, SameRomTwiceGivesTheSameModel) {
-  const Result<LoadedRom> first = ParseRom(Sample());
-  const Result<LoadedRom> second = ParseRom(Bytes(Sample()));
+  const CoreResult<LoadedRom> first = ParseRom(Sample());
+  const CoreResult<LoadedRom> second = ParseRom(Bytes(Sample()));
   ASSERT_TRUE(first.ok() && second.ok());
   EXPECT_EQ(first->model, second->model);
   EXPECT_EQ(first->image, second->image);
@@ -195,8 +195,8 @@ TEST(ParseRom, PointersNeverReadThroughDoNotRefuse) {
   PutField(rom, 5, layout::kFieldLogo, 0x00000000);
   PutField(rom, 5, layout::kFieldUnused, 0xFFFFFFFF);
   PutField(rom, 6, layout::kFieldUnused, layout::AddressOf(1234));
-  const Result<LoadedRom> loaded = ParseRom(rom);
-  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  const CoreResult<LoadedRom> loaded = ParseRom(rom);
+  ASSERT_TRUE(loaded.ok()) << Describe(loaded.error());
   EXPECT_EQ(loaded->model.team(5).pointer(layout::kFieldLogo), 0u);
   EXPECT_EQ(loaded->model.team(5).pointer(layout::kFieldUnused), 0u);
   EXPECT_EQ(loaded->model.team(6).pointer(layout::kFieldUnused), 1234u);
@@ -207,8 +207,8 @@ TEST(ParseRom, LongRosterIsCutAtThirtyTwoWithAWarning) {
   const std::size_t at = layout::kFreeAreaStart;
   PutRoster(rom, at, 40);
   PutField(rom, 2, layout::kFieldPlayerList, layout::AddressOf(at));
-  const Result<LoadedRom> loaded = ParseRom(rom);
-  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  const CoreResult<LoadedRom> loaded = ParseRom(rom);
+  ASSERT_TRUE(loaded.ok()) << Describe(loaded.error());
   const Team& team = loaded->model.team(2);
   EXPECT_EQ(team.player(32).name, "PLAYER 32");
   EXPECT_EQ(team.player(32).stat(15), 32);
@@ -230,8 +230,8 @@ TEST(ParseRom, WarnsOfAnUnnamedPlayerThatWouldEndTheRosterOnSaving) {
   roster.push_back(layout::kRosterEnd);
   std::copy(roster.begin(), roster.end(), rom.begin() + static_cast<std::ptrdiff_t>(at));
   PutField(rom, 2, layout::kFieldPlayerList, layout::AddressOf(at));
-  const Result<LoadedRom> loaded = ParseRom(rom);
-  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  const CoreResult<LoadedRom> loaded = ParseRom(rom);
+  ASSERT_TRUE(loaded.ok()) << Describe(loaded.error());
   EXPECT_EQ(loaded->model.team(2).player(4).name, "PLAYER 4");
   ASSERT_EQ(loaded->warnings.size(), 1u);
   EXPECT_EQ(loaded->warnings[0],
@@ -245,8 +245,8 @@ TEST(ParseRom, LongRosterRunningOffTheEndIsStillCut) {
   for (std::size_t i = at; i < rom.size(); ++i) rom[i] = 'C';
   for (int p = 0; p < 32; ++p) rom[at + p * 25 + 24] = 0;  // 15 stats, 9 letters, NUL
   PutField(rom, 2, layout::kFieldPlayerList, layout::AddressOf(at));
-  const Result<LoadedRom> loaded = ParseRom(rom);
-  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  const CoreResult<LoadedRom> loaded = ParseRom(rom);
+  ASSERT_TRUE(loaded.ok()) << Describe(loaded.error());
   EXPECT_EQ(loaded->model.team(2).player(32).name, "CCCCCCCCC");
   ASSERT_EQ(loaded->warnings.size(), 1u);
   EXPECT_EQ(loaded->warnings[0],
@@ -258,14 +258,14 @@ TEST(ParseRomFile, ReadsAFileAndGivesTheSystemsReasonForAMissingOne) {
   const std::filesystem::path path = std::filesystem::path(testing::TempDir()) /
                                      ("rom_loader_test_" + testing_files::ProcessTag() + ".rom");
   ASSERT_TRUE(WriteFileAtomic(path, Sample()).ok());
-  const Result<LoadedRom> loaded = ParseRomFile(path);
-  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  const CoreResult<LoadedRom> loaded = ParseRomFile(path);
+  ASSERT_TRUE(loaded.ok()) << Describe(loaded.error());
   EXPECT_EQ(loaded->model, SampleModel());
   std::filesystem::remove(path);
 
-  const Result<LoadedRom> missing = ParseRomFile(path);
+  const CoreResult<LoadedRom> missing = ParseRomFile(path);
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error().message,
+  EXPECT_EQ(Describe(missing.error()),
             "cannot open " + path.string() + ": " + testing_files::NoSuchFile());
 }
 

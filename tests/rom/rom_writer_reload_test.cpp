@@ -46,7 +46,7 @@ struct EditedSave {
                   static_cast<std::uint8_t>(3 + 61 * e));
     }
   }
-  Status Save(const std::string& name) {
+  CoreStatus Save(const std::string& name) {
     return SaveRom(folder / name, folder / "in.rom", image, model, FilePictureSource());
   }
 };
@@ -81,8 +81,8 @@ TEST(SavedRom, AFullLeagueWithEveryValueChangedComesBackWhole) {
   RomImage image = Sample().image;
   EditorModel saved = model;
   ASSERT_TRUE(SaveRom(folder / "league.rom", "", image, saved, MemoryPictureSource()).ok());
-  const Result<LoadedRom> loaded = ParseRomFile(folder / "league.rom");
-  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  const CoreResult<LoadedRom> loaded = ParseRomFile(folder / "league.rom");
+  ASSERT_TRUE(loaded.ok()) << Describe(loaded.error());
   EXPECT_TRUE(loaded->warnings.empty());
 
   for (int t = 1; t <= layout::kTeamCount; ++t) {
@@ -118,8 +118,8 @@ TEST(SavedRom, LoadsAgainWithEveryLogoWhereTheWriterPutIt) {
   ASSERT_TRUE(save.Save("a.rom").ok());
   ASSERT_GE(save.model.team(20).logo.offset, layout::kFreeAreaStart);  // the edits did overflow
 
-  const Result<LoadedRom> loaded = ParseRomFile(save.folder / "a.rom");
-  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  const CoreResult<LoadedRom> loaded = ParseRomFile(save.folder / "a.rom");
+  ASSERT_TRUE(loaded.ok()) << Describe(loaded.error());
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     SCOPED_TRACE("team " + std::to_string(t));
     EXPECT_EQ(loaded->model.team(t).logo, save.model.team(t).logo);
@@ -146,8 +146,8 @@ TEST(SavedRom, SaveLoadSaveAndTwoSavesInARunGiveIdenticalFiles) {
   EXPECT_EQ(FileBytes(save.folder / "second.rom"), first);
 
   // Again from the file, with no pictures chosen: every logo comes from the ROM.
-  Result<LoadedRom> loaded = ParseRomFile(save.folder / "first.rom");
-  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  CoreResult<LoadedRom> loaded = ParseRomFile(save.folder / "first.rom");
+  ASSERT_TRUE(loaded.ok()) << Describe(loaded.error());
   ASSERT_TRUE(SaveRom(save.folder / "third.rom", save.folder / "first.rom", loaded->image,
                       loaded->model, FilePictureSource())
                   .ok());
@@ -157,8 +157,8 @@ TEST(SavedRom, SaveLoadSaveAndTwoSavesInARunGiveIdenticalFiles) {
   RomImage image = Sample().image;
   EditorModel model = Sample().model;
   ASSERT_TRUE(SaveRom(save.folder / "plain.rom", "", image, model, MemoryPictureSource()).ok());
-  Result<LoadedRom> plain = ParseRomFile(save.folder / "plain.rom");
-  ASSERT_TRUE(plain.ok()) << plain.error().message;
+  CoreResult<LoadedRom> plain = ParseRomFile(save.folder / "plain.rom");
+  ASSERT_TRUE(plain.ok()) << Describe(plain.error());
   const BuiltRom again = MustBuild(plain->image, plain->model);
   EXPECT_TRUE(again.image == image);
 }
@@ -183,8 +183,8 @@ TEST(SavedRom, WithoutItsSizeRecordLoadsSavesAndReloadsWithEveryLogoIntact) {
     } else {
       std::fill(bytes.begin() + kLogoRecordOffset, bytes.end(), 0);
     }
-    Result<LoadedRom> loaded = ParseRom(bytes);
-    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+    CoreResult<LoadedRom> loaded = ParseRom(bytes);
+    ASSERT_TRUE(loaded.ok()) << Describe(loaded.error());
     ASSERT_FALSE(ReadLogoRecord(loaded->image).has_value());
     // Only the last logo of each area has nothing known after it. Team 19's
     // runs on to the first picture its bytes were packed over (team 20's, as
@@ -215,8 +215,8 @@ TEST(SavedRom, WithoutItsSizeRecordLoadsSavesAndReloadsWithEveryLogoIntact) {
     const LoadedRom first = loaded.value();
     ASSERT_TRUE(
         SaveRom(save.folder / "b.rom", "", loaded->image, loaded->model, FilePictureSource()).ok());
-    const Result<LoadedRom> again = ParseRomFile(save.folder / "b.rom");
-    ASSERT_TRUE(again.ok()) << again.error().message;
+    const CoreResult<LoadedRom> again = ParseRomFile(save.folder / "b.rom");
+    ASSERT_TRUE(again.ok()) << Describe(again.error());
     EXPECT_TRUE(again->warnings.empty());
     for (int t = 1; t <= layout::kTeamCount; ++t) {
       SCOPED_TRACE("team " + std::to_string(t));
@@ -242,8 +242,8 @@ TEST(ParseRom, FollowsALogoAddressOnlyToAPictureWhereALogoCanLie) {
   point_logo(7, Slot(22).start + 1);  // inside another logo
   point_logo(8, Slot(1).start);       // a background
   point_logo(9, Slot(30).start);      // team 16's logo
-  const Result<LoadedRom> loaded = ParseRom(rom);
-  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  const CoreResult<LoadedRom> loaded = ParseRom(rom);
+  ASSERT_TRUE(loaded.ok()) << Describe(loaded.error());
   const EditorModel& model = loaded->model;
   EXPECT_EQ(model.team(5).logo, (LogoPlace{4'100'000, 500}));
   EXPECT_EQ(model.slot(19).label, "Team #5 big logo (64x48, compression:85%)");

@@ -146,8 +146,8 @@ TEST(BuildRom, RostersEndAtTheFirstPlayerWithoutAName) {
   };
   EXPECT_EQ(RosterLength(built.image, roster_of(2)), 1u);
   EXPECT_EQ(RosterLength(built.image, roster_of(3)), 1u);  // the sample's team without players
-  const Result<LoadedRom> reloaded = ParseRom(built.image.bytes());
-  ASSERT_TRUE(reloaded.ok()) << reloaded.error().message;
+  const CoreResult<LoadedRom> reloaded = ParseRom(built.image.bytes());
+  ASSERT_TRUE(reloaded.ok()) << Describe(reloaded.error());
   const auto count = [&](int t) {
     int n = 0;
     while (n < 32 && !reloaded->model.team(t).player(n + 1).name.empty()) ++n;
@@ -329,13 +329,13 @@ TEST(BuildRom, EachLimitTakesExactlyItAndRefusesOneMore) {
       EditorModel model = Sample().model;
       MemoryPictureSource pictures;
       limit.edit(model, pictures, over);
-      const Result<BuiltRom> built = BuildRom(Sample().image, model, pictures);
+      const CoreResult<BuiltRom> built = BuildRom(Sample().image, model, pictures);
       const std::string& expected = over == 0 ? limit.at : limit.past;
       if (expected.empty()) {
-        EXPECT_TRUE(built.ok()) << built.error().message;
+        EXPECT_TRUE(built.ok()) << Describe(built.error());
       } else {
         ASSERT_FALSE(built.ok());
-        EXPECT_THAT(built.error().message, HasSubstr(expected));
+        EXPECT_THAT(Describe(built.error()), HasSubstr(expected));
       }
     }
   }
@@ -436,13 +436,13 @@ TEST(SaveRom, EveryRefusalNamesItsCauseAndChangesNothing) {
     refusal.edit(model, pictures);
     const EditorModel model_before = model;
 
-    const Result<BuiltRom> built = BuildRom(image, model, pictures);
+    const CoreResult<BuiltRom> built = BuildRom(image, model, pictures);
     ASSERT_FALSE(built.ok());
-    EXPECT_THAT(built.error().message, HasSubstr(refusal.reason));
+    EXPECT_THAT(Describe(built.error()), HasSubstr(refusal.reason));
 
-    const Status saved = SaveRom(folder / "out.rom", folder / "in.rom", image, model, pictures);
+    const CoreStatus saved = SaveRom(folder / "out.rom", folder / "in.rom", image, model, pictures);
     ASSERT_FALSE(saved.ok());
-    EXPECT_EQ(saved.error().message, built.error().message);
+    EXPECT_EQ(Describe(saved.error()), Describe(built.error()));
     EXPECT_TRUE(image == Sample().image);
     EXPECT_TRUE(model == model_before);
     EXPECT_EQ(FileBytes(folder / "out.rom"), old_output);
@@ -510,17 +510,17 @@ TEST(SaveRom, RefusesToOverwriteTeamDataItStillNeeds) {
     SCOPED_TRACE(overwrite.name);
     std::vector<std::uint8_t> rom(Sample().image.bytes().begin(), Sample().image.bytes().end());
     overwrite.edit(rom);
-    Result<LoadedRom> loaded = ParseRom(rom);
-    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+    CoreResult<LoadedRom> loaded = ParseRom(rom);
+    ASSERT_TRUE(loaded.ok()) << Describe(loaded.error());
     EXPECT_EQ(loaded->warnings,
               std::vector<std::string>{overwrite.problem + "; the ROM can be viewed and exported "
                                                            "but not saved"});
     TempFolder folder;
     const LoadedRom before = loaded.value();
-    const Status saved = SaveRom(folder / "out.rom", folder / "in.rom", loaded->image,
-                                 loaded->model, MemoryPictureSource());
+    const CoreStatus saved = SaveRom(folder / "out.rom", folder / "in.rom", loaded->image,
+                                     loaded->model, MemoryPictureSource());
     ASSERT_FALSE(saved.ok());
-    EXPECT_EQ(saved.error().message, overwrite.problem);
+    EXPECT_EQ(Describe(saved.error()), overwrite.problem);
     EXPECT_TRUE(loaded->image == before.image);
     EXPECT_TRUE(loaded->model == before.model);
     EXPECT_TRUE(folder.Files().empty());
@@ -533,20 +533,20 @@ TEST(SaveRom, KeepsSharedTeamDataWhileItsValuesAgree) {
   const std::size_t colours = Sample().model.team(12).pointer(layout::kFieldHomeColours);
   PutAddress(rom, layout::TeamRecordField(10, layout::kFieldSkills), skills);
   PutAddress(rom, layout::TeamRecordField(12, layout::kFieldAwayColours), colours);
-  Result<LoadedRom> loaded = ParseRom(rom);
-  ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+  CoreResult<LoadedRom> loaded = ParseRom(rom);
+  ASSERT_TRUE(loaded.ok()) << Describe(loaded.error());
   EXPECT_TRUE(loaded->warnings.empty());
   MustBuild(loaded->image, loaded->model);
 
   EditorModel skill_edited = loaded->model;
   skill_edited.team(10).skill(3) ^= 1;
-  EXPECT_EQ(BuildRom(loaded->image, skill_edited, MemoryPictureSource()).error().message,
+  EXPECT_EQ(Describe(BuildRom(loaded->image, skill_edited, MemoryPictureSource()).error()),
             "team 10 (JARROWLAKE): the skills at " + std::to_string(skills) +
                 " are also team 11 (KESTRELTON)'s skills, which hold other values; a save can "
                 "keep only one of them");
   EditorModel kit_edited = loaded->model;
   kit_edited.team(12).colour(kAwayKit, 1) ^= 0x800000;
-  EXPECT_EQ(BuildRom(loaded->image, kit_edited, MemoryPictureSource()).error().message,
+  EXPECT_EQ(Describe(BuildRom(loaded->image, kit_edited, MemoryPictureSource()).error()),
             "team 12 (LOWENBROOK): the home colours at " + std::to_string(colours) +
                 " are also its away colours, which hold other values; a save can keep only one "
                 "of them");
@@ -556,12 +556,12 @@ TEST(SaveRom, RefusesAnOutputThatCannotBeWritten) {
   TempFolder folder;
   RomImage image = Sample().image;
   EditorModel model = Sample().model;
-  const Status saved = SaveRom(folder / "no such folder" / "out.rom", folder / "in.rom", image,
-                               model, MemoryPictureSource());
+  const CoreStatus saved = SaveRom(folder / "no such folder" / "out.rom", folder / "in.rom", image,
+                                   model, MemoryPictureSource());
   ASSERT_FALSE(saved.ok());
-  EXPECT_THAT(saved.error().message,
+  EXPECT_THAT(Describe(saved.error()),
               StartsWith("cannot write " + (folder / "no such folder").string()));
-  EXPECT_THAT(saved.error().message, HasSubstr(testing_files::NoSuchFolder()));
+  EXPECT_THAT(Describe(saved.error()), HasSubstr(testing_files::NoSuchFolder()));
   EXPECT_TRUE(image == Sample().image);
   EXPECT_TRUE(model == Sample().model);
   EXPECT_TRUE(folder.Files().empty());
@@ -590,9 +590,9 @@ TEST(SaveRom, RefusesTheLoadedRomThroughAnyNameOfIt) {
     EXPECT_TRUE(OutputIsInput(output, input));
     RomImage image = Sample().image;
     EditorModel model = Sample().model;
-    const Status saved = SaveRom(output, input, image, model, MemoryPictureSource());
+    const CoreStatus saved = SaveRom(output, input, image, model, MemoryPictureSource());
     ASSERT_FALSE(saved.ok());
-    EXPECT_THAT(saved.error().message, HasSubstr("is the loaded ROM"));
+    EXPECT_THAT(Describe(saved.error()), HasSubstr("is the loaded ROM"));
     EXPECT_TRUE(model == Sample().model);
   }
   EXPECT_EQ(FileBytes(input), std::vector<std::uint8_t>(Sample().image.bytes().begin(),
@@ -618,10 +618,10 @@ TEST(SaveRom, RefusesAChosenPictureOrAnotherInputAsOutput) {
   };
   for (const auto& c : cases) {
     RomImage image = Sample().image;
-    const Status saved = SaveRom(c.output, folder / "in.rom", image, model, MemoryPictureSource(),
-                                 {{values, "the values file"}});
+    const CoreStatus saved = SaveRom(c.output, folder / "in.rom", image, model,
+                                     MemoryPictureSource(), {{values, "the values file"}});
     ASSERT_FALSE(saved.ok()) << c.output;
-    EXPECT_THAT(saved.error().message, HasSubstr(c.reason));
+    EXPECT_THAT(Describe(saved.error()), HasSubstr(c.reason));
   }
   EXPECT_EQ(FileBytes(picture), std::vector<std::uint8_t>{'p'});
   EXPECT_EQ(FileBytes(values), std::vector<std::uint8_t>{'v'});
@@ -651,7 +651,7 @@ TEST(MeasureSpace, CountsWhatASaveWouldPutInEachArea) {
       (SpaceUse{{FreeCursorOf(built.image) - layout::kFreeAreaStart, 162'180}, {36'924, 36'924}}));
   EditorModel model = Sample().model;
   model.slot_file(layout::LogoSlotOfTeam(3)) = "missing.bpg";
-  EXPECT_THAT(MeasureSpace(model, MemoryPictureSource()).error().message,
+  EXPECT_THAT(Describe(MeasureSpace(model, MemoryPictureSource()).error()),
               HasSubstr("cannot open missing.bpg"));
 }
 

@@ -25,8 +25,8 @@ inline std::vector<std::uint8_t> Picture(std::size_t size, std::uint8_t fill = 0
 
 inline BuiltRom MustBuild(const RomImage& image, const EditorModel& model,
                           const PictureSource& pictures = MemoryPictureSource()) {
-  Result<BuiltRom> built = BuildRom(image, model, pictures);
-  if (!built) ADD_FAILURE() << built.error().message;
+  CoreResult<BuiltRom> built = BuildRom(image, model, pictures);
+  if (!built) ADD_FAILURE() << Describe(built.error());
   return built ? std::move(built).value() : BuiltRom{image, model};
 }
 

@@ -24,8 +24,8 @@ TEST(SampleRom, IsDeterministicForASeed) {
 
 TEST(SampleRom, EverySeedTriedLoadsWithoutWarnings) {
   for (std::uint32_t seed : {0u, 1u, 2u, 0xFFFFFFFFu}) {
-    const Result<LoadedRom> loaded = ParseRom(MakeSampleRom(seed));
-    ASSERT_TRUE(loaded.ok()) << "seed " << seed << ": " << loaded.error().message;
+    const CoreResult<LoadedRom> loaded = ParseRom(MakeSampleRom(seed));
+    ASSERT_TRUE(loaded.ok()) << "seed " << seed << ": " << Describe(loaded.error());
     EXPECT_TRUE(loaded->warnings.empty());
   }
 }

@@ -11,8 +11,8 @@ namespace rinkedit::testing {
 
 inline const LoadedRom& Sample() {
   static const LoadedRom sample = [] {
-    Result<LoadedRom> loaded = ParseRom(MakeSampleRom());
-    if (!loaded) throw std::runtime_error(loaded.error().message);
+    CoreResult<LoadedRom> loaded = ParseRom(MakeSampleRom());
+    if (!loaded) throw std::runtime_error(Describe(loaded.error()));
     return std::move(loaded).value();
   }();
   return sample;

@@ -44,9 +44,9 @@ KeptPictures KeepChosenPictures(const EditorModel& before, EditorModel& loaded) 
 }  // namespace
 
 Answer<OpenedRom> OpenRomFile(const QString& path, EditorState& state, ModelEditor& editor) {
-  Result<LoadedRom> loaded =
+  CoreResult<LoadedRom> loaded =
       ParseRomFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
-  if (!loaded) return Refusal::Because(QString::fromStdString(loaded.error().message));
+  if (!loaded) return Refusal::Because(QString::fromStdString(Describe(loaded.error())));
 
   // The chosen replacement pictures belong to the user, not to the ROM.
   const KeptPictures pictures = KeepChosenPictures(state.model, loaded->model);

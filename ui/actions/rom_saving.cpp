@@ -26,10 +26,10 @@ Answer<> SaveOutputFile(const QString& output, EditorState& state, ModelEditor& 
   // A patch goes from the loaded ROM file to the ROM a ROM save would write.
   const std::optional<PatchKind> patch = PatchKindOfName(FilePath(output));
   EditorModel written = state.model;
-  Status saved;
+  CoreStatus saved;
   if (!patch) {
     saved = SaveRom(FilePath(output), input, *state.image, written, FilePictureSource{});
-  } else if (Result<SavedPatch> built = SavePatch(
+  } else if (CoreResult<SavedPatch> built = SavePatch(
                  FilePath(output), SaveInputs(input, state.model), *state.image, state.model,
                  FilePictureSource{}, [&](std::span<const std::uint8_t> target) {
                    return CreatePatchFromFile(*patch, input, *state.loaded_identity, target);
@@ -42,7 +42,7 @@ Answer<> SaveOutputFile(const QString& output, EditorState& state, ModelEditor& 
   if (!saved) {
     return Refusal(patch ? Tr("Patch not written") : Tr("ROM not written"),
                    Tr("%1 was not written:\r%2\r\rNothing was changed; your edits are kept.")
-                       .arg(output, QString::fromStdString(saved.error().message)));
+                       .arg(output, QString::fromStdString(Describe(saved.error()))));
   }
   // The pages show the values as written (names blank-filled or cut). The
   // ROM the window goes on from is the one written, which a load would not

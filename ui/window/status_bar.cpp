@@ -34,7 +34,7 @@ void MainWindow::ModelEdited() {
            "that do not fit the logo area."));
     statusBar()->addPermanentWidget(space_label_);
   }
-  const Result<SpaceUse> space = MeasureSpace(state_.model, FilePictureSource{});
+  const CoreResult<SpaceUse> space = MeasureSpace(state_.model, FilePictureSource{});
   bool over = false;
   if (space) {
     over = space->free_area.used > space->free_area.available ||
@@ -43,7 +43,7 @@ void MainWindow::ModelEdited() {
                           Use(tr("Logo area"), space->logo_area));
   } else {
     over = true;
-    space_label_->setText(tr("Space unknown: %1").arg(MessageText(space.error().message)));
+    space_label_->setText(tr("Space unknown: %1").arg(MessageText(Describe(space.error()))));
   }
   space_label_->setStyleSheet(over ? QStringLiteral("color: #b00000; font-weight: bold;")
                                    : QString());

@@ -19,10 +19,10 @@
 namespace rinkedit {
 
 WebSession::Opened WebSession::Open(std::span<const std::uint8_t> bytes) {
-  Result<LoadedRom> parsed = ParseRom(bytes);
+  CoreResult<LoadedRom> parsed = ParseRom(bytes);
   if (!parsed) {
     return {.accepted = false,
-            .reason = parsed.error().message,
+            .reason = Describe(parsed.error()),
             .warnings = {},
             .dropped_pictures = {}};
   }
@@ -181,8 +181,8 @@ Result<std::vector<std::uint8_t>> WebSession::SavePatch(PatchKind kind) {
 
 Result<std::vector<std::uint8_t>> WebSession::Save(std::optional<PatchKind> patch) {
   if (!image_) throw std::logic_error("no ROM is open");
-  Result<BuiltRom> built = BuildRom(*image_, model_, pictures_);
-  if (!built) return built.error();
+  CoreResult<BuiltRom> built = BuildRom(*image_, model_, pictures_);
+  if (!built) return ToError(built.error());
   std::vector<std::uint8_t> saved;
   if (patch) {
     PatchResult<std::vector<std::uint8_t>> made =

@@ -210,8 +210,8 @@ TEST_F(SaveTest, ASaveWritesTheEditedLeagueThatTheLoaderReadsBack) {
   EXPECT_EQ(ui().lbl_output->text(), output);
   EXPECT_EQ(model().team(7).name, "HARBOUR     ");  // filled out with blanks, as written
 
-  Result<LoadedRom> loaded = ParseRomFile(FilePath(output));
-  ASSERT_TRUE(loaded) << loaded.error().message;
+  CoreResult<LoadedRom> loaded = ParseRomFile(FilePath(output));
+  ASSERT_TRUE(loaded) << Describe(loaded.error());
   EXPECT_EQ(loaded->image, window().state().image.value());
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     const Team& written = loaded->model.team(t);
@@ -264,8 +264,8 @@ TEST_F(SaveTest, APatchTurnsTheLoadedFileIntoTheRomASaveWrites) {
     ASSERT_TRUE(applied) << Describe(applied.error());
     EXPECT_TRUE(*applied == written) << PatchKindName(patch.kind);
   }
-  Result<LoadedRom> loaded = ParseRomFile(FilePath(rom));
-  ASSERT_TRUE(loaded) << loaded.error().message;
+  CoreResult<LoadedRom> loaded = ParseRomFile(FilePath(rom));
+  ASSERT_TRUE(loaded) << Describe(loaded.error());
   EXPECT_EQ(loaded->model.team(7).name, "HARBOUR");
 }
 
@@ -325,8 +325,8 @@ TEST_F(SaveTest, CtrlSStoresTheFieldBeingEditedAndSaves) {
 
   ASSERT_EQ(platform().messages().size(), 1u);
   EXPECT_EQ(platform().messages()[0].title, QStringLiteral("OSSOM!"));
-  Result<LoadedRom> loaded = ParseRomFile(FilePath(output));
-  ASSERT_TRUE(loaded) << loaded.error().message;
+  CoreResult<LoadedRom> loaded = ParseRomFile(FilePath(output));
+  ASSERT_TRUE(loaded) << Describe(loaded.error());
   EXPECT_EQ(loaded->model.team(2).name, "TYPED");
 }
 
@@ -387,8 +387,8 @@ TEST_F(SaveTest, EmptyingANameMidRosterWarnsAtOnceAndTheSaveAsks) {
   platform().AnswerMessage(MessageAnswer::Save);
   Save();
   EXPECT_EQ(platform().messages().back().title, QStringLiteral("OSSOM!"));
-  Result<LoadedRom> loaded = ParseRomFile(FilePath(output));
-  ASSERT_TRUE(loaded) << loaded.error().message;
+  CoreResult<LoadedRom> loaded = ParseRomFile(FilePath(output));
+  ASSERT_TRUE(loaded) << Describe(loaded.error());
   EXPECT_EQ(loaded->model.team(2).player(2).name, PlayerData(2, 2).name);
   EXPECT_TRUE(loaded->model.team(2).player(3).name.empty());
 

@@ -101,8 +101,8 @@ TEST_F(CloseTest, ClosingWithUnsavedChangesAsksAndEachAnswerDoesWhatItSays) {
     }
   }
   // The save before closing wrote the name as it then was.
-  Result<LoadedRom> loaded = ParseRomFile(FilePath(written));
-  ASSERT_TRUE(loaded) << loaded.error().message;
+  CoreResult<LoadedRom> loaded = ParseRomFile(FilePath(written));
+  ASSERT_TRUE(loaded) << Describe(loaded.error());
   EXPECT_EQ(loaded->model.team(1).name, "CLOSE 4");
 }
 

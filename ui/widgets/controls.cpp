@@ -17,11 +17,30 @@ Rgb ToRgb(const QColor& colour) {
 }
 
 PlayerSpinner::PlayerSpinner(QWidget* parent) : QSpinBox(parent) {
-  lineEdit()->setReadOnly(true);
+  // The typed number is taken as a whole, not at every digit: typing 12 must
+  // not show player 1 on the way.
+  setKeyboardTracking(false);
+}
+
+template <class Handle>
+void PlayerSpinner::TakeTyped(Handle handle) {
+  stepped_ = false;
+  const int before = value();
+  handle();
+  if (!stepped_ && value() != before) emit userChanged();
+}
+
+void PlayerSpinner::keyPressEvent(QKeyEvent* event) {
+  TakeTyped([&] { QSpinBox::keyPressEvent(event); });
+}
+
+void PlayerSpinner::focusOutEvent(QFocusEvent* event) {
+  TakeTyped([&] { QSpinBox::focusOutEvent(event); });
 }
 
 void PlayerSpinner::stepBy(int steps) {
   if (steps == 0) return;
+  stepped_ = true;
   if (steps > 0) {
     emit upClicked();
   } else {

@@ -14,8 +14,10 @@ namespace rinkedit {
 
 // The up-down spinner: an arrow click, key or wheel step raises upClicked or
 // downClicked while the spinner still holds the old value, then userChanged
-// once the value has moved. Typing a number into it is not possible (its text
-// is read-only), so every change by the user is a step.
+// once the value has moved. A number typed into it is taken on Enter or when
+// the spinner loses the keyboard focus (to a click, Tab or a shortcut such as
+// Alt+M), and raises userChanged alone if it moved the value; a number outside
+// the range is not taken. setValue from code raises nothing.
 class PlayerSpinner : public QSpinBox {
   Q_OBJECT
  public:
@@ -26,6 +28,17 @@ class PlayerSpinner : public QSpinBox {
   void upClicked();
   void downClicked();
   void userChanged();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  // Runs the spinner's own handling of an event that may take the typed number.
+  template <class Handle>
+  void TakeTyped(Handle handle);
+
+  bool stepped_ = false;  // the event was a step, which raised its own signals
 };
 
 // A scroll bar that raises userMoved whenever its value changes, except when

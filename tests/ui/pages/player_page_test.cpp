@@ -119,6 +119,41 @@ TEST_F(PlayerPageTest, TheUpArrowStoresTheNameIntoThePlayerBeingLeft) {
   EXPECT_EQ(ui().lbl_player->text(), QStringLiteral("7/32"));
 }
 
+// A number typed into the spinner is taken whole, on Enter or when the focus
+// moves on: Alt+M to the name then names the player typed, not the one shown
+// before. A number that is no player is not taken.
+TEST_F(PlayerPageTest, ATypedPlayerNumberIsShownOnEnterOrWhenTheFocusMovesOn) {
+  Show(kTeam, 1);
+  PlayerSpinner* spinner = ui().udn_player;
+  const auto type = [spinner](const char* number) {
+    Click(spinner);
+    QTest::keyClick(spinner, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spinner, QLatin1String(number));
+  };
+  type("3");
+  EXPECT_EQ(CurrentPlayer(), 1);
+  QTest::keyClick(spinner, Qt::Key_Return);
+  EXPECT_EQ(CurrentPlayer(), 3);
+  EXPECT_EQ(ui().lbl_player->text(), QStringLiteral("3/32"));
+  EXPECT_EQ(ui().ed_playername->text().toStdString(), PlayerData(kTeam, 3).name);
+
+  const std::string third = PlayerData(kTeam, 3).name;
+  type("12");
+  EXPECT_EQ(CurrentPlayer(), 3);  // not player 1 on the way
+  QTest::keyClick(spinner, Qt::Key_M, Qt::AltModifier);
+  ASSERT_TRUE(ui().ed_playername->hasFocus());
+  EXPECT_EQ(CurrentPlayer(), 12);
+  TypeInto(ui().ed_playername, QStringLiteral("typed twelve"));
+  PressTab(ui().ed_playername);
+  EXPECT_EQ(PlayerData(kTeam, 12).name, "TYPED TWELVE");
+  EXPECT_EQ(PlayerData(kTeam, 3).name, third);
+
+  type("0");
+  QTest::keyClick(spinner, Qt::Key_Return);
+  EXPECT_EQ(CurrentPlayer(), 12);
+  EXPECT_EQ(spinner->text(), QStringLiteral("12"));
+}
+
 TEST_F(PlayerPageTest, ThePositionListKeepsTheGoalkeepersInOneBlockEndingWithPlayer32) {
   struct Case {
     int player;

@@ -1,0 +1,56 @@
+#include "edit/typed_text.h"
+
+#include <charconv>
+#include <cstddef>
+#include <limits>
+
+namespace rinkedit {
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+double LenientNumber(std::string_view typed) {
+  std::size_t i = 0;
+  const std::size_t n = typed.size();
+  while (i < n && (typed[i] == ' ' || typed[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < n && (typed[i] == '+' || typed[i] == '-')) negative = typed[i++] == '-';
+  // The longest prefix of the form digits[.digits][e[sign]digits].
+  std::string number;
+  bool any_digit = false;
+  while (i < n && IsDigit(typed[i])) number += typed[i++], any_digit = true;
+  if (i < n && typed[i] == '.') {
+    number += typed[i++];
+    while (i < n && IsDigit(typed[i])) number += typed[i++], any_digit = true;
+  }
+  if (!any_digit) return 0;
+  if (i < n && (typed[i] == 'e' || typed[i] == 'E')) {
+    std::size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < n && (typed[j] == '+' || typed[j] == '-')) exponent += typed[j++];
+    if (j < n && IsDigit(typed[j])) {
+      while (j < n && IsDigit(typed[j])) exponent += typed[j++];
+      number += exponent;
+    }
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // Too large or too small for a double: which one the exponent's sign tells.
+    value = number.find("e-") != std::string::npos ? 0.0 : std::numeric_limits<double>::infinity();
+  }
+  return negative ? -value : value;
+}
+
+std::string ModelText(std::u32string_view typed) {
+  std::string bytes;
+  bytes.reserve(typed.size());
+  for (const char32_t c : typed) bytes += c <= 0xFF ? static_cast<char>(c) : '?';
+  return bytes;
+}
+
+}  // namespace rinkedit

@@ -11,10 +11,9 @@ namespace {
 
 TEST(TypedTextTest, ANumberIsTheLongestNumberTheTextBeginsWith) {
   const std::pair<const char*, double> cases[] = {
-      {"12", 12},       {" \t-5", -5},  {"+7", 7},     {" 12.5kg", 12.5}, {"1e2", 100},
-      {"1e", 1},        {"2E-1x", 0.2}, {".5", 0.5},   {"5.", 5},         {"", 0},
-      {"abc", 0},       {"-", 0},       {" . ", 0},    {"\n12", 0},       {"1e-999", 0},
-      {"1,5", 1},       {"١٢", 0},      {"0x10", 0}};
+      {"12", 12},     {" \t-5", -5}, {"+7", 7},     {" 12.5kg", 12.5}, {"1e2", 100}, {"1e", 1},
+      {"2E-1x", 0.2}, {".5", 0.5},   {"5.", 5},     {"", 0},           {"abc", 0},   {"-", 0},
+      {" . ", 0},     {"\n12", 0},   {"1e-999", 0}, {"1,5", 1},        {"١٢", 0},    {"0x10", 0}};
   for (const auto& [typed, number] : cases) EXPECT_EQ(LenientNumber(typed), number) << typed;
   EXPECT_TRUE(std::isinf(LenientNumber("9e999")));
   EXPECT_EQ(LenientNumber("-9e999"), -INFINITY);

@@ -28,7 +28,8 @@ bool StoreFlags(EditHistory& history, int team, int player, const FlagBoxes& box
 }
 
 bool StoreStatByte(EditHistory& history, int team, int player, int stat, std::uint8_t value) {
-  const bool sums = (stat == 3 || stat == 4) && !IsGoalkeeper(history.model().team(team).player(player));
+  const bool sums =
+      (stat == 3 || stat == 4) && !IsGoalkeeper(history.model().team(team).player(player));
   if (!sums) return history.Store(StatAt(team, player, stat), value);
   const EditHistory::Group step(history, StepName(history.model(), StatAt(team, player, stat)));
   bool changed = history.Store(StatAt(team, player, stat), value);

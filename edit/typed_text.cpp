@@ -1,8 +1,9 @@
 #include "edit/typed_text.h"
 
-#include <charconv>
 #include <cstddef>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 namespace rinkedit {
 namespace {
@@ -37,9 +38,13 @@ double LenientNumber(std::string_view typed) {
       number += exponent;
     }
   }
+  // Read in the classic locale, whatever the program's is (a decimal point, not
+  // a comma); a stream, as libc++ 14 has no from_chars for doubles.
+  std::istringstream stream(number);
+  stream.imbue(std::locale::classic());
   double value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error == std::errc::result_out_of_range) {
+  stream >> value;
+  if (stream.fail()) {
     // Too large or too small for a double: which one the exponent's sign tells.
     value = number.find("e-") != std::string::npos ? 0.0 : std::numeric_limits<double>::infinity();
   }

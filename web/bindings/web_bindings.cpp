@@ -18,6 +18,7 @@
 #include "base/printable.h"
 #include "base/version.h"
 #include "data/slot_table.h"
+#include "edit/player_view.h"
 #include "rom/layout.h"
 #include "rom/league_rules.h"
 #include "rom/ramp_encoder.h"
@@ -329,6 +330,121 @@ val ImportPlayers(WebSession& session, const std::string& name, const val& bytes
   return ImportedOf(session.ImportPlayers(name, TextOfBytes(text)));
 }
 
+template <class T>
+val ArrayOf(const std::vector<T>& items) {
+  val array = val::array();
+  for (const T& item : items) array.call<void>("push", item);
+  return array;
+}
+
+// The player page of player `player` of `team` (edit/player_view.h).
+val PlayerPage(const WebSession& session, int team, int player) {
+  const PlayerView view = ViewPlayer(session.model().team(team), player);
+  val page = val::object();
+  page.set("goalkeeper", view.goalkeeper);
+  page.set("name", TextOf(view.name));
+  page.set("number", view.number);
+  page.set("count", view.count);
+  val fields = val::array();
+  for (const NumberFieldView& field : view.fields) {
+    val shown = val::object();
+    shown.set("stat", field.stat);
+    shown.set("caption", field.caption);
+    shown.set("text", field.text);
+    shown.set("enabled", field.enabled);
+    fields.call<void>("push", shown);
+  }
+  page.set("fields", fields);
+  val lists = val::array();
+  for (const ListView& list : view.lists) {
+    val shown = val::object();
+    shown.set("stat", list.stat);
+    shown.set("caption", list.caption);
+    shown.set("entries", ArrayOf(list.entries));
+    shown.set("selected", list.selected);
+    shown.set("unlisted", list.unlisted);
+    lists.call<void>("push", shown);
+  }
+  page.set("lists", lists);
+  val flags = val::array();
+  for (const FlagView& flag : view.flags) {
+    val shown = val::object();
+    shown.set("name", flag.name);
+    shown.set("checked", flag.checked);
+    shown.set("enabled", flag.enabled);
+    flags.call<void>("push", shown);
+  }
+  page.set("flags", flags);
+  return page;
+}
+
+bool StoreFlags(WebSession& session, int team, int player, const val& boxes) {
+  FlagBoxes stored{};
+  for (std::size_t bit = 0; bit < stored.size(); ++bit) stored[bit] = boxes[bit].as<bool>();
+  return session.StoreFlags(team, player, stored);
+}
+
+// The roster list: each slot's name, as a roster ends at its first unnamed
+// player (a save leaves the named ones after it out), with its position and hand.
+val Roster(const WebSession& session, int number) {
+  const Team& team = session.model().team(number);
+  const int length = RosterLength(team);
+  val rows = val::array();
+  for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+    const Player& player = team.player(p);
+    const int code = player.stat(kPositionStat);
+    const int hand = player.stat(kHandStat);
+    val row = val::object();
+    row.set("slot", p);
+    row.set("name", ShownTextOf(player.name));
+    row.set("leftOut", p > length && !player.name.empty());
+    row.set("position",
+            PositionName(code).empty() ? UnlistedText(code) : std::string(PositionName(code)));
+    row.set("hand", hand < static_cast<int>(kHandNames.size())
+                        ? std::string(kHandNames[static_cast<std::size_t>(hand)])
+                        : UnlistedText(hand));
+    rows.call<void>("push", row);
+  }
+  return rows;
+}
+
+std::vector<int> NumbersOf(const val& array) {
+  std::vector<int> numbers;
+  const auto count = array["length"].as<std::size_t>();
+  for (std::size_t i = 0; i < count; ++i) numbers.push_back(array[i].as<int>());
+  return numbers;
+}
+
+// {done: true, placed} or {done: false, reason} for {operation, team, players, other,
+// otherPlayers}.
+val OperateOnRoster(WebSession& session, const val& request) {
+  using Operation = WebSession::RosterOperation;
+  const std::string name = request["operation"].as<std::string>();
+  const Operation operation = name == "insert"       ? Operation::kInsert
+                              : name == "delete"     ? Operation::kDelete
+                              : name == "moveUp"     ? Operation::kMoveUp
+                              : name == "moveDown"   ? Operation::kMoveDown
+                              : name == "moveToTeam" ? Operation::kMoveToTeam
+                                                     : Operation::kTrade;
+  WebSession::RosterRequest r{
+      .operation = operation,
+      .team = request["team"].as<int>(),
+      .players = NumbersOf(request["players"]),
+      .other = request["other"].isUndefined() ? 0 : request["other"].as<int>(),
+      .other_players = request["otherPlayers"].isUndefined() ? std::vector<int>()
+                                                             : NumbersOf(request["otherPlayers"])};
+  if (r.players.empty()) throw std::invalid_argument("a roster operation on no players");
+  const CoreResult<std::vector<int>> placed = session.OperateOnRoster(r);
+  val answer = val::object();
+  answer.set("done", placed.ok());
+  if (placed) {
+    answer.set("placed", ArrayOf(*placed));
+  } else {
+    answer.set("reason", MessageOf(Describe(placed.error())));
+  }
+  return answer;
+}
+
 val SaveRom(WebSession& session) {
   return SavedOf(session.SaveRom());
 }
@@ -354,6 +470,7 @@ val LeagueFacts() {
   facts.set("editedSkills", kEditedSkills);
   facts.set("skillEntries", kSkillEntries);
   facts.set("sections", layout::kSectionCount);
+  facts.set("positionStat", kPositionStat);
   facts.set("version", std::string(VersionText()));
   return facts;
 }
@@ -380,6 +497,11 @@ EMSCRIPTEN_BINDINGS(rinkedit) {
       .function("setRules", &rinkedit::SetRules)
       .function("changes", &rinkedit::Changes)
       .function("revert", &rinkedit::Revert)
+      .function("player", &rinkedit::PlayerPage)
+      .function("storeListEntry", &WebSession::StoreListEntry)
+      .function("storeFlags", &rinkedit::StoreFlags)
+      .function("roster", &rinkedit::Roster)
+      .function("operateOnRoster", &rinkedit::OperateOnRoster)
       .function("undo", &rinkedit::Undo)
       .function("redo", &rinkedit::Redo)
       .function("undoName", &rinkedit::UndoName)

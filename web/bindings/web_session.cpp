@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "edit/player_stores.h"
 #include "edit/revert.h"
 #include "edit/step_names.h"
 #include "rom/league_rules.h"
@@ -10,6 +11,7 @@
 #include "rom/picture_problems.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
+#include "rom/roster_moves.h"
 #include "rom/slot_picture.h"
 #include "rules/rules_file.h"
 #include "values/players_csv.h"
@@ -169,6 +171,55 @@ WebSession::Imported WebSession::ImportPlayers(std::string_view name, std::strin
   }
   history_.Apply(std::move(imported).value().model, ImportPlayersStepName(name));
   return {.accepted = true, .invalid = false, .reason = {}, .notes = {}};
+}
+
+bool WebSession::StoreListEntry(int team, int player, int stat, int entry) {
+  return rinkedit::StoreListEntry(history_, team, player, stat, entry);
+}
+
+bool WebSession::StoreFlags(int team, int player, const FlagBoxes& boxes) {
+  return rinkedit::StoreFlags(history_, team, player, boxes);
+}
+
+CoreResult<std::vector<int>> WebSession::OperateOnRoster(const RosterRequest& r) {
+  const std::size_t count = r.players.size();
+  const bool up = r.operation == RosterOperation::kMoveUp;
+  CoreResult<RosterOutcome> outcome = [&]() -> CoreResult<RosterOutcome> {
+    switch (r.operation) {
+      case RosterOperation::kInsert:
+        return InsertPlayer(model(), r.team, r.players.front());
+      case RosterOperation::kDelete:
+        return DeletePlayers(model(), r.team, r.players);
+      case RosterOperation::kMoveUp:
+      case RosterOperation::kMoveDown:
+        return ShiftPlayers(model(), r.team, r.players, up ? -1 : 1);
+      case RosterOperation::kMoveToTeam:
+        return MoveToTeam(model(), r.team, r.players, r.other);
+      case RosterOperation::kTrade:
+        break;
+    }
+    return TradePlayers(model(), r.team, r.players, r.other, r.other_players);
+  }();
+  if (!outcome) return outcome.error();
+  const std::string name = [&] {
+    switch (r.operation) {
+      case RosterOperation::kInsert:
+        return InsertPlayerStepName(r.team, r.players.front());
+      case RosterOperation::kDelete:
+        return DeletePlayersStepName(count, r.team);
+      case RosterOperation::kMoveUp:
+        return MoveUpStepName(count, r.team);
+      case RosterOperation::kMoveDown:
+        return MoveDownStepName(count, r.team);
+      case RosterOperation::kMoveToTeam:
+        return MoveToTeamStepName(count, r.team, r.other);
+      case RosterOperation::kTrade:
+        break;
+    }
+    return TradeStepName(count, r.team, r.other);
+  }();
+  history_.Apply(outcome->model, name);
+  return outcome->placed;
 }
 
 Result<std::vector<std::uint8_t>> WebSession::SaveRom() {

@@ -23,6 +23,7 @@
 #include "rom/editor_model.h"
 #include "rom/league_check.h"
 #include "rom/league_diff.h"
+#include "rom/league_rules.h"
 #include "rom/picture_source.h"
 #include "rom/rom_image.h"
 
@@ -104,6 +105,23 @@ class WebSession {
   Imported ImportValues(std::string_view name, std::string_view text);
   // A players spreadsheet (values/players_csv.h) as one step.
   Imported ImportPlayers(std::string_view name, std::string_view text);
+
+  // The player page's stores (edit/player_stores.h) for player `player` of `team`.
+  bool StoreListEntry(int team, int player, int stat, int entry);
+  bool StoreFlags(int team, int player, const FlagBoxes& boxes);
+
+  // A roster operation (rom/roster_moves.h) as one step named as the window
+  // names it: where the players operated on are now, or the refusal that
+  // names the team, the players and the rule (nothing changed).
+  enum class RosterOperation { kInsert, kDelete, kMoveUp, kMoveDown, kMoveToTeam, kTrade };
+  struct RosterRequest {
+    RosterOperation operation = RosterOperation::kInsert;
+    int team = 0;
+    std::vector<int> players;        // 1..32 of `team`; the first for an insert
+    int other = 0;                   // the team joined or traded with
+    std::vector<int> other_players;  // the players of `other` a trade takes
+  };
+  CoreResult<std::vector<int>> OperateOnRoster(const RosterRequest& request);
 
   // The ROM a save writes now (rom/rom_writer.h), or the writer's reason. The
   // session then holds the league as written, as after the window's save.

@@ -119,6 +119,74 @@ describe("opening a ROM", () => {
   });
 });
 
+describe("players", () => {
+  // The [Player stats] lines of team `team` in a values file's lines.
+  function playerLines(lines, team) {
+    const first = lines.indexOf(`Team ${team}`, lines.indexOf("[Player stats]")) + 1;
+    let end = first;
+    while (end < lines.length && /^\d/.test(lines[end])) end++;
+    return lines.slice(first, end);
+  }
+
+  test("a rating and a flag picked on the player page save as rinkedit-cli builds them", async () => {
+    const page = await openedPage();
+    await page.getByRole("tab", { name: "Players" }).click();
+    await page.getByLabel("Shot", { exact: true }).selectOption("77");
+    await page.getByRole("checkbox", { name: "PK2" }).check();
+    assert.equal(await page.getByRole("button", { name: /^Undo/ }).textContent(), "Undo team 1 player 1 flags");
+    const saved = await downloadOf(page, () => page.getByRole("button", { name: "Save ROM" }).click());
+    const values = valuesEdited(sampleRom, (lines) => {
+      const line = lines.indexOf("Team 1", lines.indexOf("[Player stats]")) + 1;
+      const stats = lines[line].split(",");
+      stats[6] = "61"; // the first entry that reads 77
+      stats[13] = String((Number(stats[13]) | 8) & 0x7f);
+      lines[line] = stats.join(",");
+    });
+    const built = `${folder}/built-player.rom`;
+    cli("build", sampleRom, values, "-o", built);
+    assert.ok(saved.bytes.equals(readFileSync(built)), "the saved ROM differs from rinkedit-cli's");
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test("roster operations are one step each, and one the rules refuse names why and changes nothing", async () => {
+    const original = cli("export", sampleRom, "-").toString("latin1").split("\n");
+    const page = await openedPage();
+    await page.getByRole("tab", { name: "Players" }).click();
+    const roster = page.getByLabel("Roster", { exact: true });
+    const undo = page.getByRole("button", { name: /^Undo/ });
+
+    // Team 1 holds 32 players: no room for one more.
+    await roster.selectOption({ index: 4 });
+    await page.getByRole("button", { name: "Insert player" }).click();
+    await page.getByRole("alert").waitFor();
+    assert.match(await page.getByRole("alert").textContent(), /^Insert refused: team 1 \(ALDERHOLM\)/);
+    assert.equal(await undo.isDisabled(), true);
+
+    await roster.selectOption({ index: 1 });
+    await roster.press("Control+Delete");
+    assert.equal(await undo.textContent(), "Undo delete 1 player from team 1");
+
+    // Player 1 of team 2 joins team 3, which has no players.
+    await page.getByLabel("Team", { exact: true }).selectOption({ index: 1 });
+    await roster.selectOption({ index: 0 });
+    await page.getByRole("button", { name: "Move to team…" }).click();
+    await page.getByRole("dialog").getByRole("combobox").selectOption("3");
+    await page.getByRole("dialog").getByRole("button", { name: "OK" }).click();
+    assert.equal(await undo.textContent(), "Undo move 1 player from team 2 to team 3");
+
+    const saved = await downloadOf(page, () => page.getByRole("button", { name: "Save ROM" }).click());
+    const after = cli("export", writeFile(folder, "operated.rom", saved.bytes), "-").toString("latin1").split("\n");
+    const team1 = playerLines(original, 1);
+    assert.deepEqual(playerLines(after, 1), [team1[0], ...team1.slice(2)]);
+    const team2 = playerLines(original, 2);
+    assert.deepEqual(playerLines(after, 2), team2.slice(1));
+    assert.deepEqual(playerLines(after, 3).map((line) => line.split(",").at(-1)), [team2[0].split(",").at(-1)]);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+});
+
 describe("pictures", () => {
   // Chooses `file` for the slot shown, through the page's file chooser.
   async function choosePicture(page, file) {
@@ -312,6 +380,7 @@ describe("saving", () => {
     await skill3.focus();
     await page.keyboard.press("4"); // the entry "4": the skill byte 40
     assert.equal(await skill3.inputValue(), "4");
+    await page.getByRole("tab", { name: "Kit colours" }).click();
     await page.getByRole("radio", { name: "Away kit" }).check();
     await page.getByLabel("Away kit section 3 end colour").fill("#ff8000");
 
@@ -350,6 +419,7 @@ describe("saving", () => {
     const skill6 = page.getByLabel("Skill 6");
     const before = await skill6.inputValue();
     await skill6.selectOption(before === "1" ? "2" : "1");
+    await page.getByRole("tab", { name: "Kit colours" }).click();
     await page.getByRole("radio", { name: "Away kit" }).check();
     const colour = page.getByLabel("Away kit section 1 start colour");
     const loadedColour = await colour.inputValue();
@@ -360,6 +430,7 @@ describe("saving", () => {
     // Undo shows the step's team and kit first, wherever the page was.
     await page.getByLabel("Team", { exact: true }).selectOption({ index: 0 });
     await page.getByRole("radio", { name: "Home kit" }).check();
+    await page.getByRole("tab", { name: "Players" }).click();
     await page.locator("body").press("Control+z");
     assert.match(await page.getByLabel("Team", { exact: true }).inputValue(), /^Team 05: /);
     assert.equal(await page.getByRole("radio", { name: "Away kit" }).isChecked(), true);

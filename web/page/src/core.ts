@@ -92,6 +92,58 @@ export interface Imported {
   notes: string[];
 }
 
+export interface NumberField {
+  stat: number;
+  caption: string;
+  text: string;
+  enabled: boolean;
+}
+
+export interface PlayerList {
+  stat: number;
+  caption: string;
+  entries: string[];
+  selected: number; // -1: none, see unlisted
+  unlisted: string;
+}
+
+export interface Flag {
+  name: string;
+  checked: boolean;
+  enabled: boolean;
+}
+
+// The player page of one player, as edit/player_view.h shows it.
+export interface PlayerView {
+  goalkeeper: boolean;
+  name: string;
+  number: number;
+  count: number;
+  fields: NumberField[];
+  lists: PlayerList[];
+  flags: Flag[];
+}
+
+export interface RosterRow {
+  slot: number;
+  name: string;
+  leftOut: boolean; // named, after the roster's end: a save leaves it out
+  position: string;
+  hand: string;
+}
+
+export type RosterOperation = "insert" | "delete" | "moveUp" | "moveDown" | "moveToTeam" | "trade";
+
+export interface RosterRequest {
+  operation: RosterOperation;
+  team: number;
+  players: number[];
+  other?: number;
+  otherPlayers?: number[];
+}
+
+export type Operated = { done: true; placed: number[] } | { done: false; reason: string };
+
 export type Saved = { saved: true; bytes: Bytes } | { saved: false; reason: string };
 
 export type PatchKind = "bps" | "ips";
@@ -112,6 +164,11 @@ export interface Session {
   setRules(bytes: Bytes): Answer;
   changes(): Change[];
   revert(chosen: number[]): boolean;
+  player(team: number, player: number): PlayerView;
+  storeListEntry(team: number, player: number, stat: number, entry: number): boolean;
+  storeFlags(team: number, player: number, boxes: boolean[]): boolean;
+  roster(team: number): RosterRow[];
+  operateOnRoster(request: RosterRequest): Operated;
   undo(): ModelChange | null;
   redo(): ModelChange | null;
   undoName(): string;

@@ -16,6 +16,7 @@ import { bytesOf, download, extension, stem } from "./files";
 import { KitPage } from "./kit_page";
 import { ChangesPanel, CheckPanel, type Place } from "./panels";
 import { PicturesPage } from "./pictures_page";
+import { PlayersPage } from "./players_page";
 import { Tabs } from "./tabs";
 import { TeamPage } from "./team_page";
 
@@ -23,6 +24,7 @@ class EditorPage {
   private readonly session: Session;
   private readonly teamPage: TeamPage;
   private readonly kitPage: KitPage;
+  private readonly playersPage: PlayersPage;
   private readonly picturesPage: PicturesPage;
   private readonly checkPanel: CheckPanel;
   private readonly changesPanel: ChangesPanel;
@@ -51,7 +53,11 @@ class EditorPage {
     this.session = new core.Session();
     const facts = core.leagueFacts();
     this.kitPage = new KitPage(this.session, facts, () => this.stored());
-    this.teamPage = new TeamPage(this.session, facts, () => this.stored(), (team) => this.kitPage.show(team));
+    this.playersPage = new PlayersPage(this.session, () => this.stored(), (text) => this.refuse(text));
+    this.teamPage = new TeamPage(this.session, facts, () => this.stored(), (team) => {
+      this.kitPage.show(team);
+      this.playersPage.showTeam(team);
+    });
     this.picturesPage = new PicturesPage(this.session, () => this.stored(), (text) => this.refuse(text));
     this.checkPanel = new CheckPanel(this.session, (place) => this.goTo(place), (text) => this.refuse(text));
     this.changesPanel = new ChangesPanel(this.session, (place) => this.goTo(place), () => this.leagueChanged());
@@ -238,6 +244,10 @@ class EditorPage {
     }
     if (change.what === "slotFile" && change.index > 0) this.tabs.show("pictures");
     this.teamPage.show(change.team > 0 ? change.team : this.teamPage.team);
+    if (change.player > 0) {
+      this.tabs.show("players");
+      this.playersPage.showPlayer(change.player, true);
+    }
     this.picturesPage.show(change.what === "slotFile" && change.index > 0 ? change.index : this.picturesPage.slot);
   }
 

@@ -1,0 +1,226 @@
+// The Players page: the roster of the team shown, its operations (insert,
+// delete, move up and down, move to another team, trade), and the player
+// page of the player chosen, in the skater's or the goalkeeper's layout. What
+// a field shows and stores, and whether an operation keeps the league's rules,
+// is the core's to say; a refused operation is named with its reason.
+import type { PlayerView, RosterOperation, Session } from "./core";
+import { element, labelled, make, showText } from "./dom";
+
+export class PlayersPage {
+  private readonly rosterList = element("roster", HTMLSelectElement);
+  private readonly spinner = element("player-number", HTMLInputElement);
+  private readonly countLabel = element("player-count", HTMLSpanElement);
+  private readonly nameField = element("player-name", HTMLInputElement);
+  private readonly fieldsBox = element("player-fields", HTMLDivElement);
+  private readonly listsBox = element("player-lists", HTMLDivElement);
+  private readonly flagsBox = element("player-flags", HTMLDivElement);
+  private readonly layoutCaption = element("player-layout", HTMLSpanElement);
+  private readonly teamDialog = element("team-dialog", HTMLDialogElement);
+  private team = 1;
+  private player = 1;
+
+  constructor(
+    private readonly session: Session,
+    private readonly stored: () => void,
+    private readonly refuse: (text: string) => void,
+  ) {
+    this.rosterList.addEventListener("change", () => {
+      const first = this.rosterList.selectedOptions[0];
+      if (first) this.showPlayer(first.index + 1, false);
+    });
+    this.rosterList.addEventListener("keydown", (event) => this.rosterKey(event));
+    this.spinner.addEventListener("change", () => {
+      const number = Math.min(Math.max(Math.round(Number(this.spinner.value)) || 1, 1), 32);
+      this.showPlayer(number, true);
+    });
+    const operations: [string, () => void][] = [
+      ["insert-player", () => this.operate("insert")],
+      ["delete-players", () => this.operate("delete")],
+      ["move-up", () => this.operate("moveUp")],
+      ["move-down", () => this.operate("moveDown")],
+      ["move-to-team", () => this.chooseTeam("moveToTeam")],
+      ["trade-with-team", () => this.chooseTeam("trade")],
+    ];
+    for (const [id, run] of operations) element(id, HTMLButtonElement).addEventListener("click", run);
+  }
+
+  // Shows team `team`, keeping the player number, as the window's spinner does.
+  showTeam(team: number): void {
+    this.team = team;
+    this.showRoster();
+    this.showPlayer(this.player, true);
+  }
+
+  showPlayer(player: number, selectRow: boolean): void {
+    this.player = player;
+    if (selectRow) {
+      for (const option of Array.from(this.rosterList.options)) option.selected = option.index === player - 1;
+    }
+    this.showFields(this.session.player(this.team, player));
+  }
+
+  private showRoster(): void {
+    const chosen = new Set(Array.from(this.rosterList.selectedOptions, (option) => option.index));
+    this.rosterList.replaceChildren(
+      ...this.session.roster(this.team).map((row) => {
+        const text = row.name === "" ? `${row.slot} (no name)` : `${row.slot} ${row.name} · ${row.position} · ${row.hand}`;
+        const option = new Option(text);
+        option.selected = chosen.has(row.slot - 1);
+        if (row.leftOut) option.className = "left-out";
+        return option;
+      }),
+    );
+  }
+
+  private showFields(view: PlayerView): void {
+    this.spinner.value = String(view.number);
+    this.spinner.max = String(view.count);
+    this.countLabel.textContent = `${view.number}/${view.count}`;
+    showText(this.nameField, view.name);
+    this.layoutCaption.textContent = view.goalkeeper ? "Goalkeeper" : "Skater";
+    this.fieldsBox.replaceChildren(
+      ...view.fields.map((field) => {
+        const input = make("input");
+        input.type = "text";
+        input.inputMode = "numeric";
+        input.disabled = !field.enabled;
+        showText(input, field.text);
+        const cell = make("div");
+        cell.append(labelled(input, field.caption, `stat-field-${field.stat}`), input);
+        return cell;
+      }),
+    );
+    this.listsBox.replaceChildren(
+      ...view.lists.map((list) => {
+        const select = make("select");
+        list.entries.forEach((entry) => select.add(new Option(entry)));
+        if (list.selected >= 0) {
+          select.selectedIndex = list.selected;
+        } else {
+          const unlisted = new Option(list.unlisted);
+          unlisted.disabled = true;
+          select.add(unlisted);
+          select.selectedIndex = select.options.length - 1;
+        }
+        select.addEventListener("change", () => {
+          if (this.session.storeListEntry(this.team, this.player, list.stat, select.selectedIndex)) this.changed();
+          else this.showPlayer(this.player, false);
+        });
+        const cell = make("div");
+        cell.append(labelled(select, list.caption, `stat-list-${list.stat}`), select);
+        return cell;
+      }),
+    );
+    this.flagsBox.replaceChildren(
+      ...view.flags.map((flag, bit) => {
+        const box = make("input");
+        box.type = "checkbox";
+        box.checked = flag.checked;
+        box.disabled = !flag.enabled;
+        box.addEventListener("change", () => {
+          const boxes = Array.from(this.flagsBox.querySelectorAll("input"), (input) => input.checked);
+          if (this.session.storeFlags(this.team, this.player, boxes)) this.changed();
+        });
+        const label = make("label");
+        label.append(box, ` ${flag.name}`);
+        box.id = `flag-${bit}`;
+        return label;
+      }),
+    );
+  }
+
+  private changed(): void {
+    this.stored();
+    this.showRoster();
+    this.showPlayer(this.player, false);
+  }
+
+  private selectedPlayers(): number[] {
+    const players = Array.from(this.rosterList.selectedOptions, (option) => option.index + 1);
+    return players.length > 0 ? players : [this.player];
+  }
+
+  // The roster list's keys, as the window's Roster table has them.
+  private rosterKey(event: KeyboardEvent): void {
+    const key = event.key;
+    const run =
+      event.ctrlKey && !event.shiftKey && key === "Insert" ? () => this.operate("insert")
+      : event.ctrlKey && !event.shiftKey && key === "Delete" ? () => this.operate("delete")
+      : event.altKey && key === "ArrowUp" ? () => this.operate("moveUp")
+      : event.altKey && key === "ArrowDown" ? () => this.operate("moveDown")
+      : event.ctrlKey && event.shiftKey && key.toLowerCase() === "m" ? () => this.chooseTeam("moveToTeam")
+      : event.ctrlKey && event.shiftKey && key.toLowerCase() === "t" ? () => this.chooseTeam("trade")
+      : null;
+    if (!run) return;
+    event.preventDefault();
+    run();
+  }
+
+  private operate(operation: RosterOperation, other = 0, otherPlayers: number[] = []): void {
+    const players = this.selectedPlayers();
+    const done = this.session.operateOnRoster({ operation, team: this.team, players, other, otherPlayers });
+    if (!done.done) {
+      this.refuse(`${refusalTitle(operation)}: ${done.reason}`);
+      return;
+    }
+    this.stored();
+    // The players operated on stay selected where they are now (in the other
+    // team for a move there or a trade, which this page does not follow).
+    const stays = operation !== "moveToTeam" && operation !== "trade";
+    this.showRoster();
+    for (const option of Array.from(this.rosterList.options)) {
+      option.selected = stays && done.placed.includes(option.index + 1);
+    }
+    this.showPlayer(stays && done.placed.length > 0 ? done.placed[0]! : this.player, false);
+  }
+
+  // Move to team and Trade with team ask for the other team (and for a trade,
+  // as many of its players), in a dialog of the page.
+  private chooseTeam(operation: "moveToTeam" | "trade"): void {
+    const players = this.selectedPlayers();
+    const count = players.length === 1 ? "1 player" : `${players.length} players`;
+    const teams = element("dialog-team", HTMLSelectElement);
+    const taken = element("dialog-players", HTMLSelectElement);
+    const names = this.session.teamNames();
+    element("dialog-title", HTMLHeadingElement).textContent =
+      operation === "trade" ? "Trade with team" : "Move to team";
+    element("dialog-team-caption", HTMLLabelElement).textContent =
+      operation === "trade" ? `Team to trade ${count} of team ${this.team} with:` : `Team that ${count} of team ${this.team} join:`;
+    teams.replaceChildren(
+      ...names.flatMap((name, index) => (index + 1 === this.team ? [] : [new Option(`${index + 1} ${name}`, String(index + 1))])),
+    );
+    const showTaken = () => {
+      taken.replaceChildren(
+        ...this.session.roster(Number(teams.value)).map((row) =>
+          new Option(row.name === "" ? `${row.slot} (no name)` : `${row.slot} ${row.name}`),
+        ),
+      );
+    };
+    element("dialog-players-box", HTMLDivElement).hidden = operation !== "trade";
+    element("dialog-players-caption", HTMLLabelElement).textContent = `Players of the team to take (${count}):`;
+    teams.onchange = showTaken;
+    showTaken();
+    this.teamDialog.onclose = () => {
+      if (this.teamDialog.returnValue !== "ok") return;
+      const other = Number(teams.value);
+      const otherPlayers = Array.from(taken.selectedOptions, (option) => option.index + 1);
+      this.operate(operation, other, otherPlayers);
+    };
+    this.teamDialog.returnValue = "";
+    this.teamDialog.showModal();
+    teams.focus();
+  }
+}
+
+function refusalTitle(operation: RosterOperation): string {
+  switch (operation) {
+    case "insert":
+      return "Insert refused";
+    case "delete":
+      return "Delete refused";
+    case "trade":
+      return "Trade refused";
+    default:
+      return "Move refused";
+  }
+}

@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "rom/game_font.h"
 #include "rom/league_rules.h"
 #include "rom/ramp_encoder.h"
 #include "rom/rom_writer.h"
@@ -38,17 +39,12 @@ bool Named(const Player& player) {
 void CheckGoalkeeperBlock(const EditorModel& model, int t, std::vector<Finding>& out) {
   const Team& team = model.team(t);
   const int written = RosterLength(team);
-  bool after_goalkeeper = false;
-  for (int p = 1; p <= kPlayers; ++p) {
-    const bool goalkeeper = IsGoalkeeper(team.player(p));
-    const bool made = !goalkeeper && (p == kPlayers || after_goalkeeper);
-    if (made && p <= written) {
-      Finding finding = At(FindingKind::kGoalkeeperBlock, model, t, p);
-      finding.field = "Position";
-      finding.found = team.player(p).stat(kPositionStat);
-      out.push_back(std::move(finding));
-    }
-    after_goalkeeper = goalkeeper || made;
+  for (const int p : SkatersMadeGoalkeepers(team)) {
+    if (p > written) break;
+    Finding finding = At(FindingKind::kGoalkeeperBlock, model, t, p);
+    finding.field = "Position";
+    finding.found = team.player(p).stat(kPositionStat);
+    out.push_back(std::move(finding));
   }
 }
 
@@ -331,11 +327,6 @@ std::vector<FindingKind> AllFindingKinds() {
     kinds.push_back(static_cast<FindingKind>(k));
   }
   return kinds;
-}
-
-bool InGameFont(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '\'' ||
-         c == '-' || c == '!' || c == ',' || c == '.' || c == ' ';
 }
 
 std::vector<Finding> CheckLeague(const EditorModel& model, const LeagueLimits& limits,

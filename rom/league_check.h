@@ -83,10 +83,6 @@ std::vector<FindingKind> AllFindingKinds();
 // small sprite. Equal kits are 0; black against white is 100.
 inline constexpr double kKitsAlikeThreshold = 12.0;
 
-// The characters the game's font draws: digits, A-Z, a-z, the apostrophe,
-// hyphen, exclamation mark, comma, full stop and space.
-bool InGameFont(char c);
-
 // Every finding of `model`, problems first, then rules, then notes; each
 // level in team and player order. `load_warnings` are the loader's of the ROM
 // the model came from; `pictures` gives the chosen pictures' sizes, for the

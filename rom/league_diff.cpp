@@ -244,14 +244,6 @@ constexpr int kPictureOrder = kTeams + 1;
 
 using Span = std::pair<std::size_t, std::size_t>;  // [first, second)
 
-std::size_t RosterBytes(const Team& team) {
-  std::size_t bytes = 1;  // the end mark
-  for (int p = 1; p <= RosterLength(team); ++p) {
-    bytes += layout::kStatCount + team.player(p).name.size() + 1;
-  }
-  return bytes;
-}
-
 // Every place of `model` in its image that the editor reads or a save writes.
 void KnownSpans(const EditorModel& model, std::vector<Span>& spans) {
   const auto add = [&spans](std::size_t offset, std::size_t length) {

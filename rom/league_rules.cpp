@@ -53,11 +53,6 @@ std::size_t StatIndex(int stat) {
   return static_cast<std::size_t>(stat - 1);
 }
 
-// Players p of `team` that the goalkeeper rule makes goalkeepers.
-bool MustBeGoalkeeper(const Team& team, int p) {
-  return p == layout::kPlayersPerTeam || (p > 1 && IsGoalkeeper(team.player(p - 1)));
-}
-
 }  // namespace
 
 std::uint8_t SkaterSum(const Player& player) {
@@ -111,6 +106,10 @@ bool IsGoalkeeper(const Player& player) {
   return player.stat(kPositionStat) == kGoalkeeperCode;
 }
 
+bool MustBeGoalkeeper(const Team& team, int p) {
+  return p == layout::kPlayersPerTeam || (p > 1 && IsGoalkeeper(team.player(p - 1)));
+}
+
 PositionChoices PositionChoicesFor(const Team& team, int p) {
   PositionChoices choices;
   if (p != 1 && MustBeGoalkeeper(team, p)) {
@@ -133,12 +132,22 @@ bool GoalkeeperBlockIsWhole(const Team& team) {
   return true;
 }
 
+std::vector<int> SkatersMadeGoalkeepers(const Team& team) {
+  std::vector<int> made;
+  bool after_goalkeeper = false;
+  for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+    const bool goalkeeper = IsGoalkeeper(team.player(p));
+    if (!goalkeeper && (after_goalkeeper || p == layout::kPlayersPerTeam)) made.push_back(p);
+    after_goalkeeper = after_goalkeeper || goalkeeper;
+  }
+  return made;
+}
+
 std::vector<PlayerPlace> CloseGoalkeeperBlocks(EditorModel& model) {
   std::vector<PlayerPlace> changed;
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     Team& team = model.team(t);
-    for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
-      if (!MustBeGoalkeeper(team, p) || IsGoalkeeper(team.player(p))) continue;
+    for (const int p : SkatersMadeGoalkeepers(team)) {
       team.player(p).stat(kPositionStat) = kGoalkeeperCode;
       changed.push_back({t, p});
     }
@@ -168,6 +177,14 @@ int RosterLength(const Team& team) {
   int length = 0;
   while (length < layout::kPlayersPerTeam && !team.player(length + 1).name.empty()) ++length;
   return length;
+}
+
+std::size_t RosterBytes(const Team& team) {
+  std::size_t bytes = 1;  // the 0xFF
+  for (int p = 1, written = RosterLength(team); p <= written; ++p) {
+    bytes += layout::kStatCount + team.player(p).name.size() + 1;
+  }
+  return bytes;
 }
 
 }  // namespace rinkedit

@@ -103,8 +103,18 @@ struct PositionChoices {
 };
 PositionChoices PositionChoicesFor(const Team& team, int player);
 
+// True when the rule makes player p of `team` a goalkeeper as the team stands:
+// p is 32, or the player before p is a goalkeeper.
+bool MustBeGoalkeeper(const Team& team, int player);
+
 // True when the goalkeepers of `team` form the block the rule asks for.
 bool GoalkeeperBlockIsWhole(const Team& team);
+
+// The skaters of `team` that closing its block makes goalkeepers, in roster
+// order: player 32 and every skater after a goalkeeper (each of whom then is
+// one, so the rule runs on to the end of the roster). Empty when the block is
+// whole.
+std::vector<int> SkatersMadeGoalkeepers(const Team& team);
 
 // A player of the league: team 1..28, player 1..32.
 struct PlayerPlace {
@@ -133,6 +143,9 @@ std::vector<std::string> DescribeMadeGoalkeepers(const EditorModel& model,
 // A roster ends at its first player without a name: the number of players
 // before it, 0 to 32. A save writes these and no others.
 int RosterLength(const Team& team);
+// The bytes of the roster as a save writes it: a record of the stats, the name
+// and its NUL for each of those players, then the 0xFF that ends it.
+std::size_t RosterBytes(const Team& team);
 
 // Longest texts the pages store; the ROM's own fields are in rom/layout.h.
 inline constexpr std::size_t kTeamNameLimit = layout::kTeamNameLength;  // 12, upper case

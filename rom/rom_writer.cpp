@@ -23,15 +23,6 @@ namespace {
 
 using layout::kTeamCount;
 
-// A team's roster as written: its player records and the 0xFF.
-std::size_t RosterBytes(const Team& team) {
-  std::size_t total = 1;
-  for (int p = 1, written = RosterLength(team); p <= written; ++p) {
-    total += layout::kStatCount + team.player(p).name.size() + 1;
-  }
-  return total;
-}
-
 // Franchise names (each with its NUL) and rosters (each with its 0xFF), all teams.
 std::size_t FranchiseAndRosterBytes(const EditorModel& model) {
   std::size_t total = 0;

@@ -109,8 +109,8 @@ std::optional<CoreError> KeepRosterRules(EditorModel& model, int t, int left_out
   Team& team = model.team(t);
   for (int p = 1; p <= kSlots; ++p) {
     Player& player = team.player(p);
-    const bool forced = p == kSlots || (p > 1 && IsGoalkeeper(team.player(p - 1)));
-    if (forced && player.name.empty()) player.stat(kPositionStat) = kGoalkeeperCode;
+    if (player.name.empty() && MustBeGoalkeeper(team, p))
+      player.stat(kPositionStat) = kGoalkeeperCode;
   }
 
   if (LeftOutCount(model, t) > left_out_before) {
@@ -120,20 +120,13 @@ std::optional<CoreError> KeepRosterRules(EditorModel& model, int t, int left_out
     for (const int p : gap->left_out) error.left_out.push_back({p, team.player(p).name});
     return error;
   }
-  if (GoalkeeperBlockIsWhole(team)) return std::nullopt;
-  // Every named skater after the first goalkeeper, or in slot 32, breaks the block.
+  // Every named skater the rule would make a goalkeeper breaks the block.
   CoreError broken{.problem = rom_problem::kGoalkeeperBlockBroken, .where = TeamPlace(model, t)};
-  bool after_goalkeeper = false;
-  for (int p = 1; p <= kSlots; ++p) {
+  for (const int p : SkatersMadeGoalkeepers(team)) {
     const Player& player = team.player(p);
-    if (IsGoalkeeper(player)) {
-      after_goalkeeper = true;
-    } else if ((after_goalkeeper || p == kSlots) && !player.name.empty()) {
-      broken.left_out.push_back({p, player.name});
-    }
+    if (!player.name.empty()) broken.left_out.push_back({p, player.name});
   }
   if (!broken.left_out.empty()) return broken;
-
   return std::nullopt;
 }
 

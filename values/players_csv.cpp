@@ -10,6 +10,7 @@
 #include "rom/layout.h"
 #include "rom/league_rules.h"
 #include "rom/roster_moves.h"
+#include "rom/store_rules.h"
 #include "values/csv_table.h"
 #include "values/problem_parts.h"
 #include "values/spreadsheet_problems.h"
@@ -118,17 +119,6 @@ bool HoldsControlCharacter(std::string_view text) {
     }
   }
   return false;
-}
-
-// A player name as the player page stores it: letters upper-cased, Latin-1 ones too.
-std::string UpperCased(std::string text) {
-  for (char& c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
-      c = static_cast<char>(byte - 0x20);
-    }
-  }
-  return text;
 }
 
 std::string Bracketed(int value) {
@@ -243,7 +233,8 @@ class RowReader {
           error.expected = kPlayerNameLimit;
           return error;
         }
-        player.name = UpperCased(std::move(*name));
+        // As the player page stores a typed name (the length is refused above, not cut).
+        player.name = StoredPlayerName(*name);
         return std::nullopt;
       }
       case Kind::kPosition: {

@@ -5,11 +5,11 @@
 #include <system_error>
 
 #include "base/file_io.h"
+#include "rom/game_font.h"
 #include "rom/layout.h"
 #include "rom/picture_check.h"
 #include "rom/picture_problems.h"
 #include "rom/roster_gaps.h"
-#include "values/comment_filter.h"
 #include "values/values_format.h"
 #include "values/values_problems.h"
 #include "values/values_writer.h"

@@ -1,5 +1,5 @@
 // The league's rules: the goalkeeper block and the choices it leaves, where a
-// roster ends, the flag byte, stat limits and ratings.
+// roster ends and how long it is written, the flag byte, stat limits and ratings.
 #include "rom/league_rules.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +88,9 @@ TEST(LeagueRulesTest, ClosingTheBlocksMakesGoalkeepersOfEveryoneTheRuleSaysAndNa
     EditorModel model;
     model.team(7) = TeamOf(c.roster);
     model.team(7).name = "SEVEN";
+    // The rule names, before the change, the skaters that closing changes.
+    EXPECT_EQ(SkatersMadeGoalkeepers(model.team(7)), c.changed) << c.roster;
+    EXPECT_EQ(GoalkeeperBlockIsWhole(model.team(7)), c.changed.empty()) << c.roster;
     const std::vector<PlayerPlace> changed = CloseGoalkeeperBlocks(model);
     EXPECT_EQ(Positions(model.team(7)), c.closed) << c.roster;
     EXPECT_TRUE(GoalkeeperBlockIsWhole(model.team(7))) << c.roster;
@@ -114,6 +117,9 @@ TEST(LeagueRulesTest, ARosterEndsAtItsFirstPlayerWithoutAName) {
       {"", 0}, {"s", 1}, {"ss.s", 2}, {".s", 0}, {std::string(32, 's'), 32}};
   for (const auto& [roster, length] : cases)
     EXPECT_EQ(RosterLength(TeamOf(roster)), length) << roster;
+  // A save writes those players' records (15 stats, the name, its NUL) and the 0xFF.
+  EXPECT_EQ(RosterBytes(TeamOf("")), 1u);
+  EXPECT_EQ(RosterBytes(TeamOf("ss.s")), 1u + 2 * (15 + 2 + 1));
 }
 
 TEST(LeagueRulesTest, TheFlagByteIsTheSevenBoxesAndBit128Kept) {

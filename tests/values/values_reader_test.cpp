@@ -5,7 +5,6 @@
 
 #include "tests/support/temp_folder.h"
 #include "tests/values/values_fixture.h"
-#include "values/comment_filter.h"
 #include "values/values_problems.h"
 #include "values/values_reader.h"
 #include "values/values_writer.h"
@@ -44,13 +43,6 @@ std::vector<std::string> CutSection(std::vector<std::string>& lines, std::string
   std::vector<std::string> section(begin, end);
   lines.erase(begin, end);
   return section;
-}
-
-TEST(CommentFilter, KeepsItsSetAndBlanksTheRest) {
-  EXPECT_EQ(CommentFilter("It's 3-1, a win! Yes."), "It's 3-1, a win! Yes.");
-  EXPECT_EQ(CommentFilter("No #1: 100%"), "No  1  100 ");
-  EXPECT_EQ(CommentFilter(std::string("caf\xE9\ttab\0x", 10)), "caf  tab x");
-  EXPECT_EQ(CommentFilter(""), "");
 }
 
 TEST(ImportValues, RoundTripCarriesEveryValue) {

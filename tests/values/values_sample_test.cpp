@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "rom/game_font.h"
 #include "rom/rom_loader.h"
 #include "sample/sample_rom.h"
 #include "tests/values/values_fixture.h"
-#include "values/comment_filter.h"
 #include "values/values_reader.h"
 #include "values/values_writer.h"
 

@@ -1,7 +1,6 @@
 #include "ui/edit/field_text.h"
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 
 namespace rinkedit {
@@ -53,21 +52,6 @@ double LenientNumber(const QString& text) {
   return negative ? -value : value;
 }
 
-double RoundHalfEven(double value) {
-  const double floor = std::floor(value);
-  const double fraction = value - floor;
-  if (fraction > 0.5) return floor + 1;
-  if (fraction < 0.5) return floor;
-  return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
-}
-
-int RoundAndClamp(double value, int low, int high) {
-  const double rounded = RoundHalfEven(value);
-  if (!(rounded >= low)) return low;  // also catches NaN
-  if (rounded > high) return high;
-  return static_cast<int>(rounded);
-}
-
 QString TwoDigits(int value) {
   if (value >= 100) return QString::number(value);
   return (QLatin1String("0") + QString::number(value)).right(2);
@@ -89,16 +73,6 @@ std::string StoredText(const QString& text, std::size_t limit) {
                                                               : static_cast<qsizetype>(limit))
           .toLatin1();
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-std::string UpperCased(std::string text) {
-  for (char& c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
-      c = static_cast<char>(byte - 0x20);
-    }
-  }
-  return text;
 }
 
 }  // namespace rinkedit

@@ -17,12 +17,6 @@ namespace rinkedit {
 // gives 0. Never fails; a number too large for a double gives +-infinity.
 double LenientNumber(const QString& text);
 
-// The nearest integer, a half going to the even neighbour (12.5 -> 12, 13.5 -> 14).
-double RoundHalfEven(double value);
-
-// Rounds half to even, then clamps into [low, high].
-int RoundAndClamp(double value, int low, int high);
-
 // "0" + the number, of which the last two characters: 7 -> "07", 42 -> "42".
 // A number of 100 or more is shown whole, so that reading the field back never
 // changes it.
@@ -33,9 +27,8 @@ QString StoredValueText(int value);
 
 // Byte strings to field texts, up to the first NUL (what a field can show).
 QString ShownText(std::string_view bytes);
-// Field texts to byte strings, at most `limit` characters.
+// Field texts to byte strings, at most `limit` characters; a character above
+// U+00FF becomes '?'.
 std::string StoredText(const QString& text, std::size_t limit = std::string::npos);
-// Letters a-z and the accented small letters of Latin-1 in upper case; other bytes unchanged.
-std::string UpperCased(std::string text);
 
 }  // namespace rinkedit

@@ -31,7 +31,7 @@ class ModelEditor : public QObject {
   QUndoStack& history() { return history_; }
 
   // Each stores one value, already in the form the store rules give it
-  // (ui/store_rules.h, rom/league_rules.h), as one undo step, and tells the views. A value equal
+  // (rom/store_rules.h, rom/league_rules.h), as one undo step, and tells the views. A value equal
   // to the one stored makes no step but is told all the same, so that the
   // control it came from shows what was stored. True when the model changed.
   bool SetTeamName(int team, std::string name);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "rom/store_rules.h"
 #include "ui/edit/field_text.h"
 #include "ui/edit/field_watch.h"
 #include "ui/edit/model_editor.h"
@@ -179,7 +180,7 @@ void TeamPage::ShowTeam() {
 void TeamPage::ShowSkills(const Team& team) {
   for (std::size_t k = 0; k < skill_lists_.size(); ++k) {
     const int skill = team.skill(kFirstEditedSkill + static_cast<int>(k));
-    SelectEntry(skill_lists_[k], static_cast<int>(RoundHalfEven(skill / double{kSkillStep})),
+    SelectEntry(skill_lists_[k], SkillEntry(static_cast<std::uint8_t>(skill)),
                 StoredValueText(skill));
   }
 }

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <array>
 
+#include "rom/store_rules.h"
 #include "ui/edit/field_text.h"
 #include "ui/edit/player_stores.h"
 #include "ui/edit/store_rules.h"
@@ -353,7 +354,7 @@ QString RosterModel::StoreNote(int row, int column, const QString& typed, int st
     return tr("player %1, Name: cut to %2 characters, \"%3\"")
         .arg(row + 1)
         .arg(kPlayerNameLimit)
-        .arg(typed.left(static_cast<qsizetype>(kPlayerNameLimit)).toUpper());
+        .arg(ShownText(StoredPlayerName(typed)));
   }
   if (kind != Kind::kNumber) return {};
   bool number = false;

@@ -21,16 +21,6 @@ TEST(FieldTextTest, LenientNumberReadsTheLeadingNumber) {
   EXPECT_TRUE(std::isinf(LenientNumber(QStringLiteral("1e999"))));
 }
 
-TEST(FieldTextTest, RoundingTakesTheEvenNeighbourOfAHalf) {
-  const std::pair<double, double> cases[] = {{12.5, 12}, {13.5, 14}, {0.5, 0}, {-0.5, 0},
-                                             {-1.5, -2}, {2.4, 2},   {2.6, 3}, {7, 7}};
-  for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundHalfEven(value), rounded) << value;
-  EXPECT_EQ(RoundAndClamp(1e300, 0, 255), 255);
-  EXPECT_EQ(RoundAndClamp(-INFINITY, 0, 255), 0);
-  EXPECT_EQ(RoundAndClamp(INFINITY, 0, 254), 254);
-  EXPECT_EQ(RoundAndClamp(NAN, 0, 255), 0);
-}
-
 TEST(FieldTextTest, TwoDigitsKeepsNumbersOf100AndMoreWhole) {
   EXPECT_EQ(TwoDigits(7), QStringLiteral("07"));
   EXPECT_EQ(TwoDigits(0), QStringLiteral("00"));
@@ -43,7 +33,6 @@ TEST(FieldTextTest, TextsAreBytesShownUpToTheirNul) {
   EXPECT_EQ(ShownText("caf\xE9"), QString::fromUtf8("caf\u00e9"));
   EXPECT_EQ(StoredText(QString::fromUtf8("caf\u00e9 \u20ac"), 12), std::string("caf\xE9 ?"));
   EXPECT_EQ(StoredText(QStringLiteral("abcdef"), 4), "abcd");
-  EXPECT_EQ(UpperCased("abc xyz \xE9\xF7-1"), "ABC XYZ \xC9\xF7-1");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "rom/league_rules.h"
+#include "rom/store_rules.h"
 #include "sample/sample_rom.h"
 #include "ui/edit/field_text.h"
 #include "ui/pages/player_page.h"

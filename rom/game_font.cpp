@@ -1,19 +1,16 @@
-#include "values/comment_filter.h"
+#include "rom/game_font.h"
 
 namespace rinkedit {
-namespace {
 
-constexpr bool Allowed(unsigned char c) {
+bool InGameFont(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '\'' ||
          c == '-' || c == '!' || c == ',' || c == '.' || c == ' ';
 }
 
-}  // namespace
-
 std::string CommentFilter(std::string_view text) {
   std::string filtered(text);
   for (char& c : filtered) {
-    if (!Allowed(static_cast<unsigned char>(c))) c = ' ';
+    if (!InGameFont(c)) c = ' ';
   }
   return filtered;
 }

@@ -14,6 +14,7 @@
 #include "values/csv_table.h"
 #include "values/problem_parts.h"
 #include "values/spreadsheet_problems.h"
+#include "values/text_files.h"
 #include "values/values_problems.h"
 
 namespace rinkedit {
@@ -488,18 +489,10 @@ namespace {
 
 CoreResult<PlayersImport> ImportContent(const Result<FileContent>& content, const std::string& name,
                                         const EditorModel& model) {
-  if (!content) {
-    return CoreError{.problem = values_problem::kValuesFileUnreadable,
-                     .text = content.error().message};
-  }
-  if (content->size > kPlayersFileLimit) {
-    return CoreError{.problem = values_problem::kPlayersFileTooLarge,
-                     .where = {.file = name},
-                     .expected = kPlayersFileLimit};
-  }
-  return ReadPlayersCsv(model,
-                        std::string_view(reinterpret_cast<const char*>(content->bytes.data()),
-                                         content->bytes.size()));
+  const CoreResult<std::string_view> text =
+      TextOfFile(content, name, kPlayersFileLimit, values_problem::kPlayersFileTooLarge);
+  if (!text) return text.error();
+  return ReadPlayersCsv(model, *text);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "rom/picture_check.h"
 #include "rom/picture_problems.h"
 #include "rom/roster_gaps.h"
+#include "values/text_files.h"
 #include "values/values_format.h"
 #include "values/values_problems.h"
 #include "values/values_writer.h"
@@ -524,18 +525,10 @@ class Importer {
 ImportResult ImportValuesContent(const Result<FileContent>& content, const std::string& name,
                                  const EditorModel& base, const std::filesystem::path& folder,
                                  const ImportPictureCheck& check) {
-  if (!content) {
-    return CoreError{.problem = values_problem::kValuesFileUnreadable,
-                     .text = content.error().message};
-  }
-  if (content->size > kValuesFileLimit) {
-    return CoreError{.problem = values_problem::kValuesFileTooLarge,
-                     .where = {.file = name},
-                     .expected = kValuesFileLimit};
-  }
-  const std::string_view text(reinterpret_cast<const char*>(content->bytes.data()),
-                              content->bytes.size());
-  return Importer(text, base, folder, check).Run();
+  const CoreResult<std::string_view> text =
+      TextOfFile(content, name, kValuesFileLimit, values_problem::kValuesFileTooLarge);
+  if (!text) return text.error();
+  return Importer(*text, base, folder, check).Run();
 }
 
 }  // namespace

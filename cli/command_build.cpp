@@ -116,8 +116,9 @@ std::optional<ValuesChoice> ChoiceOf(const Options& options) {
 }
 
 // Imports the values file into `model`, which then takes the values `choice`
-// names; the players the file leaves out and the picture paths it clears join
-// `warnings`. False after a refusal, `model` unchanged.
+// names; the players the file leaves out, the picture paths it clears and the
+// parts --parts names that it has no section for join `warnings`. False after a refusal, `model`
+// unchanged.
 bool ApplyValuesFile(const Options& options, const ValuesChoice& choice, EditorModel& model,
                      std::vector<Warning>& warnings) {
   const std::string shown = Shown(options.values);
@@ -135,6 +136,11 @@ bool ApplyValuesFile(const Options& options, const ValuesChoice& choice, EditorM
     warnings.push_back({WarningKind::kPicture, shown + ": slot " + std::to_string(cleared.slot) +
                                                    ": " + cleared.path + ": " +
                                                    Describe(cleared.problem)});
+  }
+  if (!options.parts.empty()) {
+    for (const CoreError& missing : PartsNotInFile(choice, imported.value().sections)) {
+      warnings.push_back({WarningKind::kPartMissing, shown + ": " + Describe(missing)});
+    }
   }
   model = TakeValues(model, imported.value().model, choice);
   return true;

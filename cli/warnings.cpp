@@ -8,7 +8,7 @@
 namespace rinkedit::cli {
 namespace {
 
-constexpr std::size_t kKinds = 7;
+constexpr std::size_t kKinds = 8;
 
 const char* WhatTheyAreAbout(WarningKind kind) {
   switch (kind) {
@@ -20,6 +20,8 @@ const char* WhatTheyAreAbout(WarningKind kind) {
       return "names the players spreadsheet cannot carry";
     case WarningKind::kPicture:
       return "dropped pictures";
+    case WarningKind::kPartMissing:
+      return "parts the values file lacks";
     case WarningKind::kPlayersLeftOut:
       return "players left out";
     case WarningKind::kGoalkeepers:

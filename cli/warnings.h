@@ -18,6 +18,7 @@ enum class WarningKind {
   kValuesLoss,       // a value the values file cannot carry back
   kSpreadsheetLoss,  // a name the players spreadsheet cannot carry back
   kPicture,          // a picture path of the values file that was dropped
+  kPartMissing,      // a part --parts asks for that the values file lacks
   kPlayersLeftOut,   // named players the values file leaves out of a roster
   kGoalkeepers,      // players the goalkeeper rule made goalkeepers
   kResult,           // about the file a command wrote

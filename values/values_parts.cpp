@@ -1,13 +1,22 @@
 #include "values/values_parts.h"
-#include "values/values_problems.h"
 
+#include <algorithm>
 #include <string>
+
+#include "values/values_format.h"
+#include "values/values_problems.h"
 
 namespace rinkedit {
 namespace {
 
 constexpr std::array<std::string_view, kValuesPartCount> kPartNames = {
     "names", "franchise", "skills", "colours", "comments", "roster", "pictures"};
+
+// The section that gives each part, in the order of ValuesPart.
+constexpr std::array<std::string_view, kValuesPartCount> kPartSections = {
+    values_format::kTeamNames,   values_format::kFranchiseNames, values_format::kTeamSkills,
+    values_format::kTeamColours, values_format::kTeamComments,   values_format::kPlayerStats,
+    values_format::kBpeg};
 
 std::vector<std::string_view> Items(std::string_view text) {
   std::vector<std::string_view> items;
@@ -78,6 +87,22 @@ CoreResult<std::array<bool, kValuesPartCount>> ParsePartList(std::string_view te
     }
   }
   return parts;
+}
+
+std::vector<CoreError> PartsNotInFile(const ValuesChoice& choice,
+                                      const std::vector<std::string_view>& sections) {
+  std::vector<CoreError> missing;
+  for (std::size_t p = 0; p < kValuesPartCount; ++p) {
+    if (!choice.parts[p] ||
+        std::find(sections.begin(), sections.end(), kPartSections[p]) != sections.end()) {
+      continue;
+    }
+    CoreError error{.problem = values_problem::kPartNotInFile,
+                    .where = {.section = std::string(kPartSections[p])}};
+    error.text = std::string(kPartNames[p]);
+    missing.push_back(std::move(error));
+  }
+  return missing;
 }
 
 EditorModel TakeValues(const EditorModel& current, const EditorModel& imported,

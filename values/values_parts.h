@@ -36,6 +36,12 @@ CoreResult<std::array<bool, layout::kTeamCount>> ParseTeamList(std::string_view 
 // (kBadPartList) naming the unknown part.
 CoreResult<std::array<bool, kValuesPartCount>> ParsePartList(std::string_view text);
 
+// The parts `choice` asks for that a values file holding `sections` (its
+// section headers, values_reader.h) gives nothing of: one kPartNotInFile
+// each, in the order of ValuesPart.
+std::vector<CoreError> PartsNotInFile(const ValuesChoice& choice,
+                                      const std::vector<std::string_view>& sections);
+
 // `current` with the chosen values of `imported`.
 EditorModel TakeValues(const EditorModel& current, const EditorModel& imported,
                        const ValuesChoice& choice);

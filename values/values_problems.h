@@ -100,5 +100,10 @@ inline constexpr ProblemKind kBadTeamList{
 // text: the item; expected_text: the part names
 inline constexpr ProblemKind kBadPartList{
     "{quoted text} is not a part of a team's values (those are {expected text})", kValuesParts};
+// text: the part; where.section: the section that gives it
+inline constexpr ProblemKind kPartNotInFile{
+    "the part {quoted text} is asked for, and the values file has no {section} section: it gives "
+    "nothing of that part, and the ROM keeps its values",
+    kValuesParts};
 
 }  // namespace rinkedit::values_problem

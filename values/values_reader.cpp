@@ -143,6 +143,16 @@ std::string SectionList() {
          std::string(vf::kTeamComments);
 }
 
+// The format's own text of a section header that `item` is one of.
+std::string_view KnownSection(std::string_view item) {
+  for (const std::string_view section :
+       {vf::kTeamNames, vf::kFranchiseNames, vf::kTeamSkills, vf::kTeamColours, vf::kPlayerStats,
+        vf::kBpeg, vf::kTeamComments}) {
+    if (item == section) return section;
+  }
+  return {};
+}
+
 class Importer {
  public:
   Importer(std::string_view text, const EditorModel& base, const std::filesystem::path& folder,
@@ -151,7 +161,8 @@ class Importer {
 
   ImportResult Run() {
     if (!ReadAll()) return std::move(*refusal_);
-    return ImportedValues{std::move(model_), std::move(cleared_), std::move(left_out_)};
+    return ImportedValues{std::move(model_), std::move(cleared_), std::move(left_out_),
+                          std::move(sections_read_)};
   }
 
  private:
@@ -199,6 +210,7 @@ class Importer {
         return false;
       }
       if (!read) return false;
+      sections_read_.push_back(KnownSection(item));
     }
     return true;
   }
@@ -515,6 +527,7 @@ class Importer {
   std::vector<CoreError> left_out_;
   std::optional<CoreError> refusal_;
   std::string_view section_;
+  std::vector<std::string_view> sections_read_;  // the format's own texts, never the file's
   // Where the section being read begins. Its line number is counted only when
   // a message needs it: counting for every header made the import quadratic.
   std::size_t section_start_ = 0;

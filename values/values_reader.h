@@ -81,6 +81,9 @@ struct ImportedValues {
   // player without a name (kPlayersLeftOut), or past 32 (kTooManyPlayers); in
   // team order.
   std::vector<CoreError> players_left_out;
+  // The section headers the file holds, in its order ("[Team names]"): what
+  // it gives values for. The model keeps its values where a section is left out.
+  std::vector<std::string_view> sections;
 };
 
 // A refusal names its line (where.line, counted from 1) whenever the file has

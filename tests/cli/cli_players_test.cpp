@@ -129,6 +129,22 @@ TEST(CliBuild, TakesOnlyTheChosenTeamsAndPartsOfTheValuesFile) {
   EXPECT_EQ(written->model.team(3).name.substr(0, 4), "NEW3");
   EXPECT_EQ(written->model.team(2).skill(2), sample.team(2).skill(2));
 
+  // A part the file has no section for is a warning, a refusal under --strict.
+  std::string without_names = rinkedit::ExportValues(edited);
+  without_names.erase(without_names.find("[Team names]"),
+                      without_names.find("[Franchise names]") - without_names.find("[Team names]"));
+  std::ofstream(values, std::ios::binary) << without_names;
+  const CliRun lacking = Cli("build " + rom + " " + values + " --parts names,skills -o " + out);
+  EXPECT_EQ(lacking.exit_status, 0) << lacking.err;
+  EXPECT_EQ(lacking.err, "warning: " + values +
+                             ": the part \"names\" is asked for, and the values file has no [Team "
+                             "names] section: it gives nothing of that part, and the ROM keeps its "
+                             "values\n");
+  EXPECT_EQ(Cli("build --strict " + rom + " " + values + " --parts names -o " + out).exit_status,
+            1);
+  EXPECT_EQ(Cli("build --strict " + rom + " " + values + " --parts skills -o " + out).exit_status,
+            0);
+
   const CliRun refused = Cli("build " + rom + " " + values + " --teams 30 -o " + out);
   EXPECT_EQ(refused.exit_status, 2);
   EXPECT_NE(refused.err.find("\"30\" in the team list"), std::string::npos) << refused.err;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/sample_rom.h"
+#include "values/values_reader.h"
+#include "values/values_writer.h"
 
 namespace rinkedit {
 namespace {
@@ -65,6 +67,30 @@ TEST(ValuesPartsTest, ListsAreReadOrRefusedNamingTheItem) {
   EXPECT_EQ(Describe(part.error()),
             "\"kits\" is not a part of a team's values (those are names, franchise, skills, "
             "colours, comments, roster, pictures)");
+}
+
+// A part asked for that the file has no section for is named, with the section.
+TEST(ValuesPartsTest, NamesThePartsTheFileGivesNothingOf) {
+  std::string text = ExportValues(testing::Sample().model);
+  text.erase(text.find("[Team names]"), text.find("[Franchise names]") - text.find("[Team names]"));
+  text.erase(text.find("[BPEG]"), text.find("[Team comments]") - text.find("[BPEG]"));
+  const ImportResult imported = ImportValues(text, testing::Sample().model, "");
+  ASSERT_TRUE(imported) << Describe(imported.error());
+  EXPECT_EQ(imported->sections,
+            (std::vector<std::string_view>{"[Franchise names]", "[Team skills]", "[Team colours]",
+                                           "[Player stats]", "[Team comments]"}));
+  ValuesChoice choice = EveryValue();
+  choice.parts = *ParsePartList("roster,pictures,names");
+  const std::vector<CoreError> missing = PartsNotInFile(choice, imported->sections);
+  ASSERT_EQ(missing.size(), 2u);
+  EXPECT_EQ(Describe(missing[0]),
+            "the part \"names\" is asked for, and the values file has no [Team names] section: it "
+            "gives nothing of that part, and the ROM keeps its values");
+  EXPECT_EQ(missing[1].where.section, "[BPEG]");
+  EXPECT_TRUE(PartsNotInFile(EveryValue(), ImportValues(ExportValues(testing::Sample().model),
+                                                        testing::Sample().model, "")
+                                               ->sections)
+                  .empty());
 }
 
 }  // namespace

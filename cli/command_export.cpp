@@ -1,5 +1,6 @@
-// rinkedit-cli export ROM OUT.txt: writes the values file of a ROM, or prints
-// it when OUT.txt is "-". Values the file cannot carry back are warnings.
+// rinkedit-cli export ROM OUT.txt (or -o OUT.txt): writes the values file of a
+// ROM, or prints it when OUT.txt is "-". Values the file cannot carry back are
+// warnings.
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,11 +49,20 @@ void AddExportCommand(CLI::App& app, int& exit_status) {
   CLI::App* command = app.add_subcommand(
       "export", "Write every editable value of ROM to the values file OUT.txt (- for stdout)");
   command->add_option("ROM", options->rom, "the ROM file to read")->required()->check(NamesAFile());
-  command->add_option("OUT.txt", options->out, "the values file to write; - for standard output")
-      ->required()
-      ->check(NamesAFile());
+  CLI::Option* positional =
+      command->add_option("OUT.txt", options->out, "the values file to write; - for standard output")
+          ->check(NamesAFile());
+  // -o as every other command names its output; the positional form stays.
+  command
+      ->add_option("-o,--output", options->out,
+                   "the values file to write, as OUT.txt; - for standard output")
+      ->check(NamesAFile())
+      ->excludes(positional);
   AddStrictFlag(*command, options->strict);
-  command->callback([options, &exit_status] { Export(*options, exit_status); });
+  command->callback([options, &exit_status] {
+    if (options->out.empty()) throw CLI::RequiredError("OUT.txt or -o,--output");
+    Export(*options, exit_status);
+  });
 }
 
 }  // namespace rinkedit::cli

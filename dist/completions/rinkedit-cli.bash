@@ -43,6 +43,10 @@ _rinkedit_cli() {
       _filedir csv
       return
       ;;
+    export,-o | export,--output)
+      _filedir txt
+      return
+      ;;
     patch,-o | patch,--output)
       _filedir 'bps|ips'
       return
@@ -63,7 +67,7 @@ _rinkedit_cli() {
     case $command in
       sample) options+=' --seed' ;;
       info) options+=' --json' ;;
-      export) options+=' --strict' ;;
+      export) options+=' --strict --output' ;;
       build) options+=' --strict --output --players --teams --parts' ;;
       players) options+=' --strict --output' ;;
       patch | apply) options+=' --output' ;;

@@ -98,4 +98,34 @@ TEST(Cli, BuildWritesThroughTheWriterAndLeavesTheOutputAloneOnRefusal) {
   for (const std::string& path : {rom, out, big_rom}) std::filesystem::remove(path);
 }
 
+// export names its output as OUT.txt or as -o, as every other command does.
+TEST(Cli, ExportTakesItsOutputEitherWay) {
+  const std::string rom = TempFile("export_in.rom").string();
+  const std::string values = TempFile("export_out.txt").string();
+  ASSERT_EQ(Cli("sample " + rom).exit_status, 0);
+  const std::string expected = Cli("export " + rom + " -").out;
+  ASSERT_FALSE(expected.empty());
+  const struct {
+    std::string arguments;
+    int exit_status;
+    std::string out;  // what the values file holds
+  } cases[] = {
+      {"export " + rom + " " + values, 0, expected},
+      {"export " + rom + " -o " + values, 0, expected},
+      {"export --output " + values + " " + rom, 0, expected},
+      {"export " + rom + " " + values + " -o " + values, 2, ""},
+      {"export " + rom, 2, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    std::filesystem::remove(values);
+    const CliRun run = Cli(c.arguments);
+    EXPECT_EQ(run.exit_status, c.exit_status) << run.err;
+    EXPECT_EQ(Slurp(values), c.out);
+  }
+  EXPECT_EQ(Cli("export " + rom + " -o -").out, expected);
+  std::filesystem::remove(rom);
+  std::filesystem::remove(values);
+}
+
 }  // namespace

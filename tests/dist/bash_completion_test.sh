@@ -75,6 +75,8 @@ rinkedit-cli sample --seed 7 |$roms
 rinkedit-cli info |$roms
 rinkedit-cli info --json a.rom --|--help --json
 rinkedit-cli export a.rom |c.txt folder
+rinkedit-cli export a.rom -o |c.txt folder
+rinkedit-cli export --|--help --output --strict
 rinkedit-cli build --strict a.rom |c.txt folder
 rinkedit-cli build a.rom c.txt -o |B.ROM a.rom d.bps e.IPS f.jag folder
 rinkedit-cli build a.rom --output=|B.ROM a.rom d.bps e.IPS f.jag folder

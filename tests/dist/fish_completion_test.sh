@@ -39,6 +39,7 @@ rinkedit-cli --|--help --version
 rinkedit-cli info |$roms
 rinkedit-cli sample --seed 7 |$roms
 rinkedit-cli export a.rom |c.txt folder/
+rinkedit-cli export a.rom -o |c.txt folder/
 rinkedit-cli build a.rom c.txt -o |B.ROM a.rom d.bps e.IPS f.jag folder/
 rinkedit-cli build a.rom --output=|--output=B.ROM --output=a.rom --output=d.bps --output=e.IPS --output=f.jag --output=folder/
 rinkedit-cli apply |d.bps e.IPS folder/

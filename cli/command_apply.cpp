@@ -12,6 +12,7 @@
 #include "base/output_file.h"
 #include "cli/commands.h"
 #include "cli/files.h"
+#include "cli/league_source.h"
 #include "cli/report.h"
 #include "cli/warnings.h"
 #include "patch/patch.h"
@@ -31,8 +32,8 @@ void Apply(const Options& options, int& exit_status) {
   const std::vector<InputFile> inputs = {{PathFromUtf8(options.patch), "the patch"},
                                          {PathFromUtf8(options.rom), "the ROM"}};
   if (!StandardOutputIsNoInputOrReport(inputs)) return;
-  const Result<std::vector<std::uint8_t>> patch = ReadInputOrReport(
-      options.patch, kMaxPatchFileSize, "a patch file is at most " + SizeText(kMaxPatchFileSize));
+  const Result<std::vector<std::uint8_t>> patch =
+      ReadInputOrReport(options.patch, kMaxPatchFileSize, PatchFileRule());
   if (!patch) return;
   const std::uint64_t limit = MaxPatchedFileSize(PatchKind::kBps);
   const Result<std::vector<std::uint8_t>> rom = ReadInputOrReport(

@@ -2,12 +2,12 @@
 // and that of B, in the league's words, one line each (rom/league_diff.h). B
 // is a ROM; a BPS or IPS patch, applied to A and checked as `apply` does; or a
 // values file, imported onto A and built as `build` does ("-": B on standard
-// input). Bytes that differ outside every field the editor knows are one
-// summary line.
+// input; A is a file), each read within the limits of its kind
+// (cli/league_source.h). Bytes that differ outside every field the editor
+// knows are one summary line.
 //
 // Exit statuses, as diff's and cmp's: 0 the same league, 1 they differ,
 // 2 usage errors and files that cannot be read, applied or loaded.
-#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -18,14 +18,12 @@
 #include "cli/commands.h"
 #include "cli/files.h"
 #include "cli/json_text.h"
+#include "cli/league_source.h"
 #include "cli/report.h"
 #include "patch/patch.h"
 #include "rom/league_diff.h"
-#include "rom/league_rules.h"
 #include "rom/picture_source.h"
 #include "rom/rom_loader.h"
-#include "rom/rom_writer.h"
-#include "values/values_problems.h"
 #include "values/values_reader.h"
 
 namespace rinkedit::cli {
@@ -37,53 +35,45 @@ struct Options {
   bool json = false;
 };
 
-// The league B stands for, given A.
+// The league B stands for, given A, read as its kind is read by every other
+// command (cli/league_source.h). A refusal that was printed already is an
+// Error without a message.
 Result<LoadedRom> LeagueOfB(const Options& options, const LoadedRom& a) {
   const bool from_stdin = options.b == kStandardStream;
-  const std::string shown = from_stdin ? "standard input" : options.b;
-  const std::uint64_t limit = std::max<std::uint64_t>(kMaxPatchFileSize, kValuesFileLimit);
-  std::vector<std::uint8_t> bytes;
+  const LeagueSourceNames names{from_stdin ? "standard input" : options.b, options.a};
+  const FilePictureSource pictures;
   if (from_stdin) {
+    // A pipe shows its kind only once read: as far as the largest kind may go.
+    const std::uint64_t limit = LeagueSourceLimit();
     Result<FileContent> read = ReadStandardInput(limit);
-    if (!read) return Error{"standard input: " + read.error().message};
-    if (read->size > limit) return Error{"standard input holds more than " + SizeText(limit)};
-    bytes = std::move(read->bytes);
-  } else {
-    Result<std::vector<std::uint8_t>> read = ReadInputOrReport(
-        options.b, limit, "B is a ROM, a patch or a values file of at most " + SizeText(limit));
-    if (!read) return Error{};  // reported
-    bytes = std::move(read).value();
-  }
-  if (PatchKindOfBytes(bytes)) {
-    const PatchResult<std::vector<std::uint8_t>> patched = ApplyPatch(bytes, a.image.bytes());
-    if (!patched) return Error{shown + ": " + Describe(patched.error())};
-    CoreResult<LoadedRom> loaded = ParseRom(*patched);
-    if (!loaded) return Error{shown + " applied to " + options.a + ": " + Describe(loaded.error())};
-    return std::move(loaded).value();
-  }
-  if (bytes.size() == layout::kRomSize) {
-    CoreResult<LoadedRom> loaded = ParseRom(bytes);
-    if (!loaded) return Error{shown + ": " + Describe(loaded.error())};
-    return std::move(loaded).value();
-  }
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  const std::filesystem::path folder =
-      from_stdin ? std::filesystem::path(".") : PathFromUtf8(options.b).parent_path();
-  ImportResult imported = ImportValues(text, a.model, folder);
-  if (!imported) {
-    if (imported.error().problem == values_problem::kNotValuesFile) {
-      return Error{shown + " is neither a ROM, a BPS or IPS patch nor a values file"};
+    if (!read) return read.error();
+    if (read->size > limit) {
+      return Error{"standard input holds more than " + SizeText(limit) +
+                   "; B is a ROM, a patch of at most " + SizeText(kMaxPatchFileSize) +
+                   " or a values file of at most " + SizeText(kValuesFileLimit)};
     }
-    return Error{shown + ": " + Describe(imported.error())};
+    return LeagueOfBytes(read->bytes, a, names, ".", CheckImportedPicture, pictures);
   }
-  // Built as `build` builds it, then loaded as the ROM it makes would be.
-  EditorModel model = std::move(imported).value().model;
-  CloseGoalkeeperBlocks(model);
-  const CoreResult<BuiltRom> built = BuildRom(a.image, model, FilePictureSource());
-  if (!built) return Error{shown + " built onto " + options.a + ": " + Describe(built.error())};
-  CoreResult<LoadedRom> loaded = ParseRom(built->image.bytes());
-  if (!loaded) return Error{shown + " built onto " + options.a + ": " + Describe(loaded.error())};
-  return std::move(loaded).value();
+  const std::filesystem::path path = PathFromUtf8(options.b);
+  // The first bytes and the size tell the kind, and so the limit it is read within.
+  const Result<FileContent> head = ReadFileHead(path, 8);
+  if (!head) return head.error();
+  switch (KindOfLeagueSource(head->bytes, head->size)) {
+    case LeagueSourceKind::kPatch: {
+      const Result<std::vector<std::uint8_t>> patch =
+          ReadInputOrReport(options.b, kMaxPatchFileSize, PatchFileRule());
+      if (!patch) return Error{};
+      return LeagueOfPatch(*patch, a, names);
+    }
+    case LeagueSourceKind::kRom: {
+      CoreResult<LoadedRom> loaded = LoadRomOrReport(options.b);
+      if (!loaded) return Error{};
+      return std::move(loaded).value();
+    }
+    case LeagueSourceKind::kValues:
+      break;
+  }
+  return LeagueOfValues(ImportValuesFile(path, a.model), a, pictures, names);
 }
 
 nlohmann::json ToJson(const LeagueDiff& diff) {
@@ -168,7 +158,11 @@ void AddDiffCommand(CLI::App& app, int& exit_status) {
       "List every difference between the league of ROM A and that of B, in the league's words; "
       "B is a ROM, a BPS or IPS patch applied to A, or a values file imported onto A; exit 1 "
       "when they differ");
-  command->add_option("A", options->a, "the ROM to compare from")->required()->check(NamesAFile());
+  command->add_option("A", options->a, "the ROM to compare from; a file, not standard input")
+      ->required()
+      ->check(NamesAFile())
+      ->check(NamesNoStream(
+          "'-' is standard input, which A cannot be (B can): name its file, ./- for one named -"));
   command
       ->add_option("B", options->b,
                    "a ROM, a BPS or IPS patch for A, or a values file; - for standard input")

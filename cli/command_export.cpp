@@ -50,7 +50,8 @@ void AddExportCommand(CLI::App& app, int& exit_status) {
       "export", "Write every editable value of ROM to the values file OUT.txt (- for stdout)");
   command->add_option("ROM", options->rom, "the ROM file to read")->required()->check(NamesAFile());
   CLI::Option* positional =
-      command->add_option("OUT.txt", options->out, "the values file to write; - for standard output")
+      command
+          ->add_option("OUT.txt", options->out, "the values file to write; - for standard output")
           ->check(NamesAFile());
   // -o as every other command names its output; the positional form stays.
   command

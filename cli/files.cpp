@@ -19,6 +19,14 @@ CLI::Validator NamesAFile() {
       "", "FILE");
 }
 
+CLI::Validator NamesNoStream(std::string why) {
+  return CLI::Validator(
+      [why = std::move(why)](const std::string& text) {
+        return text == kStandardStream ? why : std::string();
+      },
+      "", "FILE");
+}
+
 CLI::Validator NamesAFolder() {
   return CLI::Validator(
       [](const std::string& text) {

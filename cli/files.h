@@ -22,6 +22,8 @@ OutputName OutputOfArgument(const std::string& argument);
 
 // A check for every file argument: an empty text names no file, a usage error.
 CLI::Validator NamesAFile();
+// A check that refuses "-" where a file must be named, with `why` as the reason.
+CLI::Validator NamesNoStream(std::string why);
 // The same for a folder to write into, where "-" (standard output elsewhere)
 // would only make a folder named "-": refused too, a usage error.
 CLI::Validator NamesAFolder();

@@ -152,4 +152,40 @@ TEST_F(CliCheckDiff, DiffExitsAsDiffDoesAndPrintsJson) {
   EXPECT_EQ(Cli("diff " + Path("a.rom")).exit_status, 2);
 }
 
+// B is read as its kind is read by every other command, within that kind's limit.
+TEST_F(CliCheckDiff, DiffReadsBAsEveryCommandReadsItsKind) {
+  Write(folder_ / "big.txt", std::string(2 << 20, 'x'));
+  Write(folder_ / "odd.rom", std::string(4194305, 'x'));
+  Write(folder_ / "short.bps", "BPS1");
+  const std::string no_values =
+      " is no ROM (a ROM is 4194304 bytes) and no BPS or IPS patch, so "
+      "it is read as a values file: ";
+  const std::string too_large =
+      " is larger than 1048576 bytes (1 MiB), the most a values file may hold";
+  const struct {
+    std::string arguments;
+    std::string refusal;
+  } cases[] = {
+      // As build refuses such a values file, from a file and from standard input.
+      {Path("big.txt"), Path("big.txt") + no_values + Path("big.txt") + too_large},
+      {"- < " + Path("big.txt"), "standard input" + no_values + "standard input" + too_large},
+      {Path("odd.rom"), Path("odd.rom") + no_values + Path("odd.rom") + too_large},
+      // As apply refuses a damaged patch.
+      {Path("short.bps"), Path("short.bps") + ": "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const CliRun run = Cli("diff " + Path("a.rom") + " " + c.arguments);
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_TRUE(run.err.starts_with("rinkedit-cli: " + c.refusal)) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  const CliRun from_stdin = Cli("diff - " + Path("a.rom") + " < " + Path("a.rom"));
+  EXPECT_EQ(from_stdin.exit_status, 2);
+  EXPECT_TRUE(
+      from_stdin.err.starts_with("rinkedit-cli: A: '-' is standard input, which A cannot "
+                                 "be (B can): name its file, ./- for one named -\n"))
+      << from_stdin.err;
+}
+
 }  // namespace

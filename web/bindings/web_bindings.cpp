@@ -19,6 +19,7 @@
 #include "base/version.h"
 #include "data/slot_table.h"
 #include "edit/player_view.h"
+#include "edit/typed_text.h"
 #include "rom/layout.h"
 #include "rom/league_rules.h"
 #include "rom/ramp_encoder.h"
@@ -51,7 +52,16 @@ val Uint8ArrayOf(std::string_view text) {
 
 // A league text, each byte the code point of its value.
 std::wstring TextOf(std::string_view bytes) {
-  return std::wstring(bytes.begin(), bytes.end());
+  std::wstring text;
+  text.reserve(bytes.size());
+  for (const char byte : bytes) text += static_cast<wchar_t>(static_cast<unsigned char>(byte));
+  return text;
+}
+
+// A text the user typed, as the model's bytes (edit/typed_text.h); wchar_t
+// holds a code point in WebAssembly.
+std::string TypedText(const std::wstring& typed) {
+  return ModelText(std::u32string(typed.begin(), typed.end()));
 }
 
 std::string MessageOf(std::string_view message) {
@@ -445,6 +455,23 @@ val OperateOnRoster(WebSession& session, const val& request) {
   return answer;
 }
 
+bool StoreTeamName(WebSession& session, int team, const std::wstring& typed) {
+  return session.StoreTeamName(team, TypedText(typed));
+}
+bool StoreFranchise(WebSession& session, int team, const std::wstring& typed) {
+  return session.StoreFranchise(team, TypedText(typed));
+}
+bool StoreComment(WebSession& session, int team, int comment, const std::wstring& typed) {
+  return session.StoreComment(team, comment, TypedText(typed));
+}
+bool StorePlayerName(WebSession& session, int team, int player, const std::wstring& typed) {
+  return session.StorePlayerName(team, player, TypedText(typed));
+}
+// A typed number arrives as UTF-8, which the lenient reading takes.
+bool StoreStatText(WebSession& session, int team, int player, int stat, const std::string& typed) {
+  return session.StoreStatText(team, player, stat, typed);
+}
+
 val SaveRom(WebSession& session) {
   return SavedOf(session.SaveRom());
 }
@@ -486,6 +513,11 @@ EMSCRIPTEN_BINDINGS(rinkedit) {
       .function("loaded", &WebSession::loaded)
       .function("teamNames", &rinkedit::TeamNames)
       .function("team", &rinkedit::TeamView)
+      .function("storeTeamName", &rinkedit::StoreTeamName)
+      .function("storeFranchise", &rinkedit::StoreFranchise)
+      .function("storeComment", &rinkedit::StoreComment)
+      .function("storePlayerName", &rinkedit::StorePlayerName)
+      .function("storeStatText", &rinkedit::StoreStatText)
       .function("storeSkillEntry", &WebSession::StoreSkillEntry)
       .function("kit", &rinkedit::KitView)
       .function("storeColour", &rinkedit::StoreColour)

@@ -6,6 +6,7 @@
 #include "edit/player_stores.h"
 #include "edit/revert.h"
 #include "edit/step_names.h"
+#include "edit/typed_text.h"
 #include "rom/league_rules.h"
 #include "rom/picture_check.h"
 #include "rom/picture_problems.h"
@@ -13,6 +14,7 @@
 #include "rom/rom_writer.h"
 #include "rom/roster_moves.h"
 #include "rom/slot_picture.h"
+#include "rom/store_rules.h"
 #include "rules/rules_file.h"
 #include "values/players_csv.h"
 #include "values/values_reader.h"
@@ -59,6 +61,32 @@ WebSession::Opened WebSession::Open(std::span<const std::uint8_t> bytes) {
   history_.Reset(std::move(parsed->model));
   if (pictures_kept) history_.MarkModified();
   return opened;
+}
+
+bool WebSession::StoreTeamName(int team, std::string_view typed) {
+  return history_.Store(ModelChange{.what = ModelChange::What::kTeamName, .team = team},
+                        StoredTeamName(typed));
+}
+
+bool WebSession::StoreFranchise(int team, std::string_view typed) {
+  return history_.Store(ModelChange{.what = ModelChange::What::kFranchise, .team = team},
+                        StoredFranchise(typed));
+}
+
+bool WebSession::StoreComment(int team, int comment, std::string_view typed) {
+  return history_.Store(
+      ModelChange{.what = ModelChange::What::kComment, .team = team, .index = comment},
+      StoredComment(typed));
+}
+
+bool WebSession::StorePlayerName(int team, int player, std::string_view typed) {
+  return history_.Store(
+      ModelChange{.what = ModelChange::What::kPlayerName, .team = team, .player = player},
+      rinkedit::StoredPlayerName(typed));
+}
+
+bool WebSession::StoreStatText(int team, int player, int stat, std::string_view typed) {
+  return StoreStatByte(history_, team, player, stat, StoredStat(LenientNumber(typed), stat));
 }
 
 bool WebSession::StoreSkillEntry(int team, int skill, int entry) {

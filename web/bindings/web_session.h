@@ -59,6 +59,16 @@ class WebSession {
   EditHistory& history() { return history_; }
   const EditHistory& history() const { return history_; }
 
+  // The team page's texts, as typed (the model's bytes: edit/typed_text.h),
+  // stored by the store rules (rom/store_rules.h). True when the model changed.
+  bool StoreTeamName(int team, std::string_view typed);
+  bool StoreFranchise(int team, std::string_view typed);
+  bool StoreComment(int team, int comment, std::string_view typed);
+  // The player page's name and a number typed into a stat field (UTF-8, read
+  // leniently), with a skater's stat 5 following stats 3 and 4.
+  bool StorePlayerName(int team, int player, std::string_view typed);
+  bool StoreStatText(int team, int player, int stat, std::string_view typed);
+
   // Skill `skill` (2..6) of `team` from the entry (0..4) picked in its list.
   // True when the model changed.
   bool StoreSkillEntry(int team, int skill, int entry);

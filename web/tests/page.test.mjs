@@ -173,7 +173,7 @@ describe("players", () => {
     await page.getByRole("button", { name: "Move to team…" }).click();
     await page.getByRole("dialog").getByRole("combobox").selectOption("3");
     await page.getByRole("dialog").getByRole("button", { name: "OK" }).click();
-    assert.equal(await undo.textContent(), "Undo move 1 player from team 2 to team 3");
+    await page.getByRole("button", { name: "Undo move 1 player from team 2 to team 3" }).waitFor();
 
     const saved = await downloadOf(page, () => page.getByRole("button", { name: "Save ROM" }).click());
     const after = cli("export", writeFile(folder, "operated.rom", saved.bytes), "-").toString("latin1").split("\n");
@@ -371,15 +371,38 @@ describe("importing", () => {
 });
 
 describe("saving", () => {
-  test("edits picked with the keyboard and a colour save the very ROM rinkedit-cli builds from a values file", async () => {
+  test("edits typed and picked save the very ROM rinkedit-cli builds from a values file", async () => {
     const page = await openedPage();
     const teamList = page.getByLabel("Team", { exact: true });
     await teamList.focus();
     await page.keyboard.press("ArrowDown"); // team 2
+    // Typed as a modder types: the core cuts, upper-cases and filters.
+    await page.getByLabel("Team name").fill("");
+    await page.getByLabel("Team name").pressSequentially("north harbour lights");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.getByLabel("Team name").inputValue(), "NORTH HARBOU");
+    await page.getByLabel("Franchise").fill("Harbour Lights of the North");
+    await page.getByLabel("Franchise").press("Enter");
+    assert.equal(await page.getByLabel("Franchise").inputValue(), "Harbour Light");
+    await page.getByLabel("Comment 3").fill("50% off: #1 team; crème");
+    await page.getByLabel("Comment 3").press("Tab");
+    assert.equal(await page.getByLabel("Comment 3").inputValue(), "50  off   1 team  cr me");
     const skill3 = page.getByLabel("Skill 3");
     await skill3.focus();
     await page.keyboard.press("4"); // the entry "4": the skill byte 40
     assert.equal(await skill3.inputValue(), "4");
+
+    await page.getByRole("tab", { name: "Players" }).click();
+    await page.getByLabel("Player name").fill("ö. lund");
+    await page.getByLabel("Player name").press("Enter");
+    assert.equal(await page.getByLabel("Player name").inputValue(), "Ö. LUND");
+    await page.getByLabel("Stat 1").fill("300");
+    await page.getByLabel("Stat 1").press("Enter");
+    assert.equal(await page.getByLabel("Stat 1").inputValue(), "254");
+    await page.getByLabel("Stat 3").fill("12.5kg");
+    await page.getByLabel("Stat 3").press("Tab");
+    assert.equal(await page.getByLabel("Stat 3").inputValue(), "12");
+
     await page.getByRole("tab", { name: "Kit colours" }).click();
     await page.getByRole("radio", { name: "Away kit" }).check();
     await page.getByLabel("Away kit section 3 end colour").fill("#ff8000");
@@ -387,6 +410,9 @@ describe("saving", () => {
     const saved = await downloadOf(page, () => page.getByRole("button", { name: "Save ROM" }).click());
     assert.equal(saved.name, "league-edited.rom");
     const values = valuesEdited(sampleRom, (lines) => {
+      lines[sectionLine(lines, "Team names", 1)] = "NORTH HARBOU";
+      lines[sectionLine(lines, "Franchise names", 1)] = "Harbour Light";
+      lines[sectionLine(lines, "Team comments", 4 + 2)] = "50  off   1 team  cr me";
       const skills = sectionLine(lines, "Team skills", 1);
       const edited = lines[skills].split(",");
       edited[1] = "40";
@@ -394,6 +420,14 @@ describe("saving", () => {
       // Team 2's away section 3: start, end as blue, green, red.
       const colours = sectionLine(lines, "Team colours", 8 + 4 + 2);
       lines[colours] = `${lines[colours].split(",")[0]},0080FF`;
+      // Team 2's player 1: stat 1, stat 3 and the skater's sum, the name in Latin-1.
+      const player = lines.indexOf("Team 2", lines.indexOf("[Player stats]")) + 1;
+      const stats = lines[player].split(",");
+      stats[0] = "254";
+      stats[2] = "12";
+      stats[4] = String(Math.min(12 + Number(stats[3]), 255));
+      stats[15] = "\xd6. LUND";
+      lines[player] = stats.join(",");
     });
     const built = `${folder}/built.rom`;
     cli("build", sampleRom, values, "-o", built);
@@ -406,6 +440,9 @@ describe("saving", () => {
     const patched = `${folder}/patched.rom`;
     cli("apply", writeFile(folder, "league.bps", patch.bytes), sampleRom, "-o", patched);
     assert.ok(readFileSync(patched).equals(readFileSync(built)), "the patch leads elsewhere");
+    // After the save the page shows the league as written: names blank-filled.
+    await page.getByRole("tab", { name: "Players" }).click();
+    assert.equal(await page.getByLabel("Team name").inputValue(), "NORTH HARBOU");
     assert.deepEqual(page.problems, []);
     await page.close();
   });

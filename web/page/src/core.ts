@@ -153,6 +153,11 @@ export interface Session {
   loaded(): boolean;
   teamNames(): string[];
   team(team: number): TeamView;
+  storeTeamName(team: number, typed: string): boolean;
+  storeFranchise(team: number, typed: string): boolean;
+  storeComment(team: number, comment: number, typed: string): boolean;
+  storePlayerName(team: number, player: number, typed: string): boolean;
+  storeStatText(team: number, player: number, stat: number, typed: string): boolean;
   storeSkillEntry(team: number, skill: number, entry: number): boolean;
   kit(team: number, kit: number): KitSection[];
   storeColour(team: number, kit: number, endpoint: number, colour: string): boolean;

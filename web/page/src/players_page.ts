@@ -29,6 +29,10 @@ export class PlayersPage {
       if (first) this.showPlayer(first.index + 1, false);
     });
     this.rosterList.addEventListener("keydown", (event) => this.rosterKey(event));
+    this.nameField.addEventListener("change", () => {
+      if (this.session.storePlayerName(this.team, this.player, this.nameField.value)) this.changed();
+      else this.showPlayer(this.player, false);
+    });
     this.spinner.addEventListener("change", () => {
       const number = Math.min(Math.max(Math.round(Number(this.spinner.value)) || 1, 1), 32);
       this.showPlayer(number, true);
@@ -85,6 +89,10 @@ export class PlayersPage {
         input.inputMode = "numeric";
         input.disabled = !field.enabled;
         showText(input, field.text);
+        input.addEventListener("change", () => {
+          if (this.session.storeStatText(this.team, this.player, field.stat, input.value)) this.changed();
+          else this.showPlayer(this.player, false);
+        });
         const cell = make("div");
         cell.append(labelled(input, field.caption, `stat-field-${field.stat}`), input);
         return cell;

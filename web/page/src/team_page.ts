@@ -24,6 +24,13 @@ export class TeamPage {
     this.createSkillLists();
     this.createCommentFields();
     this.teamList.addEventListener("change", () => this.show());
+    // A text field stores when it is left or Enter is pressed (its change),
+    // then shows what was stored.
+    this.storesOnChange(this.nameField, (typed) => this.session.storeTeamName(this.team, typed));
+    this.storesOnChange(this.franchiseField, (typed) => this.session.storeFranchise(this.team, typed));
+    this.commentFields.forEach((field, index) =>
+      this.storesOnChange(field, (typed) => this.session.storeComment(this.team, index + 1, typed)),
+    );
   }
 
   get team(): number {
@@ -56,6 +63,13 @@ export class TeamPage {
     showText(this.franchiseField, team.franchise);
     team.skills.forEach((showing, index) => showEntry(this.skillLists[index]!, showing));
     team.comments.forEach((comment, index) => showText(this.commentFields[index]!, comment));
+  }
+
+  private storesOnChange(field: HTMLInputElement, store: (typed: string) => boolean): void {
+    field.addEventListener("change", () => {
+      if (store(field.value)) this.stored();
+      this.showFields();
+    });
   }
 
   private createSkillLists(): void {

@@ -87,6 +87,12 @@ describe("opening a ROM", () => {
       assert.equal(Number(shown) * 10, Number(skills[k]), `skill ${k + 2}`);
     }
     assert.equal(await page.getByLabel("Comment 1").inputValue(), values[sectionLine(values, "Team comments", 0)]);
+    // Every tab fits a 1024x600 screen (the tests' viewport): the page never scrolls.
+    for (const tab of ["Players", "Kit colours", "Pictures", "Check", "Changes"]) {
+      await page.getByRole("tab", { name: tab }).click();
+      const [width, height] = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
+      assert.ok(width <= 1024 && height <= 600, `${tab}: ${width}x${height}`);
+    }
     assert.deepEqual(page.problems, []);
     await page.close();
   });

@@ -96,11 +96,13 @@ nlohmann::json ToJson(const LeagueDiff& diff) {
         change["field"] = "player";
         change["from"] = nullptr;
         change["to"] = BytesAsCodePoints(c.player_name);
+        change["shifts"] = c.shifts;
         break;
       case ChangeKind::kPlayerRemoved:
         change["field"] = "player";
         change["from"] = BytesAsCodePoints(c.player_name);
         change["to"] = nullptr;
+        change["shifts"] = c.shifts;
         break;
       case ChangeKind::kPlayerMoved:
         change["field"] = "place";

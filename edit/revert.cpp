@@ -1,27 +1,20 @@
 #include "edit/revert.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "edit/step_names.h"
 #include "rom/layout.h"
+#include "rom/league_revert.h"
 
 namespace rinkedit {
 namespace {
 
 using What = ModelChange::What;
 
-bool RestorePlayer(EditHistory& history, const EditorModel& loaded, int team, int player) {
-  const Player& was = loaded.team(team).player(player);
-  bool changed = history.Store(
-      ModelChange{.what = What::kPlayerName, .team = team, .player = player}, was.name);
-  for (int s = 1; s <= layout::kStatCount; ++s) {
-    changed |= history.Store(
-        ModelChange{.what = What::kPlayerStat, .team = team, .player = player, .index = s},
-        was.stat(s));
-  }
-  return changed;
-}
-
-bool RevertValue(EditHistory& history, const EditorModel& loaded, const LeagueChange& c) {
-  const Team& team = loaded.team(c.team != 0 ? c.team : 1);
+// Stores the value of `c` as `reverted` holds it, at the same place.
+bool RevertValue(EditHistory& history, const EditorModel& reverted, const LeagueChange& c) {
+  const Team& team = reverted.team(c.team != 0 ? c.team : 1);
   switch (c.what) {
     case ChangeField::kTeamName:
       return history.Store(ModelChange{.what = What::kTeamName, .team = c.team}, team.name);
@@ -48,7 +41,7 @@ bool RevertValue(EditHistory& history, const EditorModel& loaded, const LeagueCh
           team.player(c.player).stat(c.number));
     case ChangeField::kSlotFile:
       return history.Store(ModelChange{.what = What::kSlotFile, .index = c.slot},
-                           loaded.slot_file(c.slot));
+                           reverted.slot_file(c.slot));
     case ChangeField::kNone:
       break;
   }
@@ -57,29 +50,23 @@ bool RevertValue(EditHistory& history, const EditorModel& loaded, const LeagueCh
 
 }  // namespace
 
-bool RevertChanges(EditHistory& history, const EditorModel& loaded,
-                   const std::vector<LeagueChange>& chosen) {
+CoreResult<bool> RevertChanges(EditHistory& history, const EditorModel& loaded,
+                               const std::vector<LeagueChange>& chosen) {
   if (chosen.empty()) return false;
-  const EditHistory::Group step(history, chosen.size() == 1
-                                             ? RevertStepName(DescribeChange(chosen[0]))
-                                             : RevertStepName(chosen.size()));
-  bool changed = false;
-  for (const LeagueChange& c : chosen) {
-    switch (c.kind) {
-      case ChangeKind::kPlayerAdded:
-      case ChangeKind::kPlayerRemoved:
-        changed |= RestorePlayer(history, loaded, c.team, c.player);
-        break;
-      case ChangeKind::kPlayerMoved:
-        changed |= RestorePlayer(history, loaded, c.team, c.player);
-        changed |= RestorePlayer(history, loaded, c.to_team, c.to_player);
-        break;
-      case ChangeKind::kPicture:
-      case ChangeKind::kValue:
-        changed |= RevertValue(history, loaded, c);
-        break;
-    }
+  CoreResult<EditorModel> reverted = RevertedLeague(loaded, history.model(), chosen);
+  if (!reverted) return reverted.error();
+  std::string name = chosen.size() == 1 ? RevertStepName(DescribeChange(chosen[0]))
+                                        : RevertStepName(chosen.size());
+  // Values alone go back one by one, so that the step names its one value;
+  // players taken in or out of slots go back as one model.
+  const std::vector<LeagueChange> values = DiffModels(history.model(), *reverted);
+  if (std::any_of(chosen.begin(), chosen.end(), MovesPlayers) ||
+      std::any_of(values.begin(), values.end(), MovesPlayers)) {
+    return history.Apply(std::move(reverted).value(), std::move(name));
   }
+  const EditHistory::Group step(history, std::move(name));
+  bool changed = false;
+  for (const LeagueChange& c : values) changed |= RevertValue(history, *reverted, c);
   return changed;
 }
 

@@ -133,100 +133,231 @@ const std::array<std::array<std::string, layout::kStatCount>, 2>& StatFields() {
   return fields;
 }
 
-void DiffStats(const Player& a, const Player& b, int t, int p, Collector& out) {
+void DiffStats(const Player& a, const Player& b, int t, int p, std::vector<LeagueChange>& out) {
   const bool goalkeeper = IsGoalkeeper(b);
   const auto& fields = StatFields()[goalkeeper ? 1 : 0];
   for (int s = 1; s <= layout::kStatCount; ++s) {
     if (a.stat(s) == b.stat(s)) continue;
-    out.Add(t, p,
-            {.what = ChangeField::kStat,
-             .team = t,
-             .player = p,
-             .player_name = b.name,
-             .number = s,
-             .field = fields[static_cast<std::size_t>(s - 1)],
-             .from = Number(a.stat(s)),
-             .to = Number(b.stat(s)),
-             .numeric = true});
+    out.push_back({.what = ChangeField::kStat,
+                   .team = t,
+                   .player = p,
+                   .player_name = b.name,
+                   .number = s,
+                   .field = fields[static_cast<std::size_t>(s - 1)],
+                   .from = Number(a.stat(s)),
+                   .to = Number(b.stat(s)),
+                   .numeric = true});
   }
+}
+
+// The last named slot of a team: its roster, as the players are matched.
+int LastNamed(const Team& team) {
+  for (int p = kPlayers; p >= 1; --p) {
+    if (!team.player(p).name.empty()) return p;
+  }
+  return 0;
+}
+
+using Kind = RosterStep::Kind;
+
+// The cheapest walk through both rosters: a kept name costs nothing, a slot
+// replaced 3, a slot left or come 2, so that a rename is one step but a
+// player who moved down past others is one left and one come, not a
+// rename of every slot in between.
+std::vector<RosterStep> Align(const Team& a, const Team& b) {
+  const int la = LastNamed(a);
+  const int lb = LastNamed(b);
+  constexpr int kReplace = 3;
+  constexpr int kOneSide = 2;
+  std::array<std::array<int, kPlayers + 1>, kPlayers + 1> cost{};  // of a[i..] against b[j..]
+  const auto at = [&cost](int x, int y) -> int& {
+    return cost[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+  };
+  const auto same = [&](int i, int j) { return a.player(i + 1).name == b.player(j + 1).name; };
+  for (int i = la; i >= 0; --i) {
+    for (int j = lb; j >= 0; --j) {
+      if (i == la || j == lb) {
+        at(i, j) = kOneSide * ((la - i) + (lb - j));
+      } else {
+        at(i, j) = std::min({(same(i, j) ? 0 : kReplace) + at(i + 1, j + 1),
+                             kOneSide + at(i + 1, j), kOneSide + at(i, j + 1)});
+      }
+    }
+  }
+  std::vector<RosterStep> steps;
+  int i = 0;
+  int j = 0;
+  while (i < la || j < lb) {
+    if (i < la && j < lb && same(i, j) && at(i, j) == at(i + 1, j + 1)) {
+      steps.push_back({.kind = Kind::kKept, .a_slot = ++i, .b_slot = ++j});
+    } else if (i < la && j < lb && at(i, j) == kReplace + at(i + 1, j + 1)) {
+      steps.push_back({.kind = Kind::kReplaced, .a_slot = ++i, .b_slot = ++j});
+    } else if (i < la && (j == lb || at(i, j) == kOneSide + at(i + 1, j))) {
+      steps.push_back({.kind = Kind::kLeft, .a_slot = ++i});
+    } else {
+      steps.push_back({.kind = Kind::kCame, .b_slot = ++j});
+    }
+  }
+  return steps;
 }
 
 struct Place {
   int team;
-  int player;
+  int slot;
 };
 
-// Players are matched by name: at the same place first, then a name that
-// left one place and arrived at another has moved there. What is left at a
-// place on both sides was renamed; the rest was added or removed.
-void DiffPlayers(const EditorModel& a, const EditorModel& b, Collector& out) {
-  std::array<std::array<bool, kPlayers>, kTeams> a_matched{}, b_matched{};
-  const auto matched = [](auto& table, Place place) -> bool& {
-    return table[static_cast<std::size_t>(place.team - 1)]
-                [static_cast<std::size_t>(place.player - 1)];
+// A name that left a place and one that came to another are one player who
+// moved, matched first to first in team and roster order.
+void MatchMoves(const EditorModel& a, const EditorModel& b, RosterSteps& teams) {
+  const auto named = [](const EditorModel& model, int t, int slot) {
+    return !model.team(t).player(slot).name.empty();
   };
-  const auto player = [](const EditorModel& model, Place place) -> const Player& {
-    return model.team(place.team).player(place.player);
-  };
-  for (int t = 1; t <= kTeams; ++t) {
-    for (int p = 1; p <= kPlayers; ++p) {
-      const Player& pa = a.team(t).player(p);
-      const Player& pb = b.team(t).player(p);
-      if (pa.name.empty() || pa.name != pb.name) continue;
-      matched(a_matched, {t, p}) = matched(b_matched, {t, p}) = true;
-      DiffStats(pa, pb, t, p, out);
-    }
-  }
-  // Names left unmatched in b, in team and roster order.
   std::map<std::string_view, std::vector<Place>> arrived;
   for (int t = 1; t <= kTeams; ++t) {
-    for (int p = 1; p <= kPlayers; ++p) {
-      const Player& pb = b.team(t).player(p);
-      if (!pb.name.empty() && !matched(b_matched, {t, p})) arrived[pb.name].push_back({t, p});
+    for (const RosterStep& step : teams[static_cast<std::size_t>(t - 1)]) {
+      if ((step.kind == Kind::kCame || step.kind == Kind::kReplaced) && named(b, t, step.b_slot)) {
+        arrived[b.team(t).player(step.b_slot).name].push_back({t, step.b_slot});
+      }
     }
   }
+  std::map<std::pair<int, int>, Place> came_from;  // (team, b slot) -> where in a
+  std::map<std::pair<int, int>, Place> left_to;    // (team, a slot) -> where in b
   for (int t = 1; t <= kTeams; ++t) {
-    for (int p = 1; p <= kPlayers; ++p) {
-      const Player& pa = a.team(t).player(p);
-      if (pa.name.empty() || matched(a_matched, {t, p})) continue;
-      const auto found = arrived.find(pa.name);
+    for (const RosterStep& step : teams[static_cast<std::size_t>(t - 1)]) {
+      if ((step.kind != Kind::kLeft && step.kind != Kind::kReplaced) || !named(a, t, step.a_slot)) {
+        continue;
+      }
+      const auto found = arrived.find(a.team(t).player(step.a_slot).name);
       if (found == arrived.end() || found->second.empty()) continue;
       const Place to = found->second.front();
       found->second.erase(found->second.begin());
-      matched(a_matched, {t, p}) = matched(b_matched, to) = true;
-      out.Add(t, p,
-              {.kind = ChangeKind::kPlayerMoved,
-               .team = t,
-               .player = p,
-               .player_name = pa.name,
-               .to_team = to.team,
-               .to_player = to.player});
-      DiffStats(pa, player(b, to), to.team, to.player, out);
+      left_to[{t, step.a_slot}] = to;
+      came_from[{to.team, to.slot}] = {t, step.a_slot};
     }
   }
+  // A replaced slot with a side that moved is that side's step and the
+  // other's, in place. A slot left or come alone, before a player who stays
+  // in the team, moved that player and those after it.
   for (int t = 1; t <= kTeams; ++t) {
-    for (int p = 1; p <= kPlayers; ++p) {
-      const Player& pa = a.team(t).player(p);
-      const Player& pb = b.team(t).player(p);
-      const bool left = !pa.name.empty() && !matched(a_matched, {t, p});
-      const bool came = !pb.name.empty() && !matched(b_matched, {t, p});
-      if (left && came) {
-        out.Add(t, p,
-                {.what = ChangeField::kPlayerName,
-                 .team = t,
-                 .player = p,
-                 .player_name = pb.name,
-                 .field = "name",
-                 .from = pa.name,
-                 .to = pb.name});
-        DiffStats(pa, pb, t, p, out);
-      } else if (left) {
-        out.Add(
-            t, p,
-            {.kind = ChangeKind::kPlayerRemoved, .team = t, .player = p, .player_name = pa.name});
-      } else if (came) {
-        out.Add(t, p,
-                {.kind = ChangeKind::kPlayerAdded, .team = t, .player = p, .player_name = pb.name});
+    struct Walked {
+      RosterStep step;
+      bool in_place = false;
+    };
+    std::vector<Walked> walked;
+    for (const RosterStep& step : teams[static_cast<std::size_t>(t - 1)]) {
+      const auto to = step.kind == Kind::kCame ? left_to.end() : left_to.find({t, step.a_slot});
+      const auto from =
+          step.kind == Kind::kLeft ? came_from.end() : came_from.find({t, step.b_slot});
+      const bool moved_out = to != left_to.end();
+      const bool moved_in = from != came_from.end();
+      if (step.kind == Kind::kKept || (!moved_out && !moved_in)) {
+        walked.push_back({step});
+        continue;
+      }
+      const bool in_place = step.kind == Kind::kReplaced;
+      if (step.kind != Kind::kCame) {
+        RosterStep left{.kind = Kind::kLeft, .a_slot = step.a_slot};
+        if (moved_out) {
+          left.other_team = to->second.team;
+          left.other_slot = to->second.slot;
+        }
+        walked.push_back({left, in_place});
+      }
+      if (step.kind != Kind::kLeft) {
+        RosterStep came{.kind = Kind::kCame, .b_slot = step.b_slot};
+        if (moved_in) {
+          came.other_team = from->second.team;
+          came.other_slot = from->second.slot;
+        }
+        walked.push_back({came, in_place});
+      }
+    }
+    bool stays_after = false;
+    for (std::size_t k = walked.size(); k-- > 0;) {
+      RosterStep& step = walked[k].step;
+      if (step.kind == Kind::kKept || step.kind == Kind::kReplaced) {
+        stays_after = true;
+      } else if (!walked[k].in_place) {
+        step.shifts = stays_after;
+      }
+    }
+    std::vector<RosterStep>& steps = teams[static_cast<std::size_t>(t - 1)];
+    steps.clear();
+    for (const Walked& w : walked) steps.push_back(w.step);
+  }
+}
+
+void AddChangesOfStep(const EditorModel& a, const EditorModel& b, int t, const RosterStep& step,
+                      std::vector<LeagueChange>& out) {
+  const Player& pa = a.team(t).player(step.kind == Kind::kCame ? 1 : step.a_slot);
+  const Player& pb = b.team(t).player(step.kind == Kind::kLeft ? 1 : step.b_slot);
+  switch (step.kind) {
+    case Kind::kKept:
+      DiffStats(pa, pb, t, step.b_slot, out);
+      return;
+    case Kind::kReplaced:
+      if (pa.name.empty()) {
+        out.push_back({.kind = ChangeKind::kPlayerAdded,
+                       .team = t,
+                       .player = step.b_slot,
+                       .player_name = pb.name});
+      } else if (pb.name.empty()) {
+        out.push_back({.kind = ChangeKind::kPlayerRemoved,
+                       .team = t,
+                       .player = step.b_slot,
+                       .player_name = pa.name});
+      } else {
+        out.push_back({.what = ChangeField::kPlayerName,
+                       .team = t,
+                       .player = step.b_slot,
+                       .player_name = pb.name,
+                       .field = "name",
+                       .from = pa.name,
+                       .to = pb.name});
+        DiffStats(pa, pb, t, step.b_slot, out);
+      }
+      return;
+    case Kind::kLeft:
+      if (step.other_team != 0) {
+        out.push_back({.kind = ChangeKind::kPlayerMoved,
+                       .team = t,
+                       .player = step.a_slot,
+                       .player_name = pa.name,
+                       .to_team = step.other_team,
+                       .to_player = step.other_slot});
+        DiffStats(pa, b.team(step.other_team).player(step.other_slot), step.other_team,
+                  step.other_slot, out);
+      } else if (step.shifts || !pa.name.empty()) {
+        out.push_back({.kind = ChangeKind::kPlayerRemoved,
+                       .team = t,
+                       .player = step.a_slot,
+                       .player_name = pa.name,
+                       .shifts = step.shifts});
+      }
+      return;
+    case Kind::kCame:
+      if (step.other_team == 0 && (step.shifts || !pb.name.empty())) {
+        out.push_back({.kind = ChangeKind::kPlayerAdded,
+                       .team = t,
+                       .player = step.b_slot,
+                       .player_name = pb.name,
+                       .shifts = step.shifts});
+      }
+      return;
+  }
+}
+
+void DiffPlayers(const EditorModel& a, const EditorModel& b, Collector& out) {
+  const RosterSteps teams = MatchRosters(a, b);
+  std::vector<LeagueChange> changes;
+  for (int t = 1; t <= kTeams; ++t) {
+    for (const RosterStep& step : teams[static_cast<std::size_t>(t - 1)]) {
+      changes.clear();
+      AddChangesOfStep(a, b, t, step, changes);
+      for (LeagueChange& change : changes) {
+        const int team = change.team;
+        const int player = change.player;
+        out.Add(team, player, std::move(change));
       }
     }
   }
@@ -340,6 +471,22 @@ void DiffPictures(const RomImage& a_image, const EditorModel& a, const RomImage&
 
 }  // namespace
 
+RosterSteps MatchRosters(const EditorModel& a, const EditorModel& b) {
+  RosterSteps teams;
+  for (int t = 1; t <= kTeams; ++t) {
+    teams[static_cast<std::size_t>(t - 1)] = Align(a.team(t), b.team(t));
+  }
+  MatchMoves(a, b, teams);
+  return teams;
+}
+
+std::vector<LeagueChange> ChangesOfStep(const EditorModel& a, const EditorModel& b, int team,
+                                        const RosterStep& step) {
+  std::vector<LeagueChange> changes;
+  AddChangesOfStep(a, b, team, step, changes);
+  return changes;
+}
+
 std::vector<LeagueChange> DiffModels(const EditorModel& a, const EditorModel& b) {
   Collector out;
   DiffLeague(a, b, out);
@@ -377,6 +524,14 @@ std::string Grouped(std::size_t number) {
   return grouped;
 }
 
+namespace {
+
+std::string WhoInSlot(const LeagueChange& c) {
+  return c.player_name.empty() ? "a player without a name" : c.player_name;
+}
+
+}  // namespace
+
 std::string DescribeChange(const LeagueChange& c) {
   const std::string team = "team " + Number(c.team);
   std::string place = team;
@@ -390,8 +545,13 @@ std::string DescribeChange(const LeagueChange& c) {
     case ChangeKind::kValue:
       return place + " " + c.field + ": " + c.from + " -> " + c.to;
     case ChangeKind::kPlayerAdded:
+      if (c.shifts)
+        return "inserted " + WhoInSlot(c) + " at slot " + Number(c.player) + " of " + team;
       return place + ": " + c.player_name + " added";
     case ChangeKind::kPlayerRemoved:
+      if (c.shifts) {
+        return "deleted " + WhoInSlot(c) + " from slot " + Number(c.player) + " of " + team;
+      }
       return place + ": " + c.player_name + " removed";
     case ChangeKind::kPlayerMoved:
       return c.player_name + " moved from " + place + " to team " + Number(c.to_team) + " player " +

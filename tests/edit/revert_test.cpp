@@ -26,7 +26,7 @@ TEST(RevertTest, TheChosenChangesGoBackAsOneStepAndTheOthersStay) {
 
   const std::vector<LeagueChange> changes = DiffModels(loaded, model);
   ASSERT_EQ(changes.size(), 3u);
-  ASSERT_TRUE(RevertChanges(history, loaded, {changes[0], changes[2]}));
+  ASSERT_TRUE(*RevertChanges(history, loaded, {changes[0], changes[2]}));
   EXPECT_EQ(model.team(2).name, "LOADED");
   EXPECT_EQ(model.team(2).player(1).stat(7), 60);
   EXPECT_EQ(model.team(4).colour(kAwayKit, 3), 0u);
@@ -37,7 +37,7 @@ TEST(RevertTest, TheChosenChangesGoBackAsOneStepAndTheOthersStay) {
   EXPECT_EQ(model.team(4).colour(kAwayKit, 3), 0x123456u);
 
   // One value reverted is named as the value, as any group of one value is.
-  ASSERT_TRUE(RevertChanges(history, loaded, {DiffModels(loaded, model)[1]}));
+  ASSERT_TRUE(*RevertChanges(history, loaded, {DiffModels(loaded, model)[1]}));
   EXPECT_EQ(history.UndoName(), "team 2 player 1 shot");
   EXPECT_EQ(model.team(2).player(1).stat(7), 50);
 }
@@ -56,9 +56,12 @@ TEST(RevertTest, APlayerWhoMovedComesBackToBothSlots) {
   const std::vector<LeagueChange> changes = DiffModels(loaded, model);
   ASSERT_EQ(changes.size(), 1u);
   ASSERT_EQ(changes[0].kind, ChangeKind::kPlayerMoved);
-  ASSERT_TRUE(RevertChanges(history, loaded, changes));
-  EXPECT_EQ(model, loaded);
+  const CoreResult<bool> reverted = RevertChanges(history, loaded, changes);
+  ASSERT_TRUE(reverted && *reverted);
+  EXPECT_EQ(model.team(1).player(1), loaded.team(1).player(1));
+  EXPECT_TRUE(model.team(5).player(1).name.empty());
   EXPECT_TRUE(DiffModels(loaded, model).empty());
+  EXPECT_EQ(history.UndoName(), "revert MOVER moved from team 1 player 1 to team 5 player 1");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "rom/league_rules.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
+#include "rom/roster_moves.h"
 #include "tests/support/sample_rom.h"
 
 namespace rinkedit {
@@ -104,6 +105,71 @@ TEST(LeagueDiff, APlayerWhoMovedIsOneLine) {
   EXPECT_EQ(Lines(DiffModels(a, b)).back(),
             "team 8 player " + std::to_string(free_place) + " (" + a.team(5).player(7).name +
                 ") shot: " + std::to_string(a.team(5).player(7).stat(7)) + " -> 1");
+}
+
+// A roster operation is one line however many players it moves along: the
+// players of a team are matched in order, not slot by slot.
+TEST(LeagueDiff, AnInsertOrDeleteIsOneLineNotAMoveOfEveryLaterPlayer) {
+  const EditorModel& a = testing::Sample().model;
+  const auto name = [&a](int team, int player) { return a.team(team).player(player).name; };
+  const int after_skaters = [&a] {  // where team 6 takes skaters: after its last named one
+    int last = 0;
+    for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+      const Player& player = a.team(6).player(p);
+      if (!player.name.empty() && !IsGoalkeeper(player)) last = p;
+    }
+    return last + 1;
+  }();
+  const auto operated = [](CoreResult<RosterOutcome> done) {
+    if (!done) throw std::runtime_error(Describe(done.error()));
+    return std::move(done).value().model;
+  };
+  const struct {
+    const char* name;
+    std::function<EditorModel()> change;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"slot inserted",
+       [&] { return operated(InsertPlayer(a, 4, 3)); },
+       {"inserted a player without a name at slot 3 of team 4"}},
+      {"slot inserted and named",
+       [&] {
+         EditorModel m = operated(InsertPlayer(a, 4, 3));
+         m.team(4).player(3).name = "J. DOE";
+         return m;
+       },
+       {"inserted J. DOE at slot 3 of team 4"}},
+      {"player deleted",
+       [&] { return operated(DeletePlayers(a, 4, {3})); },
+       {"deleted " + name(4, 3) + " from slot 3 of team 4"}},
+      {"one deleted, one inserted, a later one renamed",
+       [&] {
+         EditorModel m = operated(InsertPlayer(operated(DeletePlayers(a, 4, {3})), 4, 10));
+         m.team(4).player(14).name = "J. SMYTH";  // up one, then down one: back at 14
+         return m;
+       },
+       {"deleted " + name(4, 3) + " from slot 3 of team 4",
+        "inserted a player without a name at slot 10 of team 4",
+        "team 4 player 14 name: " + name(4, 14) + " -> J. SMYTH"}},
+      {"the last player deleted",
+       [&] { return operated(DeletePlayers(a, 4, {24})); },
+       {"team 4 player 24: " + name(4, 24) + " removed"}},
+      {"player moved down one",
+       [&] { return operated(ShiftPlayers(a, 4, {3}, +1)); },
+       {name(4, 3) + " moved from team 4 player 3 to team 4 player 4"}},
+      {"players moved to another team",
+       [&] {
+         return operated(MoveToTeam(a, 4, {2, 5}, 6));
+       },
+       {name(4, 2) + " moved from team 4 player 2 to team 6 player " +
+            std::to_string(after_skaters),
+        name(4, 5) + " moved from team 4 player 5 to team 6 player " +
+            std::to_string(after_skaters + 1)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Lines(DiffModels(a, c.change())), c.lines);
+  }
 }
 
 TEST(LeagueDiff, ABuiltRomAndItsPatchDiffAlike) {

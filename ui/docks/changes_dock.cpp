@@ -1,6 +1,8 @@
 #include "ui/docks/changes_dock.h"
 
 #include <QAbstractListModel>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,7 +12,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "rom/league_revert.h"
 #include "ui/edit/model_editor.h"
+#include "ui/platform/platform.h"
 #include "ui/widgets/widget_making.h"
 
 namespace rinkedit {
@@ -39,15 +43,52 @@ class ChangeList : public QAbstractListModel {
   const std::vector<LeagueChange>& changes_;
 };
 
-ChangesDock::ChangesDock(ModelEditor& editor, QWidget* parent)
-    : PanelDock(tr("Changes"), parent), editor_(editor), loaded_(editor.model()) {
+namespace {
+
+// The list of changes: Ctrl+C copies every selected line, in list order, one
+// line each (the list's own copy takes only the current one).
+class ChangeListView : public QListView {
+ public:
+  using QListView::QListView;
+
+ protected:
+  bool event(QEvent* event) override {
+    // Ahead of the window's shortcuts, where the panel is docked.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+      event->accept();
+      return true;
+    }
+    return QListView::event(event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!event->matches(QKeySequence::Copy)) {
+      QListView::keyPressEvent(event);
+      return;
+    }
+    QModelIndexList rows = selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    QStringList lines;
+    for (const QModelIndex& row : rows) lines << row.data().toString();
+    if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
+  }
+};
+
+}  // namespace
+
+ChangesDock::ChangesDock(ModelEditor& editor, Platform& platform, QWidget* parent)
+    : PanelDock(tr("Changes"), parent),
+      editor_(editor),
+      platform_(platform),
+      loaded_(editor.model()) {
   setObjectName(QStringLiteral("dock_changes"));
   auto* body = new QWidget(this);
   summary_ = Make<QLabel>(body, "lbl_changes");
   summary_->setTextFormat(Qt::PlainText);
   summary_->setAccessibleName(tr("Number of changes"));
   lines_ = new ChangeList(changes_, this);
-  list_ = Make<QListView>(body, "lst_changes");
+  list_ = new ChangeListView(body);
+  list_->setObjectName(QStringLiteral("lst_changes"));
   list_->setModel(lines_);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setAccessibleName(tr("Changes since the ROM was loaded"));
@@ -117,34 +158,28 @@ std::vector<LeagueChange> ChangesDock::Selected() const {
   return chosen;
 }
 
-void ChangesDock::RestorePlayer(int team, int player) {
-  const Player& loaded = loaded_.team(team).player(player);
-  editor_.SetPlayerName(team, player, loaded.name);
-  for (int s = 1; s <= layout::kStatCount; ++s) editor_.SetStat(team, player, s, loaded.stat(s));
-}
-
 void ChangesDock::RevertSelected() {
   const std::vector<LeagueChange> chosen = Selected();
   if (chosen.empty()) return;
   const QString step = chosen.size() == 1
                            ? tr("revert %1").arg(QString::fromLatin1(DescribeChange(chosen[0])))
                            : tr("revert %1 changes").arg(chosen.size());
+  CoreResult<EditorModel> reverted = RevertedLeague(loaded_, editor_.model(), chosen);
+  if (!reverted) {
+    platform_.ShowRefusal({tr("Revert refused"), MessageText(Describe(reverted.error()))});
+    return;
+  }
+  // Values alone go back one by one, so that the step names its one value;
+  // players taken in or out of slots go back as one model.
+  const std::vector<LeagueChange> values = DiffModels(editor_.model(), *reverted);
+  if (std::any_of(chosen.begin(), chosen.end(), MovesPlayers) ||
+      std::any_of(values.begin(), values.end(), MovesPlayers)) {
+    editor_.ApplyLeagueChange(std::move(reverted).value(), step);
+    return;
+  }
   const ModelEditor::Group group(editor_, step);
-  for (const LeagueChange& c : chosen) {
-    const Team& team = c.team != 0 ? loaded_.team(c.team) : loaded_.team(1);
-    switch (c.kind) {
-      case ChangeKind::kPlayerAdded:
-      case ChangeKind::kPlayerRemoved:
-        RestorePlayer(c.team, c.player);
-        continue;
-      case ChangeKind::kPlayerMoved:
-        RestorePlayer(c.team, c.player);
-        RestorePlayer(c.to_team, c.to_player);
-        continue;
-      case ChangeKind::kPicture:
-      case ChangeKind::kValue:
-        break;
-    }
+  for (const LeagueChange& c : values) {
+    const Team& team = reverted->team(c.team != 0 ? c.team : 1);
     switch (c.what) {
       case ChangeField::kTeamName:
         editor_.SetTeamName(c.team, team.name);
@@ -168,7 +203,7 @@ void ChangesDock::RevertSelected() {
         editor_.SetStat(c.team, c.player, c.number, team.player(c.player).stat(c.number));
         break;
       case ChangeField::kSlotFile:
-        editor_.SetSlotFile(c.slot, loaded_.slot_file(c.slot));
+        editor_.SetSlotFile(c.slot, reverted->slot_file(c.slot));
         break;
       case ChangeField::kNone:
         break;

@@ -1,7 +1,7 @@
 // The Changes panel: every difference between the model and the ROM as
 // loaded, in the words of `rinkedit-cli diff` (rom/league_diff.h), kept up to
 // date as the user edits. Revert puts the loaded values of the selected
-// changes back as one undo step; a double-click (or Enter) asks the window to
+// changes back as one undo step (rom/league_revert.h); a double-click (or Enter) asks the window to
 // show the team, player, kit or slot.
 #pragma once
 
@@ -20,12 +20,14 @@ namespace rinkedit {
 
 class ModelEditor;
 class ChangeList;
+class Platform;
 
 class ChangesDock : public PanelDock {
   Q_OBJECT
 
  public:
-  explicit ChangesDock(ModelEditor& editor, QWidget* parent = nullptr);
+  // Refusals of a revert are shown through `platform`.
+  ChangesDock(ModelEditor& editor, Platform& platform, QWidget* parent = nullptr);
 
   // The changes shown, in their order.
   const std::vector<LeagueChange>& changes() const { return changes_; }
@@ -37,10 +39,10 @@ class ChangesDock : public PanelDock {
   void OnModelChanged(const ModelChange& change, ChangeOrigin origin);
   void Fill() override;
   void RevertSelected();
-  void RestorePlayer(int team, int player);
   std::vector<LeagueChange> Selected() const;  // in list order
 
   ModelEditor& editor_;
+  Platform& platform_;
   EditorModel loaded_;  // the model as the ROM was loaded
   std::vector<LeagueChange> changes_;
 

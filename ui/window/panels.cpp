@@ -24,7 +24,7 @@ std::vector<QDockWidget*> MainWindow::Docks() const {
 }
 
 void MainWindow::CreatePanels() {
-  changes_dock_ = new ChangesDock(editor_, this);
+  changes_dock_ = new ChangesDock(editor_, platform_, this);
   history_dock_ = new HistoryDock(editor_, this);
   check_dock_ = new CheckDock(editor_, platform_, state_.load_warnings, this);
   // Each panel floats beside the window until the user docks it: docked, it

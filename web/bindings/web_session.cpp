@@ -151,7 +151,9 @@ bool WebSession::Revert(const std::vector<std::size_t>& chosen) {
   const std::vector<LeagueChange> changes = Changes();
   std::vector<LeagueChange> reverted;
   for (const std::size_t index : chosen) reverted.push_back(changes.at(index));
-  return RevertChanges(history_, opened_model_, reverted);
+  // A refused revert (a player coming back past slot 32) changes nothing.
+  const CoreResult<bool> done = RevertChanges(history_, opened_model_, reverted);
+  return done && *done;
 }
 
 WebSession::Imported WebSession::ImportValues(std::string_view name, std::string_view text) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QListView>
@@ -11,14 +12,14 @@
 #include <QTest>
 #include <QUndoView>
 
-#include "tests/ui/support/window_fixture.h"
+#include "tests/ui/support/roster_table_fixture.h"
 
 namespace rinkedit::testing {
 namespace {
 
 using ::testing::HasSubstr;
 
-class PanelsTest : public WindowTest {
+class PanelsTest : public RosterTableFixture {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -91,6 +92,40 @@ TEST_F(PanelsTest, AnEditShowsInChangesAndRevertIsOneStepThatCtrlZUndoes) {
   PressCtrl(Qt::Key_Z);
   EXPECT_EQ(model().team(1).name, "PEERCHECK");
   EXPECT_EQ(Lines(list), QStringList{QStringLiteral("team 1 name: ALDERHOLM -> PEERCHECK")});
+}
+
+// A slot inserted and a player deleted in the roster table are one line
+// each, not a move of every later player; Ctrl+A Ctrl+C copies every line;
+// reverting the insert takes the slot out again and keeps the delete.
+TEST_F(PanelsTest, RosterInsertAndDeleteAreOneLineEachThatCopyAndRevert) {
+  ShowPanel(QStringLiteral("&Changes"));
+  Show(4, 1);
+  ShowRosterTab();
+  const EditorModel before = model();
+  ClickCell(10, 0);
+  PressCtrl(Qt::Key_Delete);
+  ClickCell(3, 0);
+  PressCtrl(Qt::Key_Insert);
+  auto* list = Find<QListView>("lst_changes");
+  const QStringList lines = {QStringLiteral("inserted a player without a name at slot 3 of team 4"),
+                             QStringLiteral("deleted ") +
+                                 QString::fromLatin1(before.team(4).player(10).name) +
+                                 QStringLiteral(" from slot 10 of team 4")};
+  ASSERT_EQ(Lines(list), lines);
+
+  QWidget* panel = Find<QWidget>("dock_changes");
+  panel->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
+  ClickRow(list, list->model()->index(1, 0));
+  QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), lines.join(u'\n') + u'\n');
+
+  ClickRow(list, list->model()->index(0, 0));
+  Click(Find<QPushButton>("cmd_revert"));
+  EXPECT_EQ(Lines(list), QStringList{lines[1]});
+  EXPECT_EQ(model().team(4).player(3), before.team(4).player(3));
+  EXPECT_EQ(window().act_undo->text(), QStringLiteral("&Undo revert ") + lines[0]);
 }
 
 TEST_F(PanelsTest, DoubleClickingAChangeShowsItsTeamAndPlayer) {

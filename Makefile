@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 
 WEB_PORT ?= 8080
 
-.PHONY: deps build test asan-test bench fuzz run sample format format-check clean windows windows-test package web web-run
+.PHONY: deps build test asan-test bench fuzz run sample format format-check clean windows windows-test package web web-run web-where-possible
 
 deps:
 	@scripts/install-deps
@@ -14,22 +14,25 @@ build: deps
 	@cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-# The web edition's browser tests run where emscripten is installed (install-deps
-# installs it on Debian); elsewhere they are skipped.
-test: build
-	@if command -v emcc >/dev/null; then $(MAKE) --no-print-directory web; \
-	else echo "test: no emscripten (emcc): the web edition is not built, its tests are skipped"; fi
+test: build web-where-possible
 	ctest --preset release -j $(JOBS)
+
+# The web edition is built for the tests and benchmarks where emscripten is
+# installed (install-deps installs it on Debian); elsewhere they skip it.
+web-where-possible:
+	@if command -v emcc >/dev/null; then $(MAKE) --no-print-directory web; \
+	else echo "no emscripten (emcc): the web edition is not built; its tests and benchmarks skip it"; fi
 
 asan-test: deps
 	@cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-bench: build
+bench: build web-where-possible
 	@status=0; build/bin/rinkedit-bench || status=1; \
 	if [ -x build/bin/rinkedit-ui-bench ]; then build/bin/rinkedit-ui-bench || status=1; fi; \
 	scripts/bench-cli build/bin/rinkedit-cli || status=1; \
+	scripts/bench-web || status=1; \
 	exit $$status
 
 # rinkedit-cli.exe for Windows, cross-built with MinGW-w64; its tests run under Wine.

@@ -87,6 +87,13 @@ describe("opening a ROM", () => {
       assert.equal(Number(shown) * 10, Number(skills[k]), `skill ${k + 2}`);
     }
     assert.equal(await page.getByLabel("Comment 1").inputValue(), values[sectionLine(values, "Team comments", 0)]);
+    // The README's screenshot: the sample's team 4 on the Players page.
+    if (process.env.RINKEDIT_WEB_SCREENSHOTS) {
+      await teamList.selectOption({ index: 3 });
+      await page.getByRole("tab", { name: "Players" }).click();
+      await page.screenshot({ path: `${process.env.RINKEDIT_WEB_SCREENSHOTS}/web.png` });
+      await teamList.selectOption({ index: 0 });
+    }
     // Every tab fits a 1024x600 screen (the tests' viewport): the page never scrolls.
     for (const tab of ["Players", "Kit colours", "Pictures", "Check", "Changes"]) {
       await page.getByRole("tab", { name: tab }).click();

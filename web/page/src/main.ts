@@ -87,6 +87,8 @@ class EditorPage {
       if (this.session.loaded() && this.session.modified()) event.preventDefault();
     });
     document.body.dataset["ready"] = "true";
+    // User Timing marks for the benchmarks (web/bench): ready, and each ROM opened.
+    performance.mark("rinkedit:ready");
   }
 
   private acceptDrops(): void {
@@ -136,6 +138,7 @@ class EditorPage {
   }
 
   private async open(file: File): Promise<void> {
+    const start = performance.now();
     const opened = this.session.open(await bytesOf(file));
     if (!opened.accepted) {
       // The page goes on with the league it had, edits and all.
@@ -154,6 +157,7 @@ class EditorPage {
     this.picturesPage.fill();
     this.leagueChanged();
     this.say(`Opened ${file.name}.`);
+    performance.measure("rinkedit:open", { start, end: performance.now() });
     if (opened.droppedPictures.length > 0) {
       this.refuse(
         "These chosen pictures do not fit the ROM just opened and were taken out of their slots: " +

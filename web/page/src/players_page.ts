@@ -98,27 +98,7 @@ export class PlayersPage {
         return cell;
       }),
     );
-    this.listsBox.replaceChildren(
-      ...view.lists.map((list) => {
-        const select = make("select");
-        list.entries.forEach((entry) => select.add(new Option(entry)));
-        if (list.selected >= 0) {
-          select.selectedIndex = list.selected;
-        } else {
-          const unlisted = new Option(list.unlisted);
-          unlisted.disabled = true;
-          select.add(unlisted);
-          select.selectedIndex = select.options.length - 1;
-        }
-        select.addEventListener("change", () => {
-          if (this.session.storeListEntry(this.team, this.player, list.stat, select.selectedIndex)) this.changed();
-          else this.showPlayer(this.player, false);
-        });
-        const cell = make("div");
-        cell.append(labelled(select, list.caption, `stat-list-${list.stat}`), select);
-        return cell;
-      }),
-    );
+    this.showLists(view);
     this.flagsBox.replaceChildren(
       ...view.flags.map((flag, bit) => {
         const box = make("input");
@@ -135,6 +115,48 @@ export class PlayersPage {
         return label;
       }),
     );
+  }
+
+  // The lists are made again only where their entries change (a switch of
+  // layout, the position's choices); otherwise only their choice is shown.
+  private showLists(view: PlayerView): void {
+    const shown = Array.from(this.listsBox.querySelectorAll("select"));
+    const same =
+      shown.length === view.lists.length &&
+      view.lists.every((list, i) => shown[i]!.dataset["entries"] === list.entries.join("\n") && shown[i]!.dataset["stat"] === String(list.stat));
+    if (!same) {
+      this.listsBox.replaceChildren(
+        ...view.lists.map((list) => {
+          const select = make("select");
+          select.dataset["stat"] = String(list.stat);
+          select.dataset["entries"] = list.entries.join("\n");
+          list.entries.forEach((entry) => select.add(new Option(entry)));
+          select.addEventListener("change", () => {
+            if (this.session.storeListEntry(this.team, this.player, list.stat, select.selectedIndex)) this.changed();
+            else this.showPlayer(this.player, false);
+          });
+          const cell = make("div");
+          cell.append(labelled(select, list.caption, `stat-list-${list.stat}`), select);
+          return cell;
+        }),
+      );
+    }
+    const selects = Array.from(this.listsBox.querySelectorAll("select"));
+    view.lists.forEach((list, i) => {
+      const select = selects[i]!;
+      const caption = this.listsBox.querySelector<HTMLLabelElement>(`label[for="stat-list-${list.stat}"]`);
+      if (caption) caption.textContent = list.caption;
+      for (const option of Array.from(select.options)) if (option.dataset["unlisted"]) option.remove();
+      if (list.selected >= 0) {
+        select.selectedIndex = list.selected;
+        return;
+      }
+      const unlisted = new Option(list.unlisted);
+      unlisted.dataset["unlisted"] = "1";
+      unlisted.disabled = true;
+      select.add(unlisted);
+      select.selectedIndex = select.options.length - 1;
+    });
   }
 
   private changed(): void {

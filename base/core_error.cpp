@@ -13,6 +13,7 @@ namespace {
 
 using problem_words::Bytes;
 using problem_words::Hex;
+using problem_words::ShownName;
 using problem_words::SlotLabel;
 using problem_words::TeamLabel;
 
@@ -35,7 +36,7 @@ std::string NamedPlayers(const std::vector<Named>& players) {
   std::string text = players.size() == 1 ? "player " : "players ";
   for (std::size_t i = 0; i < players.size(); ++i) {
     if (i > 0) text += i + 1 == players.size() ? " and " : ", ";
-    text += std::to_string(players[i].number) + " " + players[i].name;
+    text += std::to_string(players[i].number) + " " + std::string(ShownName(players[i].name));
   }
   return text;
 }
@@ -66,10 +67,10 @@ std::string Pixels(std::uint64_t width, std::uint64_t height) {
 constexpr ProblemPart kCommonPartWords[] = {
     {"team", [](const CoreError& e) { return Team(e.where.team); }},
     {"team number", [](const CoreError& e) { return std::to_string(e.where.team); }},
-    {"team name", [](const CoreError& e) { return e.where.team_name; }},
+    {"team name", [](const CoreError& e) { return std::string(ShownName(e.where.team_name)); }},
     {"team label", [](const CoreError& e) { return TeamLabel(e.where); }},
     {"player", [](const CoreError& e) { return std::to_string(e.where.player); }},
-    {"player name", [](const CoreError& e) { return e.where.player_name; }},
+    {"player name", [](const CoreError& e) { return std::string(ShownName(e.where.player_name)); }},
     {"players", [](const CoreError& e) { return Players(e.first, e.last); }},
     {"slot", [](const CoreError& e) { return SlotLabel(e.where); }},
     {"file", [](const CoreError& e) { return e.where.file; }},

@@ -14,8 +14,14 @@ std::string Hex(std::uint64_t value) {
   return text;
 }
 
+std::string_view ShownName(std::string_view name) {
+  const std::size_t last = name.find_last_not_of(' ');
+  return name.substr(0, last == std::string_view::npos ? 0 : last + 1);
+}
+
 std::string TeamLabel(const Where& where) {
-  return "team " + std::to_string(where.team) + " (" + where.team_name + ")";
+  return "team " + std::to_string(where.team) + " (" + std::string(ShownName(where.team_name)) +
+         ")";
 }
 
 std::string SlotLabel(const Where& where) {
@@ -26,7 +32,8 @@ std::string PlayersLeftOut(const std::vector<Named>& players, bool named) {
   std::string text = std::to_string(players.size()) + (named ? " named" : "") +
                      (players.size() == 1 ? " player: " : " players: ");
   for (std::size_t i = 0; i < players.size(); ++i) {
-    text += (i == 0 ? "" : ", ") + std::to_string(players[i].number) + " " + players[i].name;
+    text += (i == 0 ? "" : ", ") + std::to_string(players[i].number) + " " +
+            std::string(ShownName(players[i].name));
   }
   return text;
 }

@@ -17,7 +17,11 @@ std::string Bytes(std::uint64_t count);
 // A 32-bit address or table entry as the ROM holds it: "0x80A2F4".
 std::string Hex(std::uint64_t value);
 
-// "team 4 (DUNMARROW)": where.team with the name the model holds.
+// A name as a message shows it: without the blanks at its end, which a save
+// fills a team name out with ("ELKSTONE    " reads "ELKSTONE").
+std::string_view ShownName(std::string_view name);
+
+// "team 4 (DUNMARROW)": where.team with the name the model holds (ShownName).
 std::string TeamLabel(const Where& where);
 
 // "slot 17 (label)"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/problem_words.h"
 #include "rom/league_check.h"
 
 namespace rinkedit {
@@ -34,8 +35,9 @@ constexpr std::array<KindWords, 16> kKinds = {{
 }};
 static_assert(kKinds.back().kind == FindingKind::kCommentFiltered);
 
-std::string Team(int team, const std::string& name) {
-  return "team " + std::to_string(team) + (name.empty() ? "" : " (" + name + ")");
+std::string Team(int team, std::string_view name) {
+  name = problem_words::ShownName(name);
+  return "team " + std::to_string(team) + (name.empty() ? "" : " (" + std::string(name) + ")");
 }
 
 // "team 5 (HARBOUR) player 7 (J. SMITH)", "team 5 (HARBOUR)", or "the league".
@@ -44,7 +46,8 @@ std::string Place(const Finding& f) {
   std::string place = Team(f.team, f.team_name);
   if (f.player != 0) {
     place += " player " + std::to_string(f.player);
-    if (!f.player_name.empty()) place += " (" + f.player_name + ")";
+    const std::string_view name = problem_words::ShownName(f.player_name);
+    if (!name.empty()) place += " (" + std::string(name) + ")";
   }
   return place;
 }

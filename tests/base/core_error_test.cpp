@@ -51,6 +51,13 @@ TEST(CoreError, DescribeFillsCommonAndLayerPlaceholders) {
         .last = 6,
         .left_out = {{4, "A"}, {5, "B"}, {6, "C"}}},
        "team 4 (X): players 4 to 6 and players 4 A, 5 B and 6 C are left out"},
+      // A saved team name is blank-filled to 12 characters; no message shows the blanks.
+      {{.problem = kRange,
+        .where = {.team = 5, .team_name = "ELKSTONE    "},
+        .first = 1,
+        .last = 1,
+        .left_out = {{2, "A. BERG "}}},
+       "team 5 (ELKSTONE): player 1 and player 2 A. BERG are left out"},
       {{.problem = kSizes, .where = {.file = "p.bpg", .line = 3}, .expected = 10, .found = 11},
        "line 3: p.bpg is 11 bytes, 1 byte over 10 bytes"},
       {{.problem = kSizes, .where = {.file = "p.bpg"}, .expected = 1, .found = 12},

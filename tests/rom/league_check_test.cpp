@@ -168,6 +168,20 @@ TEST(LeagueCheck, EachLeagueHasItsOneFinding) {
   }
 }
 
+TEST(LeagueCheck, NamesAreWordedWithoutTheBlanksASaveFillsThemWith) {
+  const Finding finding{.kind = FindingKind::kDuplicateName,
+                        .team = 5,
+                        .team_name = "ELKSTONE    ",
+                        .player = 3,
+                        .player_name = "A. BERG",
+                        .field = "name",
+                        .other_team = 7,
+                        .other_team_name = "HARBOUR     ",
+                        .other_player = 2};
+  EXPECT_EQ(DescribeFinding(finding),
+            "team 5 (ELKSTONE) player 3 (A. BERG): has the name of team 7 (HARBOUR) player 2");
+}
+
 TEST(LeagueCheck, KindsHaveStableDistinctNamesAndLevels) {
   std::vector<std::string_view> names;
   for (const FindingKind kind : AllFindingKinds()) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "base/problem_words.h"
 #include "ui/edit/field_text.h"
 #include "ui/edit/model_editor.h"
 #include "ui/edit/selection.h"
@@ -175,8 +176,9 @@ Rgb ColourPage::PickColour(int endpoint) {
   // leaves the endpoint as it was, and makes no step.
   const int section = (endpoint - 1) % layout::kSectionCount + 1;
   const int row = endpoint > layout::kSectionCount ? 4 : 1;
-  chooser_->Show(
-      tr("%1 of %2").arg(SwatchName(shown_kit, section, row), ShownText(model_.team(team).name)));
+  chooser_->Show(tr("%1 of %2")
+                     .arg(SwatchName(shown_kit, section, row),
+                          ShownText(problem_words::ShownName(model_.team(team).name))));
   editor_.SetColour(team, shown_kit, endpoint, chooser_->colour());
   return chooser_->colour();
 }

@@ -1,20 +1,18 @@
 #include "ui/platform/qt_platform.h"
 
-#include <QAction>
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStringList>
 #include <QVBoxLayout>
-#include <algorithm>
+
+#include "ui/platform/choice_dialog.h"
 
 namespace rinkedit {
 namespace {
@@ -149,57 +147,8 @@ std::optional<QColor> QtPlatform::PickColour(const QColor& initial, const Custom
   return dialog.selectedColor();
 }
 
-// A list with a label and OK and Cancel; OK is enabled while exactly the
-// entries asked for are chosen.
 std::optional<std::vector<int>> QtPlatform::ChooseItems(const ChoiceRequest& request) {
-  QDialog dialog(parent_);
-  dialog.setWindowTitle(request.title);
-  auto* label = new QLabel(request.prompt, &dialog);
-  auto* list = new QListWidget(&dialog);
-  list->setObjectName(QStringLiteral("lst_choice"));
-  list->setAccessibleName(QString(request.prompt).remove(QLatin1Char('&')));
-  list->setSelectionMode(request.count == 1 ? QAbstractItemView::SingleSelection
-                                            : QAbstractItemView::MultiSelection);
-  if (request.count != 1) {
-    // Ctrl+A chooses every entry, as in any list.
-    auto* all = new QAction(&dialog);
-    all->setShortcut(QKeySequence::SelectAll);
-    QObject::connect(all, &QAction::triggered, list, &QListWidget::selectAll);
-    list->addAction(all);
-  }
-  for (const QString& item : request.items) list->addItem(item);
-  for (const int chosen : request.initial) {
-    if (QListWidgetItem* item = list->item(chosen)) item->setSelected(true);
-  }
-  if (!request.initial.empty()) list->setCurrentRow(request.initial.front());
-  label->setBuddy(list);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-  const auto chosen = [list] {
-    std::vector<int> rows;
-    for (const QModelIndex& index : list->selectionModel()->selectedRows()) {
-      rows.push_back(index.row());
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
-  };
-  const auto update = [&] {
-    const int count = static_cast<int>(chosen().size());
-    ok->setEnabled(request.count == 0 ? count > 0 : count == request.count);
-  };
-  QObject::connect(list, &QListWidget::itemSelectionChanged, &dialog, update);
-  QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, [&] {
-    if (ok->isEnabled()) dialog.accept();
-  });
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  update();
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(label);
-  layout->addWidget(list);
-  layout->addWidget(buttons);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return chosen();
+  return RunChoiceDialog(request, parent_);
 }
 
 // Set to, Add or Scale by, an amount, and a line that says how many of the

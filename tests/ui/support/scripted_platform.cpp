@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/platform/choice_dialog.h"
+
 namespace rinkedit::testing {
 namespace {
 
@@ -62,6 +68,36 @@ std::optional<std::vector<int>> ScriptedPlatform::ChooseItems(const ChoiceReques
   }
   ChoiceAnswer answer = std::move(choice_answers_.front());
   choice_answers_.pop_front();
+  if (answer.gestures) {
+    QTimer::singleShot(0, [gestures = std::move(answer.gestures)] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) {
+        ADD_FAILURE() << "no choice dialog open";
+        return;
+      }
+      // A menu that opened the dialog may take the activation back as it
+      // closes, which a window system would not.
+      QCoreApplication::processEvents();
+      dialog->activateWindow();
+      if (QTest::qWaitForWindowActive(dialog)) {
+        gestures(*dialog);
+      } else {
+        ADD_FAILURE() << "the choice dialog did not become active";
+      }
+      if (dialog->isVisible()) {
+        ADD_FAILURE() << "the gestures left the choice dialog open";
+        dialog->reject();
+      }
+    });
+    QWidget* owner = QApplication::activeWindow();
+    std::optional<std::vector<int>> chosen = RunChoiceDialog(request, owner);
+    // The offscreen platform does not give the activation back when a dialog closes.
+    if (owner != nullptr) {
+      owner->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(owner));
+    }
+    return chosen;
+  }
   if (answer.cancelled) return std::nullopt;
   return std::move(answer.chosen);
 }

@@ -3,7 +3,9 @@
 // without an answer waiting fails the test and is cancelled.
 #pragma once
 
+#include <QDialog>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,7 +21,14 @@ class ScriptedPlatform : public Platform {
   void AnswerColour(std::optional<QColor> colour) { colour_answers_.push_back(colour); }
   // The entries chosen, or nothing for Cancel.
   void AnswerChoice(std::optional<std::vector<int>> chosen) {
-    choice_answers_.push_back({!chosen.has_value(), chosen.value_or(std::vector<int>{})});
+    choice_answers_.push_back({!chosen.has_value(), chosen.value_or(std::vector<int>{}), {}});
+  }
+  // The next choice is made in the window's own choice dialog
+  // (ui/platform/choice_dialog.h) by `gestures`, run once the dialog is open
+  // and active; they end it with OK or Cancel (a dialog they leave open is
+  // cancelled).
+  void AnswerChoiceByHand(std::function<void(QDialog& dialog)> gestures) {
+    choice_answers_.push_back({false, {}, std::move(gestures)});
   }
   const std::vector<ChoiceRequest>& choice_requests() const { return choice_requests_; }
   void AnswerBulkChange(std::optional<BulkChange> change) { bulk_answers_.push_back(change); }
@@ -61,6 +70,7 @@ class ScriptedPlatform : public Platform {
   struct ChoiceAnswer {
     bool cancelled = false;
     std::vector<int> chosen;
+    std::function<void(QDialog&)> gestures;
   };
   std::deque<ChoiceAnswer> choice_answers_;
   std::vector<ChoiceRequest> choice_requests_;

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -89,6 +90,54 @@ void PressCtrl(Qt::Key key, bool shift) {
   ASSERT_NE(focused, nullptr);
   QTest::keyClick(focused, key,
                   shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+}
+
+QListWidget* ChoiceDialog::list() const {
+  auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lst_choice"));
+  EXPECT_NE(list, nullptr) << "no choice list in " << dialog.windowTitle().toStdString();
+  return list;
+}
+
+QStringList ChoiceDialog::Entries() const {
+  QStringList entries;
+  for (int row = 0; row < list()->count(); ++row) entries << list()->item(row)->text();
+  return entries;
+}
+
+std::vector<int> ChoiceDialog::Ticked() const {
+  std::vector<int> ticked;
+  for (int row = 0; row < list()->count(); ++row) {
+    if (list()->item(row)->checkState() == Qt::Checked) ticked.push_back(row);
+  }
+  return ticked;
+}
+
+namespace {
+
+QPushButton* ButtonOf(QDialog& dialog, const QString& caption) {
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    if (button->text().remove(QLatin1Char('&')) == caption) return button;
+  }
+  ADD_FAILURE() << "no button " << caption.toStdString();
+  return nullptr;
+}
+
+}  // namespace
+
+bool ChoiceDialog::CanPressOk() const {
+  QPushButton* ok = ButtonOf(dialog, QStringLiteral("OK"));
+  return ok != nullptr && ok->isEnabled();
+}
+
+void ChoiceDialog::ClickEntry(int row) const {
+  QListWidgetItem* item = list()->item(row);
+  ASSERT_NE(item, nullptr) << "no entry " << row;
+  list()->scrollToItem(item);
+  QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(item).center());
+}
+
+void ChoiceDialog::ClickButton(const QString& caption) const {
+  if (QPushButton* button = ButtonOf(dialog, caption)) Click(button);
 }
 
 }  // namespace rinkedit::testing

@@ -3,10 +3,14 @@
 #pragma once
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <vector>
 
 namespace rinkedit::testing {
 
@@ -23,5 +27,18 @@ void ChooseFromContextMenu(QWidget* widget, QPoint at, const QString& entry);
 void TurnWheel(QWidget* widget, bool down = true);
 // A key with Ctrl (and Shift) where the keyboard focus is.
 void PressCtrl(Qt::Key key, bool shift = false);
+
+// The window's choice dialog (ui/platform/choice_dialog.h) as a user sees it:
+// its list's entries, the ticked ones, whether OK can be pressed; a click on
+// an entry, and on a button by its caption ("OK", "Cancel").
+struct ChoiceDialog {
+  QDialog& dialog;
+  QListWidget* list() const;
+  QStringList Entries() const;
+  std::vector<int> Ticked() const;
+  bool CanPressOk() const;
+  void ClickEntry(int row) const;
+  void ClickButton(const QString& caption) const;
+};
 
 }  // namespace rinkedit::testing

@@ -40,6 +40,33 @@ int TeamNumber(std::string_view text) {
   return number <= layout::kTeamCount ? number : 0;
 }
 
+// "team 3", "teams 3 and 7", "teams 1 to 4, 9 and 12", "every team"; empty
+// for none. Three or more teams in a row are one range.
+std::string TeamsWords(const ValuesChoice& choice) {
+  std::vector<std::string> runs;
+  int count = 0;
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    if (!choice.HasTeam(t)) continue;
+    int last = t;
+    while (last < layout::kTeamCount && choice.HasTeam(last + 1)) ++last;
+    count += last - t + 1;
+    if (last - t >= 2) {
+      runs.push_back(std::to_string(t) + " to " + std::to_string(last));
+    } else {
+      for (int s = t; s <= last; ++s) runs.push_back(std::to_string(s));
+    }
+    t = last;
+  }
+  if (count == layout::kTeamCount) return "every team";
+  if (runs.empty()) return {};
+  std::string words = count == 1 ? "team " : "teams ";
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    if (i != 0) words += i + 1 == runs.size() ? " and " : ", ";
+    words += runs[i];
+  }
+  return words;
+}
+
 }  // namespace
 
 std::string_view ValuesPartName(ValuesPart part) {
@@ -133,6 +160,31 @@ EditorModel TakeValues(const EditorModel& current, const EditorModel& imported,
     for (int s = 0; s <= layout::kSlotCount; ++s) model.slot_file(s) = imported.slot_file(s);
   }
   return model;
+}
+
+void KeepNotesTaken(ImportedValues& imported, const ValuesChoice& choice) {
+  std::vector<CoreError>& left_out = imported.players_left_out;
+  left_out.erase(std::remove_if(left_out.begin(), left_out.end(),
+                                [&](const CoreError& note) {
+                                  return !choice.Has(ValuesPart::kRoster) ||
+                                         !choice.HasTeam(note.where.team);
+                                }),
+                 left_out.end());
+  if (!choice.Has(ValuesPart::kPictures)) imported.cleared_pictures.clear();
+}
+
+std::string DescribeValuesChoice(const ValuesChoice& choice) {
+  std::string parts;
+  for (int p = 0; p < kValuesPartCount; ++p) {
+    const auto part = static_cast<ValuesPart>(p);
+    if (part == ValuesPart::kPictures || !choice.Has(part)) continue;
+    parts += (parts.empty() ? "" : ", ") + std::string(ValuesPartName(part));
+  }
+  const std::string teams = TeamsWords(choice);
+  std::string words = parts.empty() || teams.empty() ? std::string() : teams + ": " + parts;
+  if (choice.Has(ValuesPart::kPictures))
+    words += (words.empty() ? "" : "; ") + std::string("picture paths");
+  return words;
 }
 
 }  // namespace rinkedit

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/core_error.h"
 #include "rom/editor_model.h"
+#include "values/values_reader.h"
 
 namespace rinkedit {
 
@@ -45,5 +47,15 @@ std::vector<CoreError> PartsNotInFile(const ValuesChoice& choice,
 // `current` with the chosen values of `imported`.
 EditorModel TakeValues(const EditorModel& current, const EditorModel& imported,
                        const ValuesChoice& choice);
+
+// Drops the notes of a read file (values_reader.h) that concern values the
+// choice does not take: players left out of teams whose roster stays, and
+// cleared picture paths unless the pictures are taken.
+void KeepNotesTaken(ImportedValues& imported, const ValuesChoice& choice);
+
+// What a choice takes, as a front end says it after the import: "teams 3 and
+// 7: names, roster", "team 5: skills; picture paths", "teams 1 to 4 and 9:
+// colours", "every team: comments", "picture paths". Empty for no values.
+std::string DescribeValuesChoice(const ValuesChoice& choice);
 
 }  // namespace rinkedit

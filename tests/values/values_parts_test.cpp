@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "rom/picture_problems.h"
 #include "tests/support/sample_rom.h"
+#include "values/values_problems.h"
 #include "values/values_reader.h"
 #include "values/values_writer.h"
 
@@ -91,6 +93,51 @@ TEST(ValuesPartsTest, NamesThePartsTheFileGivesNothingOf) {
                                                         testing::Sample().model, "")
                                                ->sections)
                   .empty());
+}
+
+TEST(ValuesPartsTest, AChoiceIsSaidAsTheTeamsAndTheirParts) {
+  const struct {
+    const char* teams;
+    const char* parts;
+    const char* said;
+  } cases[] = {
+      {"3,7", "names,roster", "teams 3 and 7: names, roster"},
+      {"5", "skills,pictures", "team 5: skills; picture paths"},
+      {"1-4,9,12", "colours", "teams 1 to 4, 9 and 12: colours"},
+      {"8-9,28", "franchise,comments", "teams 8, 9 and 28: franchise, comments"},
+      {"1-28", "comments", "every team: comments"},
+      {"3", "pictures", "picture paths"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    ValuesChoice choice;
+    choice.teams = *ParseTeamList(c.teams);
+    choice.parts = *ParsePartList(c.parts);
+    EXPECT_EQ(DescribeValuesChoice(choice), c.said);
+  }
+}
+
+TEST(ValuesPartsTest, OnlyTheNotesOfValuesTakenAreKept) {
+  ImportedValues imported;
+  for (const int team : {3, 4}) {
+    imported.players_left_out.push_back(
+        {.problem = values_problem::kPlayersLeftOut, .where = {.team = team}});
+  }
+  imported.cleared_pictures.push_back(
+      {.slot = 5, .path = "a.bpeg", .problem = {.problem = rom_problem::kPictureMissing}});
+  ValuesChoice choice;
+  choice.teams = *ParseTeamList("4");
+  choice.parts = *ParsePartList("names");
+  ImportedValues names_only = imported;
+  KeepNotesTaken(names_only, choice);
+  EXPECT_TRUE(names_only.players_left_out.empty());
+  EXPECT_TRUE(names_only.cleared_pictures.empty());
+
+  choice.parts = *ParsePartList("roster,pictures");
+  KeepNotesTaken(imported, choice);
+  ASSERT_EQ(imported.players_left_out.size(), 1u);
+  EXPECT_EQ(imported.players_left_out[0].where.team, 4);
+  EXPECT_EQ(imported.cleared_pictures.size(), 1u);
 }
 
 }  // namespace

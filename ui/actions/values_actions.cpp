@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/problem_words.h"
 #include "rom/league_rules.h"
 #include "ui/edit/model_editor.h"
 #include "ui/edit/status_note.h"
@@ -63,39 +64,67 @@ void ValuesFileActions::cmd_savevalues_Click() {
 }
 
 void ValuesFileActions::cmd_loadvalues_Click() {
-  ImportValues(false);
+  if (!AskToImport()) return;
+  std::optional<ReadValues> read = ReadValuesFile();
+  if (!read) return;
+  TellWhatWasLeftOut(read->imported);
+  Take(std::move(read->imported.model), tr("import of %1").arg(read->name),
+       tr("Imported %1").arg(read->name));
 }
 
+// Without the whole import's two warnings: a part changes only the values
+// chosen, and only once the whole file has been read and checked.
 void ValuesFileActions::ImportPartOfValues() {
-  ImportValues(true);
+  std::optional<ReadValues> read = ReadValuesFile();
+  if (!read) return;
+  const std::optional<ValuesChoice> choice = ChooseValuesPart();
+  if (!choice) return;
+  KeepNotesTaken(read->imported, *choice);
+  TellWhatWasLeftOut(read->imported);
+  Take(TakeValues(context_.model, read->imported.model, *choice),
+       tr("import of part of %1").arg(read->name),
+       tr("Imported %1 (from %2)")
+           .arg(QString::fromStdString(DescribeValuesChoice(*choice)), read->name));
 }
 
+// Two steps, the teams then their values; Cancel in the second goes back to
+// the first, as it was left.
 std::optional<ValuesChoice> ValuesFileActions::ChooseValuesPart() {
-  ValuesChoice choice;
   ChoiceRequest teams;
   teams.title = tr("Import part of values");
   teams.prompt = tr("&Teams to take from the values file:");
   teams.count = 0;
   for (int t = 1; t <= layout::kTeamCount; ++t) {
-    teams.items.push_back(
-        QStringLiteral("%1 %2").arg(t).arg(MessageText(context_.model.team(t).name)));
+    const std::string_view name = problem_words::ShownName(context_.model.team(t).name);
+    teams.items.push_back(QStringLiteral("%1 %2").arg(t).arg(MessageText(std::string(name))));
   }
-  const std::optional<std::vector<int>> chosen_teams = context_.platform.ChooseItems(teams);
-  if (!chosen_teams) return std::nullopt;
-  for (const int t : *chosen_teams) choice.teams[static_cast<std::size_t>(t)] = true;
 
   ChoiceRequest parts;
   parts.title = tr("Import part of values");
-  parts.prompt = tr("&Values of those teams to take (pictures: every slot's picture path):");
+  parts.prompt = tr("&Values of those teams to take:");
   parts.count = 0;
   for (int p = 0; p < kValuesPartCount; ++p) {
-    parts.items.push_back(QString::fromLatin1(ValuesPartName(static_cast<ValuesPart>(p))));
-    if (static_cast<ValuesPart>(p) != ValuesPart::kPictures) parts.initial.push_back(p);
+    const auto part = static_cast<ValuesPart>(p);
+    const QString name = QString::fromLatin1(ValuesPartName(part));
+    if (part == ValuesPart::kPictures) {
+      parts.items.push_back(tr("%1 (the picture paths of all image slots)").arg(name));
+    } else {
+      parts.items.push_back(name);
+      parts.initial.push_back(p);
+    }
   }
-  const std::optional<std::vector<int>> chosen_parts = context_.platform.ChooseItems(parts);
-  if (!chosen_parts) return std::nullopt;
-  for (const int p : *chosen_parts) choice.parts[static_cast<std::size_t>(p)] = true;
-  return choice;
+
+  for (;;) {
+    const std::optional<std::vector<int>> chosen_teams = context_.platform.ChooseItems(teams);
+    if (!chosen_teams) return std::nullopt;
+    teams.initial = *chosen_teams;
+    const std::optional<std::vector<int>> chosen_parts = context_.platform.ChooseItems(parts);
+    if (!chosen_parts) continue;
+    ValuesChoice choice;
+    for (const int t : *chosen_teams) choice.teams[static_cast<std::size_t>(t)] = true;
+    for (const int p : *chosen_parts) choice.parts[static_cast<std::size_t>(p)] = true;
+    return choice;
+  }
 }
 
 void ValuesFileActions::TellWhatWasLeftOut(const ImportedValues& imported) {
@@ -142,15 +171,14 @@ bool ValuesFileActions::AskToImport() {
   return true;
 }
 
-void ValuesFileActions::ImportValues(bool part) {
-  if (!AskToImport()) return;
+std::optional<ValuesFileActions::ReadValues> ValuesFileActions::ReadValuesFile() {
   OpenFileRequest dialog;
   dialog.title = QStringLiteral("Select values file for load");
   dialog.mask = QStringLiteral("*.txt");
   dialog.description = QStringLiteral("Text file");
   dialog.folder = QDir::currentPath();
   const QString chosen = context_.platform.OpenFile(dialog);
-  if (!NamesFile(chosen)) return;
+  if (!NamesFile(chosen)) return std::nullopt;
 
   ImportResult imported = ImportValuesFile(FilePath(chosen), context_.model);
   if (!imported) {
@@ -160,26 +188,20 @@ void ValuesFileActions::ImportValues(bool part) {
             ? Refusal(QStringLiteral("*bzzzzzt*!"), QStringLiteral("Invalid file!\r") + reason)
             : Refusal(tr("Values not imported"),
                       tr("%1 was not imported:\r%2\r\rNothing was changed.").arg(chosen, reason)));
-    return;
+    return std::nullopt;
   }
+  return ReadValues{std::move(imported).value(), QFileInfo(chosen).fileName()};
+}
 
-  TellWhatWasLeftOut(imported.value());
+void ValuesFileActions::Take(EditorModel model, const QString& step, const QString& said) {
   // The goalkeeper rule is part of the import: one step; the change shows the
   // imported model on every page.
-  EditorModel model = std::move(imported).value().model;
-  QString step = tr("import of %1").arg(QFileInfo(chosen).fileName());
-  if (part) {
-    // The file was read and checked whole; only the chosen values are taken.
-    const std::optional<ValuesChoice> choice = ChooseValuesPart();
-    if (!choice) return;
-    model = TakeValues(context_.model, model, *choice);
-    step = tr("import of part of %1").arg(QFileInfo(chosen).fileName());
-  }
   const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(model);
-  if (const std::vector<std::string> lines = DescribeMadeGoalkeepers(model, made); !lines.empty()) {
-    ShowStatusLines(frame(), lines);
-  }
+  const std::vector<std::string> lines = DescribeMadeGoalkeepers(model, made);
   context_.editor.Import(std::move(model), step);
+  std::vector<std::string> note = {said.toStdString()};
+  note.insert(note.end(), lines.begin(), lines.end());
+  ShowStatusLines(frame(), note);
 }
 
 }  // namespace rinkedit

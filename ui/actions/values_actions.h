@@ -27,13 +27,23 @@ class ValuesFileActions : public FrameActions {
 
   void cmd_savevalues_Click();
   void cmd_loadvalues_Click();
-  // As cmd_loadvalues_Click, then the teams and the parts of them to take
-  // (values/values_parts.h); the rest stays.
+  // A values file read and checked whole, as by cmd_loadvalues_Click but
+  // without its two warnings, then the teams and the parts of them to take
+  // (values/values_parts.h) as one step; the rest stays. The status bar says
+  // what was taken.
   void ImportPartOfValues();
 
  private:
-  // The import, whole or of the teams and parts chosen.
-  void ImportValues(bool part);
+  struct ReadValues {
+    ImportedValues imported;
+    QString name;  // the file's name, without its folder
+  };
+  // The file the user chooses, read whole; nothing when the dialog was
+  // cancelled or the file refused (the refusal shown).
+  std::optional<ReadValues> ReadValuesFile();
+  // `model` as one step named `step`, with the goalkeeper rule; the status bar
+  // says `said` and names the players the rule made goalkeepers.
+  void Take(EditorModel model, const QString& step, const QString& said);
   // "Import values?", then the warning; false when the user said No.
   bool AskToImport();
   // The named players an imported file leaves out of their rosters, in one

@@ -1,11 +1,11 @@
-// File → Export players… and Import players…, and Import part of values…:
-// each import one undo step, a refused file naming its cell and changing nothing.
+// File → Export players… and Import players…: each import one undo step, a
+// refused file naming its cell and changing nothing.
 #include <QFile>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include "tests/ui/support/window_fixture.h"
 #include "values/players_csv.h"
-#include "values/values_writer.h"
 
 namespace rinkedit::testing {
 namespace {
@@ -48,27 +48,6 @@ TEST_F(PlayersFileTest, ExportThenAnEditedImportIsOneStep) {
   ASSERT_EQ(platform().messages().size(), 1u);
   EXPECT_TRUE(platform().messages()[0].prompt.contains(
       QStringLiteral("line 2: column 3 (Stat 1) must be a whole number from 0 to 254")));
-  EXPECT_TRUE(model() == before);
-}
-
-TEST_F(PlayersFileTest, APartOfAValuesFileTakesOnlyTheChosenTeamsAndValues) {
-  EditorModel edited = model();
-  for (int t = 1; t <= 3; ++t) {
-    edited.team(t).name = "NEW" + std::to_string(t);
-    edited.team(t).skill(2) = 40;
-  }
-  const EditorModel before = model();
-  platform().AnswerMessage(MessageAnswer::Yes);  // "Import values?"
-  platform().AnswerMessage(MessageAnswer::Ok);   // the parser's warning
-  platform().AnswerOpen(Write(QStringLiteral("values.txt"), ExportValues(edited)));
-  platform().AnswerChoice(std::vector<int>{1, 2});  // teams 2 and 3
-  platform().AnswerChoice(std::vector<int>{0});     // names
-  ChooseFromMenuBar(QStringLiteral("&File"), QStringLiteral("Import pa&rt of values…"));
-  EXPECT_EQ(model().team(1).name, before.team(1).name);
-  EXPECT_EQ(model().team(2).name, "NEW2");
-  EXPECT_EQ(model().team(3).name, "NEW3");
-  EXPECT_EQ(model().team(2).skill(2), before.team(2).skill(2));
-  PressCtrl(Qt::Key_Z);
   EXPECT_TRUE(model() == before);
 }
 

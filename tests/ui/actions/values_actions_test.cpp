@@ -305,7 +305,7 @@ TEST_F(ValuesTest, AnImportMakesTheGoalkeeperBlockWholeInTheSameStep) {
   EXPECT_EQ(PlayerData(1, 32).stat(kPositionStat), kGoalkeeperCode);
   EXPECT_TRUE(GoalkeeperBlockIsWhole(model().team(1)));
   EXPECT_EQ(window().statusBar()->currentMessage().toStdString(),
-            "team 1 (ALDERHOLM): player 32 " + PlayerData(1, 32).name +
+            "Imported keepers.txt; team 1 (ALDERHOLM): player 32 " + PlayerData(1, 32).name +
                 " made a goalkeeper: the goalkeepers end the roster in one block with player 32");
   EXPECT_EQ(window().editor().history().count(), 1);
   window().editor().history().undo();

@@ -2,16 +2,23 @@
 
 #include <QItemSelectionModel>
 #include <QSortFilterProxyModel>
+#include <QStringList>
 #include <algorithm>
+#include <string>
 
+#include "base/problem_words.h"
 #include "rom/layout.h"
+#include "rom/league_rules.h"
 #include "ui/actions/bulk_values.h"
+#include "ui/edit/field_text.h"
 #include "ui/edit/field_watch.h"
 #include "ui/edit/model_editor.h"
 #include "ui/edit/selection.h"
+#include "ui/edit/status_note.h"
 #include "ui/platform/platform.h"
 #include "ui/tables/roster_model.h"
 #include "ui/tables/roster_view.h"
+#include "ui/widgets/league_text.h"
 
 namespace rinkedit {
 
@@ -175,20 +182,42 @@ void RosterActions::DropRows(int view_row) {
   }
 }
 
-int RosterActions::ChooseOtherTeam(const QString& title, const QString& prompt) {
+int RosterActions::ChooseOtherTeam(const QString& title, const QString& prompt,
+                                   const std::function<bool(int)>& offered, int initial) {
   ChoiceRequest request;
   request.title = title;
   request.prompt = prompt;
   std::vector<int> teams;
   for (int t = 1; t <= layout::kTeamCount; ++t) {
-    if (t == roster_.team()) continue;
+    if (t == roster_.team() || !offered(t)) continue;
+    if (t == initial) request.initial = {static_cast<int>(teams.size())};
     teams.push_back(t);
-    request.items.push_back(tr("%1 %2").arg(t).arg(MessageText(context_.model.team(t).name)));
+    request.items.push_back(tr("%1 %2").arg(t).arg(ShownTeamName(t)));
   }
-  request.initial = {0};
+  if (request.initial.empty()) request.initial = {0};
   const std::optional<std::vector<int>> chosen = context_.platform.ChooseItems(request);
   if (!chosen || chosen->size() != 1) return 0;
   return teams.at(static_cast<std::size_t>(chosen->front()));
+}
+
+QString RosterActions::ShownTeamName(int team) const {
+  return MessageText(std::string(problem_words::ShownName(context_.model.team(team).name)));
+}
+
+QString RosterActions::NumberedPlayer(int team, int player) const {
+  const std::string_view name =
+      problem_words::ShownName(context_.model.team(team).player(player).name);
+  return name.empty() ? tr("%1 (no name)").arg(player)
+                      : tr("%1 %2").arg(player).arg(MessageText(std::string(name)));
+}
+
+QString RosterActions::PlayersWords(int team, const std::vector<int>& players) const {
+  QStringList named;
+  for (const int p : players) named << NumberedPlayer(team, p);
+  const QString last = named.takeLast();
+  const QString all =
+      named.isEmpty() ? last : named.join(QStringLiteral(", ")) + tr(" and ") + last;
+  return (players.size() == 1 ? tr("player %1") : tr("players %1")).arg(all);
 }
 
 void RosterActions::MoveToTeam() {
@@ -196,45 +225,89 @@ void RosterActions::MoveToTeam() {
   const std::vector<int> players = SelectedPlayers();
   if (players.empty()) return;
   const int from = roster_.team();
-  const int to = ChooseOtherTeam(
-      tr("Move to team"),
-      tr("&Team that %1 of team %2 join:").arg(PlayerCount(players.size())).arg(from));
+  const int to =
+      ChooseOtherTeam(tr("Move to team"),
+                      tr("Move %1 of team %2 to &team:").arg(PlayerCount(players.size())).arg(from),
+                      [](int) { return true; });
   if (to == 0) return;
   const CoreResult<RosterOutcome> outcome = rinkedit::MoveToTeam(context_.model, from, players, to);
-  Apply(outcome,
-        tr("move %1 from team %2 to team %3").arg(PlayerCount(players.size())).arg(from).arg(to),
-        tr("Move refused"));
+  if (Apply(
+          outcome,
+          tr("move %1 from team %2 to team %3").arg(PlayerCount(players.size())).arg(from).arg(to),
+          tr("Move refused"))) {
+    ShowStatusNote(&table_, tr("Moved %1 from team %2 to team %3: now its %4")
+                                .arg(PlayerCount(players.size()))
+                                .arg(from)
+                                .arg(to)
+                                .arg(PlayersWords(to, outcome->placed)));
+  }
 }
 
+// Only teams with as many named players as are traded are offered, and only
+// their named players; Cancel on the players goes back to the teams.
 void RosterActions::TradeWithTeam() {
   context_.fields.StoreFieldBeingEdited();
   const std::vector<int> players = SelectedPlayers();
   if (players.empty()) return;
   const int team = roster_.team();
-  const int other = ChooseOtherTeam(
-      tr("Trade with team"),
-      tr("&Team to trade %1 of team %2 with:").arg(PlayerCount(players.size())).arg(team));
-  if (other == 0) return;
-  ChoiceRequest request;
-  request.title = tr("Trade with team");
-  request.prompt =
-      tr("&Players of team %1 to take (%2):").arg(other).arg(PlayerCount(players.size()));
-  request.count = static_cast<int>(players.size());
-  for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
-    const std::string& name = context_.model.team(other).player(p).name;
-    request.items.push_back(name.empty() ? tr("%1 (no name)").arg(p)
-                                         : tr("%1 %2").arg(p).arg(MessageText(name)));
+  const auto named = [this](int t) {
+    std::vector<int> named_players;
+    for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+      if (!context_.model.team(t).player(p).name.empty()) named_players.push_back(p);
+    }
+    return named_players;
+  };
+  const auto enough = [&](int t) { return named(t).size() >= players.size(); };
+  bool any = false;
+  for (int t = 1; t <= layout::kTeamCount; ++t) any = any || (t != team && enough(t));
+  if (!any) {
+    context_.platform.ShowRefusal(
+        {tr("Trade refused"), tr("No other team has %1 with a name to trade for team %2's.")
+                                  .arg(PlayerCount(players.size()))
+                                  .arg(team)});
+    return;
   }
-  const std::optional<std::vector<int>> chosen = context_.platform.ChooseItems(request);
-  if (!chosen) return;
+  int other = 0;
   std::vector<int> taken;
-  for (const int row : *chosen) taken.push_back(row + 1);
+  while (taken.empty()) {
+    other = ChooseOtherTeam(
+        tr("Trade with team"),
+        tr("Trade %1 of team %2 with &team:").arg(PlayerCount(players.size())).arg(team), enough,
+        other);
+    if (other == 0) return;
+    const std::vector<int> offered = named(other);
+    ChoiceRequest request;
+    request.title = tr("Trade with team");
+    request.prompt = tr("&Players of team %1 to take for the %2 of team %3:")
+                         .arg(other)
+                         .arg(players.size())
+                         .arg(team);
+    request.count = static_cast<int>(players.size());
+    for (const int p : offered) {
+      const Player& player = context_.model.team(other).player(p);
+      const int code = player.stat(kPositionStat);
+      const QString position = PositionText(code);
+      request.items.push_back(tr("%1 (%2)").arg(
+          NumberedPlayer(other, p), position.isEmpty() ? StoredValueText(code) : position));
+    }
+    const std::optional<std::vector<int>> chosen = context_.platform.ChooseItems(request);
+    if (!chosen) continue;
+    for (const int row : *chosen) taken.push_back(offered.at(static_cast<std::size_t>(row)));
+  }
+  const QString given = PlayersWords(team, players);
+  const QString got = PlayersWords(other, taken);
   const CoreResult<RosterOutcome> outcome =
       TradePlayers(context_.model, team, players, other, taken);
-  Apply(
-      outcome,
-      tr("trade %1 of team %2 with team %3").arg(PlayerCount(players.size())).arg(team).arg(other),
-      tr("Trade refused"));
+  if (Apply(outcome,
+            tr("trade %1 of team %2 with team %3")
+                .arg(PlayerCount(players.size()))
+                .arg(team)
+                .arg(other),
+            tr("Trade refused"))) {
+    ShowStatusNote(
+        &table_,
+        tr("Traded %1 of team %2 for %3 of team %4").arg(given).arg(team).arg(got).arg(other));
+  }
 }
 
 void RosterActions::ChangeValues() {

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "base/core_error.h"
@@ -65,8 +66,16 @@ class RosterActions : public QObject {
              const QString& title);
   // Selects the rows of players `players` of the team shown.
   void SelectPlayers(const std::vector<int>& players);
-  // The team the user chooses from the others, or 0.
-  int ChooseOtherTeam(const QString& title, const QString& prompt);
+  // The team the user chooses from the others that are `offered`, the list
+  // opening on `initial` when it is one of them; 0 on Cancel.
+  int ChooseOtherTeam(const QString& title, const QString& prompt,
+                      const std::function<bool(int)>& offered, int initial = 0);
+  // A team's name as a message shows it, without the blanks a save fills it with.
+  QString ShownTeamName(int team) const;
+  // "12 A. BERG", or "12 (no name)".
+  QString NumberedPlayer(int team, int player) const;
+  // "player 12 A. BERG", "players 3 A. BERG, 4 C. DAHL and 5 (no name)".
+  QString PlayersWords(int team, const std::vector<int>& players) const;
   void UpdateEnabled();
 
   const PageContext context_;

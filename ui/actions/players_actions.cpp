@@ -6,8 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "rom/layout.h"
+#include "ui/actions/roster_actions.h"
 #include "ui/edit/field_watch.h"
 #include "ui/edit/model_editor.h"
+#include "ui/edit/status_note.h"
 #include "ui/platform/file_paths.h"
 #include "ui/platform/platform.h"
 #include "values/players_csv.h"
@@ -16,7 +19,7 @@ namespace rinkedit {
 
 PlayersFileActions::PlayersFileActions(const PageContext& context, const EditorState& state,
                                        QWidget* window)
-    : QObject(window), context_(context), state_(state) {
+    : QObject(window), context_(context), state_(state), window_(window) {
   act_export = new QAction(tr("Export &players…"), window);
   act_export->setObjectName(QStringLiteral("act_exportplayers"));
   act_export->setToolTip(tr("Write every named player to a CSV file for spreadsheet programs"));
@@ -42,7 +45,17 @@ void PlayersFileActions::ExportPlayers() {
     context_.platform.ShowRefusal(
         {tr("Players not exported"), tr("The players spreadsheet was not written:\r%1")
                                          .arg(MessageText(saved.error().message))});
+    return;
   }
+  int named = 0;
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+      if (!context_.model.team(t).player(p).name.empty()) ++named;
+    }
+  }
+  ShowStatusNote(window_, tr("Exported %1 to %2")
+                              .arg(PlayerCount(static_cast<std::size_t>(named)),
+                                   QFileInfo(chosen).fileName()));
 }
 
 void PlayersFileActions::ImportPlayers() {
@@ -62,9 +75,20 @@ void PlayersFileActions::ImportPlayers() {
              .arg(QFileInfo(chosen).fileName(), MessageText(Describe(imported.error())))});
     return;
   }
-  context_.editor.ApplyLeagueChange(
-      std::move(imported).value().model,
-      tr("import of players from %1").arg(QFileInfo(chosen).fileName()));
+  // What the file changed, counted before the model takes it.
+  int changed = 0;
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+      if (imported->model.team(t).player(p) != context_.model.team(t).player(p)) ++changed;
+    }
+  }
+  const int rows = imported->rows;
+  const QString name = QFileInfo(chosen).fileName();
+  context_.editor.ApplyLeagueChange(std::move(imported).value().model,
+                                    tr("import of players from %1").arg(name));
+  ShowStatusNote(window_, tr("Imported %1: %2 read, %3 changed")
+                              .arg(name, PlayerCount(static_cast<std::size_t>(rows)))
+                              .arg(changed));
 }
 
 }  // namespace rinkedit

@@ -1,7 +1,7 @@
 // File → Export players… and Import players…: the players spreadsheet
 // (values/players_csv.h) out of the model and into it. An import is checked
 // whole before anything changes and is one undo step; a refusal names the
-// file, the line, the column and the value.
+// file, the line, the column and the value. The status bar says what each did.
 #pragma once
 
 #include <QAction>
@@ -31,6 +31,7 @@ class PlayersFileActions : public QObject {
  private:
   const PageContext context_;
   const EditorState& state_;
+  QWidget* window_;  // where the status bar says what was done
 };
 
 }  // namespace rinkedit

@@ -34,10 +34,19 @@ TEST_F(PlayersFileTest, ExportThenAnEditedImportIsOneStep) {
   QFile file(exported);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().toStdString(), WritePlayersCsv(before));
+  int named = 0;
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    for (int p = 1; p <= layout::kPlayersPerTeam; ++p)
+      named += !before.team(t).player(p).name.empty();
+  }
+  EXPECT_EQ(window().statusBar()->currentMessage(),
+            QStringLiteral("Exported %1 players to players.csv").arg(named));
 
   platform().AnswerOpen(Write(QStringLiteral("edit.csv"), "Team,Slot,Name\n4,2,\"A, B\"\n"));
   ChooseFromMenuBar(QStringLiteral("&File"), QStringLiteral("Import pla&yers…"));
   EXPECT_EQ(PlayerData(4, 2).name, "A, B");
+  EXPECT_EQ(window().statusBar()->currentMessage(),
+            QStringLiteral("Imported edit.csv: 1 player read, 1 changed"));
   EXPECT_EQ(window().act_undo->text(), QStringLiteral("&Undo import of players from edit.csv"));
   PressCtrl(Qt::Key_Z);
   EXPECT_TRUE(model() == before);

@@ -81,10 +81,16 @@ void ValuesFileActions::ImportPartOfValues() {
   if (!choice) return;
   KeepNotesTaken(read->imported, *choice);
   TellWhatWasLeftOut(read->imported);
+  // A part the file has no section for takes nothing, and is said so.
+  std::vector<std::string> missing;
+  for (const CoreError& part : PartsNotInFile(*choice, read->imported.sections)) {
+    missing.push_back(Describe(part));
+  }
   Take(TakeValues(context_.model, read->imported.model, *choice),
        tr("import of part of %1").arg(read->name),
        tr("Imported %1 (from %2)")
-           .arg(QString::fromStdString(DescribeValuesChoice(*choice)), read->name));
+           .arg(QString::fromStdString(DescribeValuesChoice(*choice)), read->name),
+       missing);
 }
 
 // Two steps, the teams then their values; Cancel in the second goes back to
@@ -193,13 +199,15 @@ std::optional<ValuesFileActions::ReadValues> ValuesFileActions::ReadValuesFile()
   return ReadValues{std::move(imported).value(), QFileInfo(chosen).fileName()};
 }
 
-void ValuesFileActions::Take(EditorModel model, const QString& step, const QString& said) {
+void ValuesFileActions::Take(EditorModel model, const QString& step, const QString& said,
+                             const std::vector<std::string>& notes) {
   // The goalkeeper rule is part of the import: one step; the change shows the
   // imported model on every page.
   const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(model);
   const std::vector<std::string> lines = DescribeMadeGoalkeepers(model, made);
   context_.editor.Import(std::move(model), step);
   std::vector<std::string> note = {said.toStdString()};
+  note.insert(note.end(), notes.begin(), notes.end());
   note.insert(note.end(), lines.begin(), lines.end());
   ShowStatusLines(frame(), note);
 }

@@ -42,8 +42,9 @@ class ValuesFileActions : public FrameActions {
   // cancelled or the file refused (the refusal shown).
   std::optional<ReadValues> ReadValuesFile();
   // `model` as one step named `step`, with the goalkeeper rule; the status bar
-  // says `said` and names the players the rule made goalkeepers.
-  void Take(EditorModel model, const QString& step, const QString& said);
+  // says `said`, then `notes`, and names the players the rule made goalkeepers.
+  void Take(EditorModel model, const QString& step, const QString& said,
+            const std::vector<std::string>& notes = {});
   // "Import values?", then the warning; false when the user said No.
   bool AskToImport();
   // The named players an imported file leaves out of their rosters, in one

@@ -98,8 +98,9 @@ std::optional<std::vector<int>> RunChoiceDialog(const ChoiceRequest& request, QW
     count->hide();
   }
   ShowEveryEntryWhole(list);
-  list->setCurrentRow(request.initial.empty() ? 0 : request.initial.front(),
-                      several ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
+  list->setCurrentRow(
+      request.initial.empty() ? 0 : request.initial.front(),
+      several ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
@@ -114,10 +115,9 @@ std::optional<std::vector<int>> RunChoiceDialog(const ChoiceRequest& request, QW
   const auto update = [&] {
     const int chosen_count = static_cast<int>(chosen().size());
     ok->setEnabled(request.count == 0 ? chosen_count > 0 : chosen_count == request.count);
-    count->setText(request.count == 0 ? QObject::tr("%1 chosen").arg(chosen_count)
-                                      : QObject::tr("%1 of %2 chosen")
-                                            .arg(chosen_count)
-                                            .arg(request.count));
+    count->setText(request.count == 0
+                       ? QObject::tr("%1 chosen").arg(chosen_count)
+                       : QObject::tr("%1 of %2 chosen").arg(chosen_count).arg(request.count));
   };
   if (several) {
     QObject::connect(list, &QListWidget::itemChanged, &dialog, update);

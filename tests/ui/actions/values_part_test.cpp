@@ -28,7 +28,8 @@ class ValuesPartTest : public WindowTest {
       edited.team(t).player(1).name = "NEW PLAYER";
     }
     const std::string text = ExportValues(edited);
-    return WriteFile(QStringLiteral("part.txt"), std::vector<std::uint8_t>(text.begin(), text.end()));
+    return WriteFile(QStringLiteral("part.txt"),
+                     std::vector<std::uint8_t>(text.begin(), text.end()));
   }
   void ImportPart() {
     ChooseFromMenuBar(QStringLiteral("&File"), QStringLiteral("Import pa&rt of values…"));
@@ -89,9 +90,8 @@ TEST_F(ValuesPartTest, WithTheKeyboardCancelOnThePartsGoesBackToTheTeamsAsTheyWe
     EXPECT_EQ(teams.Ticked(), (std::vector<int>{2}));
     QTest::keyClick(list, Qt::Key_Return);
   });
-  platform().AnswerChoiceByHand([](QDialog& dialog) {
-    QTest::keyClick(ChoiceDialog{dialog}.list(), Qt::Key_Escape);
-  });
+  platform().AnswerChoiceByHand(
+      [](QDialog& dialog) { QTest::keyClick(ChoiceDialog{dialog}.list(), Qt::Key_Escape); });
   platform().AnswerChoiceByHand([](QDialog& dialog) {
     const ChoiceDialog teams{dialog};
     EXPECT_EQ(teams.Ticked(), (std::vector<int>{2}));
@@ -105,6 +105,21 @@ TEST_F(ValuesPartTest, WithTheKeyboardCancelOnThePartsGoesBackToTheTeamsAsTheyWe
   EXPECT_EQ(platform().choice_requests().size(), 3u);
   EXPECT_TRUE(model() == before);
   EXPECT_EQ(window().editor().history().count(), 0);
+}
+
+TEST_F(ValuesPartTest, APartTheFileHasNoSectionForIsSaid) {
+  std::string text = ExportValues(model());
+  const std::size_t names = text.find("[Team names]");
+  text.erase(names, text.find("[Franchise names]") - names);
+  platform().AnswerOpen(
+      WriteFile(QStringLiteral("short.txt"), std::vector<std::uint8_t>(text.begin(), text.end())));
+  platform().AnswerChoice(std::vector<int>{0});
+  platform().AnswerChoice(std::vector<int>{0, 2});  // names and skills
+  ImportPart();
+  EXPECT_EQ(window().statusBar()->currentMessage(),
+            QStringLiteral("Imported team 1: names, skills (from short.txt); the part \"names\" is "
+                           "asked for, and the values file has no [Team names] section: it gives "
+                           "nothing of that part, and the ROM keeps its values"));
 }
 
 TEST_F(ValuesPartTest, ARefusedFileIsRefusedBeforeAnythingIsChosen) {

@@ -472,6 +472,14 @@ bool StoreStatText(WebSession& session, int team, int player, int stat, const st
   return session.StoreStatText(team, player, stat, typed);
 }
 
+val SaveQuestionsOf(const WebSession& session) {
+  const SaveQuestions questions = session.QuestionsBeforeSaving();
+  val answer = val::object();
+  answer.set("rosterGaps", MessagesOf(questions.roster_gaps));
+  answer.set("problems", MessagesOf(questions.problems));
+  return answer;
+}
+
 val SaveRom(WebSession& session) {
   return SavedOf(session.SaveRom());
 }
@@ -539,6 +547,7 @@ EMSCRIPTEN_BINDINGS(rinkedit) {
       .function("undoName", &rinkedit::UndoName)
       .function("redoName", &rinkedit::RedoName)
       .function("modified", &rinkedit::Modified)
+      .function("saveQuestions", &rinkedit::SaveQuestionsOf)
       .function("saveRom", &rinkedit::SaveRom)
       .function("savePatch", &rinkedit::SavePatch)
       .function("exportValues", &rinkedit::ExportValues)

@@ -252,6 +252,10 @@ CoreResult<std::vector<int>> WebSession::OperateOnRoster(const RosterRequest& r)
   return outcome->placed;
 }
 
+SaveQuestions WebSession::QuestionsBeforeSaving() const {
+  return rinkedit::QuestionsBeforeSaving(model(), pictures_, load_warnings_);
+}
+
 Result<std::vector<std::uint8_t>> WebSession::SaveRom() {
   return Save(std::nullopt);
 }

@@ -18,6 +18,7 @@
 #include "base/core_error.h"
 #include "base/result.h"
 #include "edit/edit_history.h"
+#include "edit/save_questions.h"
 #include "patch/patch.h"
 #include "rom/colour.h"
 #include "rom/editor_model.h"
@@ -132,6 +133,9 @@ class WebSession {
     std::vector<int> other_players;  // the players of `other` a trade takes
   };
   CoreResult<std::vector<int>> OperateOnRoster(const RosterRequest& request);
+
+  // What to ask before a save (edit/save_questions.h).
+  SaveQuestions QuestionsBeforeSaving() const;
 
   // The ROM a save writes now (rom/rom_writer.h), or the writer's reason. The
   // session then holds the league as written, as after the window's save.

@@ -500,6 +500,29 @@ describe("saving", () => {
     await page.close();
   });
 
+  test("a save that leaves named players out asks first, and Cancel saves nothing", async () => {
+    const page = await openedPage();
+    await page.getByRole("tab", { name: "Players" }).click();
+    await page.getByLabel("Roster", { exact: true }).selectOption({ index: 1 });
+    await page.getByLabel("Player name").fill("");
+    await page.getByLabel("Player name").press("Enter");
+    let downloads = 0;
+    page.on("download", () => downloads++);
+    await page.locator("body").press("Control+s");
+    const dialog = page.getByRole("dialog", { name: "Players left out" });
+    await dialog.waitFor();
+    assert.match(await dialog.textContent(), /team 1: ALDERHOLM's player 2 has no name/);
+    await dialog.getByRole("button", { name: "Cancel" }).click();
+    await dialog.waitFor({ state: "hidden" });
+    assert.equal(downloads, 0);
+    const saved = await downloadOf(page, async () => {
+      await page.getByRole("button", { name: "Save ROM" }).click();
+      await dialog.getByRole("button", { name: "Save anyway" }).click();
+    });
+    assert.equal(saved.bytes.length, 4194304);
+    await page.close();
+  });
+
   test("the values file and the players spreadsheet are rinkedit-cli's", async () => {
     const page = await openedPage();
     const values = await downloadOf(page, () => page.getByRole("button", { name: "Export values" }).click());

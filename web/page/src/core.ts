@@ -179,6 +179,7 @@ export interface Session {
   undoName(): string;
   redoName(): string;
   modified(): boolean;
+  saveQuestions(): { rosterGaps: string[]; problems: string[] };
   saveRom(): Saved;
   savePatch(kind: PatchKind): Saved;
   exportValues(): Bytes;

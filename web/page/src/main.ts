@@ -67,9 +67,9 @@ class EditorPage {
       if (file) void this.open(file);
     });
     this.acceptDrops();
-    element("save-rom", HTMLButtonElement).addEventListener("click", () => this.saveRom());
+    element("save-rom", HTMLButtonElement).addEventListener("click", () => void this.saveRom());
     element("save-patch", HTMLButtonElement).addEventListener("click", () =>
-      this.savePatch(this.patchKind.value as PatchKind),
+      void this.savePatch(this.patchKind.value as PatchKind),
     );
     element("export-values", HTMLButtonElement).addEventListener("click", () =>
       download(this.session.exportValues(), `${stem(this.openedName)}.txt`, "text/plain"),
@@ -82,6 +82,12 @@ class EditorPage {
     this.undoButton.addEventListener("click", () => this.walkHistory(true));
     this.redoButton.addEventListener("click", () => this.walkHistory(false));
     document.addEventListener("keydown", (event) => this.historyKey(event));
+    // Ctrl+S saves the ROM, as in the window (not the browser's Save page).
+    document.addEventListener("keydown", (event) => {
+      if (!(event.ctrlKey || event.metaKey) || event.key.toLowerCase() !== "s" || event.shiftKey) return;
+      event.preventDefault();
+      if (this.session.loaded()) void this.saveRom();
+    });
     // Leaving with work no save has written asks first, as closing the window does.
     window.addEventListener("beforeunload", (event) => {
       if (this.session.loaded() && this.session.modified()) event.preventDefault();
@@ -166,12 +172,49 @@ class EditorPage {
     }
   }
 
-  private saveRom(): void {
+  private async saveRom(): Promise<void> {
+    if (!(await this.confirmSave())) return;
     this.deliver(this.session.saveRom(), `${stem(this.openedName)}-edited${extension(this.openedName)}`);
   }
 
-  private savePatch(kind: PatchKind): void {
+  private async savePatch(kind: PatchKind): Promise<void> {
+    if (!(await this.confirmSave())) return;
     this.deliver(this.session.savePatch(kind), `${stem(this.openedName)}.${kind}`);
+  }
+
+  // A save that would leave named players out, or write problems all the
+  // same, asks first ("Save anyway" / "Cancel"), as the window's does.
+  private async confirmSave(): Promise<boolean> {
+    const questions = this.session.saveQuestions();
+    if (questions.rosterGaps.length > 0) {
+      const asked = await this.ask(
+        "Players left out",
+        "A roster ends at its first player without a name, so this save leaves out named players:",
+        questions.rosterGaps,
+      );
+      if (!asked) return false;
+    }
+    if (questions.problems.length > 0) {
+      const shown = 10;
+      const lines = questions.problems.slice(0, shown);
+      if (questions.problems.length > shown) {
+        lines.push(`and ${questions.problems.length - shown} more (the Check tab lists them all)`);
+      }
+      return this.ask("Problems in the league", "The check finds problems in this league:", lines);
+    }
+    return true;
+  }
+
+  private ask(title: string, prompt: string, lines: string[]): Promise<boolean> {
+    const dialog = element("save-dialog", HTMLDialogElement);
+    element("save-title", HTMLHeadingElement).textContent = title;
+    element("save-prompt", HTMLParagraphElement).textContent = prompt;
+    element("save-lines", HTMLUListElement).replaceChildren(...lines.map((line) => make("li", line)));
+    dialog.returnValue = "";
+    dialog.showModal();
+    return new Promise((resolve) => {
+      dialog.addEventListener("close", () => resolve(dialog.returnValue === "save"), { once: true });
+    });
   }
 
   // A save hands its bytes to the browser; the pages then show the league as

@@ -14,7 +14,8 @@ static_assert(kRosterFirstFlagColumn + kFlagBits == kRosterColumnCount);
 
 std::string Caption(int column, bool goalkeeper) {
   if (column == kRosterNameColumn) return "Name";
-  if (column >= kRosterFirstFlagColumn) return std::string(FlagName(column - kRosterFirstFlagColumn, goalkeeper));
+  if (column >= kRosterFirstFlagColumn)
+    return std::string(FlagName(column - kRosterFirstFlagColumn, goalkeeper));
   return std::string(StatCaption(RosterColumnStat(column), goalkeeper));
 }
 
@@ -50,7 +51,8 @@ RosterCell RosterCellKind(int column, bool goalkeeper) {
   if (column == kRosterHandColumn) return RosterCell::kHand;
   if (column >= kRosterFirstFlagColumn) {
     // The goalkeeper layout leaves only the first box enabled.
-    return goalkeeper && column > kRosterFirstFlagColumn ? RosterCell::kFixedFlag : RosterCell::kFlag;
+    return goalkeeper && column > kRosterFirstFlagColumn ? RosterCell::kFixedFlag
+                                                         : RosterCell::kFlag;
   }
   const int stat = RosterColumnStat(column);
   if (stat <= kSkaterSumStat) {
@@ -72,9 +74,11 @@ std::string RosterCellText(const Player& player, int column) {
     case RosterCell::kPosition:
       return PositionName(value).empty() ? UnlistedText(value) : std::string(PositionName(value));
     case RosterCell::kHand:
-      return value < 2 ? std::string(kHandNames[static_cast<std::size_t>(value)]) : UnlistedText(value);
+      return value < 2 ? std::string(kHandNames[static_cast<std::size_t>(value)])
+                       : UnlistedText(value);
     case RosterCell::kStyle:
-      return value < 2 ? std::string(kStyleNames[static_cast<std::size_t>(value)]) : UnlistedText(value);
+      return value < 2 ? std::string(kStyleNames[static_cast<std::size_t>(value)])
+                       : UnlistedText(value);
     case RosterCell::kRating:
       return value < kRatingEntries ? std::to_string(RatingShown(value)) : UnlistedText(value);
     case RosterCell::kFlag:

@@ -20,7 +20,17 @@ inline constexpr int kRosterHandColumn = 2;
 inline constexpr int kRosterFirstFlagColumn = 13;
 
 // What a cell holds, which decides how it is shown and edited.
-enum class RosterCell { kName, kNumber, kShownNumber, kPosition, kHand, kRating, kStyle, kFlag, kFixedFlag };
+enum class RosterCell {
+  kName,
+  kNumber,
+  kShownNumber,
+  kPosition,
+  kHand,
+  kRating,
+  kStyle,
+  kFlag,
+  kFixedFlag
+};
 
 // The stat a column shows (1..14; 0 for the name), and its header text.
 int RosterColumnStat(int column);

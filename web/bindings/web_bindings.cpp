@@ -19,6 +19,7 @@
 #include "base/version.h"
 #include "data/slot_table.h"
 #include "edit/player_view.h"
+#include "edit/roster_cells.h"
 #include "edit/typed_text.h"
 #include "rom/layout.h"
 #include "rom/league_rules.h"
@@ -480,6 +481,51 @@ val SaveQuestionsOf(const WebSession& session) {
   return answer;
 }
 
+val RosterColumns() {
+  val names = val::array();
+  for (int c = 0; c < kRosterColumnCount; ++c) names.call<void>("push", RosterColumnName(c));
+  return names;
+}
+
+// The League table: every named player of the 28 teams, each with its cells
+// as the Roster table shows them and the stored values the columns sort by.
+val League(const WebSession& session) {
+  val rows = val::array();
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    const Team& team = session.model().team(t);
+    for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+      const Player& player = team.player(p);
+      if (player.name.empty()) continue;
+      val cells = val::array();
+      val keys = val::array();
+      for (int c = 0; c < kRosterColumnCount; ++c) {
+        const std::string text = RosterCellText(player, c);
+        cells.call<void>("push", c == kRosterNameColumn ? val(TextOf(text)) : val(text));
+        const int stat = RosterColumnStat(c);
+        keys.call<void>("push", stat == 0 ? 0
+                                : c >= kRosterFirstFlagColumn
+                                    ? (player.stat(stat) >> (c - kRosterFirstFlagColumn)) & 1
+                                    : player.stat(stat));
+      }
+      val row = val::object();
+      row.set("team", t);
+      row.set("slot", p);
+      row.set("position", static_cast<int>(player.stat(kPositionStat)));
+      row.set("cells", cells);
+      row.set("keys", keys);
+      rows.call<void>("push", row);
+    }
+  }
+  return rows;
+}
+
+val PositionNames() {
+  val names = val::array();
+  for (int code = 0; code < kPositionCount; ++code)
+    names.call<void>("push", std::string(PositionName(code)));
+  return names;
+}
+
 val SaveRom(WebSession& session) {
   return SavedOf(session.SaveRom());
 }
@@ -541,6 +587,7 @@ EMSCRIPTEN_BINDINGS(rinkedit) {
       .function("storeListEntry", &WebSession::StoreListEntry)
       .function("storeFlags", &rinkedit::StoreFlags)
       .function("roster", &rinkedit::Roster)
+      .function("league", &rinkedit::League)
       .function("operateOnRoster", &rinkedit::OperateOnRoster)
       .function("undo", &rinkedit::Undo)
       .function("redo", &rinkedit::Redo)
@@ -555,4 +602,6 @@ EMSCRIPTEN_BINDINGS(rinkedit) {
       .function("importPlayers", &rinkedit::ImportPlayers)
       .function("exportPlayers", &rinkedit::ExportPlayers);
   emscripten::function("leagueFacts", &rinkedit::LeagueFacts);
+  emscripten::function("rosterColumns", &rinkedit::RosterColumns);
+  emscripten::function("positionNames", &rinkedit::PositionNames);
 }

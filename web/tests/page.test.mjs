@@ -200,6 +200,42 @@ describe("players", () => {
   });
 });
 
+describe("league table", () => {
+  test("the League table lists every named player, narrows by name, team and position, and shows the one chosen", async () => {
+    const csv = cli("players", sampleRom).toString("utf8").trimEnd().split("\r\n");
+    const header = csv[0].split(",");
+    const players = csv.slice(1).map((line) => line.split(","));
+    const column = (name) => header.indexOf(name);
+    const page = await openedPage();
+    await page.locator("body").press("Control+f");
+    const filter = page.getByLabel("Filter players by name");
+    assert.equal(await filter.evaluate((field) => field === document.activeElement), true);
+    const table = page.getByRole("table", { name: "Players of the league" });
+    assert.equal(await table.locator("tbody tr").count(), players.length);
+
+    await filter.fill("ar");
+    const named = players.filter((p) => p[column("Name")].toLowerCase().includes("ar"));
+    assert.equal(await table.locator("tbody tr").count(), named.length);
+    await page.getByLabel("Team of the players shown").selectOption("5");
+    const ofTeam5 = named.filter((p) => p[column("Team")] === "5");
+    assert.deepEqual(await table.locator("tbody tr td:nth-child(2)").allTextContents(), ofTeam5.map((p) => p[column("Name")]));
+    await filter.fill("");
+    await page.getByLabel("Position of the players shown").selectOption({ label: "5 - Goalkeeper" });
+    const keepers = players.filter((p) => p[column("Team")] === "5" && p[column("Position")] === "Goalkeeper");
+    assert.equal(await table.locator("tbody tr").count(), keepers.length);
+
+    // Enter on a row shows its team and player.
+    const row = table.locator("tbody tr").first();
+    await row.focus();
+    await row.press("Enter");
+    assert.match(await page.getByLabel("Team", { exact: true }).inputValue(), /^Team 05: /);
+    await page.getByRole("tab", { name: "Players" }).click();
+    assert.equal(await page.getByLabel("Player name").inputValue(), keepers[0][column("Name")]);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+});
+
 describe("pictures", () => {
   // Chooses `file` for the slot shown, through the page's file chooser.
   async function choosePicture(page, file) {

@@ -132,6 +132,16 @@ export interface RosterRow {
   hand: string;
 }
 
+// A row of the League table: a named player, its cells as the Roster table
+// shows them, and the stored values the columns sort by.
+export interface LeagueRow {
+  team: number;
+  slot: number;
+  position: number;
+  cells: string[];
+  keys: number[];
+}
+
 export type RosterOperation = "insert" | "delete" | "moveUp" | "moveDown" | "moveToTeam" | "trade";
 
 export interface RosterRequest {
@@ -173,6 +183,7 @@ export interface Session {
   storeListEntry(team: number, player: number, stat: number, entry: number): boolean;
   storeFlags(team: number, player: number, boxes: boolean[]): boolean;
   roster(team: number): RosterRow[];
+  league(): LeagueRow[];
   operateOnRoster(request: RosterRequest): Operated;
   undo(): ModelChange | null;
   redo(): ModelChange | null;
@@ -192,6 +203,8 @@ export interface Session {
 export interface Core {
   Session: new () => Session;
   leagueFacts(): LeagueFacts;
+  rosterColumns(): string[];
+  positionNames(): string[];
 }
 
 declare global {

@@ -14,6 +14,7 @@ import {
 import { element, make } from "./dom";
 import { bytesOf, download, extension, stem } from "./files";
 import { KitPage } from "./kit_page";
+import { LeaguePage } from "./league_page";
 import { ChangesPanel, CheckPanel, type Place } from "./panels";
 import { PicturesPage } from "./pictures_page";
 import { PlayersPage } from "./players_page";
@@ -25,6 +26,7 @@ class EditorPage {
   private readonly teamPage: TeamPage;
   private readonly kitPage: KitPage;
   private readonly playersPage: PlayersPage;
+  private readonly leaguePage: LeaguePage;
   private readonly picturesPage: PicturesPage;
   private readonly checkPanel: CheckPanel;
   private readonly changesPanel: ChangesPanel;
@@ -58,6 +60,10 @@ class EditorPage {
       this.kitPage.show(team);
       this.playersPage.showTeam(team);
     });
+    this.leaguePage = new LeaguePage(this.session, core.rosterColumns(), core.positionNames(), (team, player) => {
+      this.teamPage.show(team);
+      this.playersPage.showPlayer(player, true);
+    });
     this.picturesPage = new PicturesPage(this.session, () => this.stored(), (text) => this.refuse(text));
     this.checkPanel = new CheckPanel(this.session, (place) => this.goTo(place), (text) => this.refuse(text));
     this.changesPanel = new ChangesPanel(this.session, (place) => this.goTo(place), () => this.leagueChanged());
@@ -82,6 +88,13 @@ class EditorPage {
     this.undoButton.addEventListener("click", () => this.walkHistory(true));
     this.redoButton.addEventListener("click", () => this.walkHistory(false));
     document.addEventListener("keydown", (event) => this.historyKey(event));
+    // Ctrl+F takes the keyboard to the League table's name filter.
+    document.addEventListener("keydown", (event) => {
+      if (!(event.ctrlKey || event.metaKey) || event.key.toLowerCase() !== "f" || !this.session.loaded()) return;
+      event.preventDefault();
+      this.tabs.show("league");
+      this.leaguePage.focusFilter();
+    });
     // Ctrl+S saves the ROM, as in the window (not the browser's Save page).
     document.addEventListener("keydown", (event) => {
       if (!(event.ctrlKey || event.metaKey) || event.key.toLowerCase() !== "s" || event.shiftKey) return;
@@ -247,6 +260,7 @@ class EditorPage {
     if (!this.session.loaded()) return;
     if (this.tabs?.current === "check") this.checkPanel.show();
     if (this.tabs?.current === "changes") this.changesPanel.show();
+    if (this.tabs?.current === "league") this.leaguePage.show();
   }
 
   // A line of a panel shows its team, and its kit or picture slot.

@@ -1,0 +1,153 @@
+// The League table: every named player of the 28 teams, the team first, then
+// the Roster table's columns as the core shows them. The name filter narrows
+// the rows to names holding its text (any case), the team and position lists
+// to one of each; a column's header sorts by it (again: the other way). Enter
+// or a click on a row shows that team and player on the pages. The table has
+// one Tab stop; the arrow keys, Home and End move between its rows.
+import type { LeagueRow, Session } from "./core";
+import { element, make } from "./dom";
+
+export class LeaguePage {
+  private readonly filter = element("league-filter", HTMLInputElement);
+  private readonly teamFilter = element("league-team", HTMLSelectElement);
+  private readonly positionFilter = element("league-position", HTMLSelectElement);
+  private readonly table = element("league-table", HTMLTableElement);
+  private readonly count = element("league-count", HTMLSpanElement);
+  private rows: LeagueRow[] = [];
+  private sortColumn = -1; // a header's index (0: the team); -1: league order
+  private ascending = true;
+  private current = 0; // the row of the shown rows that takes the Tab stop
+
+  constructor(
+    private readonly session: Session,
+    columns: string[],
+    positions: string[],
+    private readonly showPlayer: (team: number, player: number) => void,
+  ) {
+    const head = make("tr");
+    ["Team", ...columns].forEach((caption, index) => {
+      const cell = make("th");
+      cell.scope = "col";
+      const sort = make("button", caption, "sort");
+      sort.type = "button";
+      sort.addEventListener("click", () => this.sortBy(index));
+      cell.append(sort);
+      head.append(cell);
+    });
+    this.table.createTHead().append(head);
+    this.table.createTBody();
+    this.positionFilter.append(new Option("All positions", ""), ...positions.map((name, code) => new Option(name, String(code))));
+    for (const control of [this.filter, this.teamFilter, this.positionFilter]) {
+      control.addEventListener("input", () => this.showRows());
+    }
+    this.table.addEventListener("keydown", (event) => this.key(event));
+    this.table.addEventListener("click", (event) => {
+      const row = (event.target as HTMLElement).closest("tbody tr");
+      if (row instanceof HTMLTableRowElement) this.choose(row.sectionRowIndex);
+    });
+  }
+
+  // The team list follows the names of the league as it stands.
+  show(): void {
+    const team = this.teamFilter.value;
+    this.teamFilter.replaceChildren(
+      new Option("All teams", ""),
+      ...this.session.teamNames().map((name, index) => new Option(`${index + 1} ${name}`, String(index + 1))),
+    );
+    this.teamFilter.value = team;
+    this.rows = this.session.league();
+    this.showRows();
+  }
+
+  focusFilter(): void {
+    this.filter.focus();
+    this.filter.select();
+  }
+
+  private shownRows(): LeagueRow[] {
+    const text = this.filter.value.toLowerCase();
+    const team = this.teamFilter.value === "" ? 0 : Number(this.teamFilter.value);
+    const position = this.positionFilter.value === "" ? -1 : Number(this.positionFilter.value);
+    const shown = this.rows.filter(
+      (row) =>
+        (text === "" || row.cells[0]!.toLowerCase().includes(text)) &&
+        (team === 0 || row.team === team) &&
+        (position < 0 || row.position === position),
+    );
+    if (this.sortColumn >= 0) {
+      const column = this.sortColumn - 1; // the Roster table's column; -1: the team
+      const order = this.ascending ? 1 : -1;
+      const place = (row: LeagueRow) => row.team * 100 + row.slot;
+      shown.sort((a, b) =>
+        order *
+        (column < 0 ? place(a) - place(b)
+        : column === 0 ? a.cells[0]!.localeCompare(b.cells[0]!)
+        : a.keys[column]! - b.keys[column]! || place(a) - place(b)),
+      );
+    }
+    return shown;
+  }
+
+  private showRows(): void {
+    const shown = this.shownRows();
+    this.current = Math.min(this.current, Math.max(shown.length - 1, 0));
+    const body = this.table.tBodies[0]!;
+    body.replaceChildren(
+      ...shown.map((row, index) => {
+        const line = make("tr");
+        line.dataset["team"] = String(row.team);
+        line.dataset["slot"] = String(row.slot);
+        line.tabIndex = index === this.current ? 0 : -1;
+        line.append(make("td", String(row.team)), ...row.cells.map((text) => make("td", text)));
+        return line;
+      }),
+    );
+    this.count.textContent = `${shown.length} of ${this.rows.length} players`;
+  }
+
+  private sortBy(column: number): void {
+    this.ascending = this.sortColumn === column ? !this.ascending : true;
+    this.sortColumn = column;
+    this.showRows();
+  }
+
+  private key(event: KeyboardEvent): void {
+    const row = (event.target as HTMLElement).closest("tbody tr");
+    if (!(row instanceof HTMLTableRowElement)) return;
+    const rows = this.table.tBodies[0]!.rows;
+    const at = row.sectionRowIndex;
+    const to =
+      event.key === "ArrowDown" ? Math.min(at + 1, rows.length - 1)
+      : event.key === "ArrowUp" ? Math.max(at - 1, 0)
+      : event.key === "Home" ? 0
+      : event.key === "End" ? rows.length - 1
+      : -1;
+    if (event.key === "Enter") {
+      event.preventDefault();
+      this.choose(at);
+      return;
+    }
+    if (to < 0) return;
+    event.preventDefault();
+    this.focusRow(to);
+  }
+
+  private focusRow(index: number): void {
+    const rows = this.table.tBodies[0]!.rows;
+    rows[this.current]?.setAttribute("tabindex", "-1");
+    this.current = index;
+    const row = rows[index];
+    if (!row) return;
+    row.tabIndex = 0;
+    row.focus();
+  }
+
+  private choose(index: number): void {
+    const row = this.table.tBodies[0]!.rows[index];
+    if (!row) return;
+    this.focusRow(index);
+    for (const other of Array.from(this.table.tBodies[0]!.rows)) other.removeAttribute("aria-selected");
+    row.setAttribute("aria-selected", "true");
+    this.showPlayer(Number(row.dataset["team"]), Number(row.dataset["slot"]));
+  }
+}

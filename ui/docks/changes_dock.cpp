@@ -85,6 +85,7 @@ ChangesDock::ChangesDock(ModelEditor& editor, Platform& platform, QWidget* paren
   auto* body = new QWidget(this);
   summary_ = Make<QLabel>(body, "lbl_changes");
   summary_->setTextFormat(Qt::PlainText);
+  summary_->setWordWrap(true);  // the panel's width is the pages' to give
   summary_->setAccessibleName(tr("Number of changes"));
   lines_ = new ChangeList(changes_, this);
   list_ = new ChangeListView(body);

@@ -42,6 +42,7 @@ CheckDock::CheckDock(ModelEditor& editor, Platform& platform,
   auto* body = new QWidget(this);
   summary_ = Make<QLabel>(body, "lbl_findings");
   summary_->setTextFormat(Qt::PlainText);
+  summary_->setWordWrap(true);  // the panel's width is the pages' to give
   summary_->setAccessibleName(tr("Number of findings"));
   table_ = Make<QTableWidget>(body, "tbl_findings");
   table_->setAccessibleName(tr("Findings of the league check"));

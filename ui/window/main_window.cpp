@@ -4,6 +4,7 @@
 
 #include <QDockWidget>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -20,6 +21,13 @@
 #include "ui/widgets/widget_making.h"
 
 namespace rinkedit {
+namespace {
+
+// What the left column keeps however narrow the window: the team list and the
+// start of its fields, the rest a sideways scroll away.
+constexpr int kLeftColumnMinimum = 240;
+
+}  // namespace
 
 MainWindow::MainWindow(Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform) {
@@ -64,17 +72,29 @@ void MainWindow::CreatePages() {
   tab_pages_->addTab(league_page_, tr("Lea&gue"));
 
   // Team and colours on the left, player, pictures and files on the right.
-  auto* left = new QVBoxLayout;
+  // The left column scrolls sideways rather than ask for more width than the
+  // screen has: a panel docked beside the pages takes its room from there,
+  // and the player page, the pictures and the files stay whole.
+  auto* left_area = Make<QScrollArea>(central, "area_left");
+  left_area->setFrameShape(QFrame::NoFrame);
+  left_area->setWidgetResizable(true);
+  left_area->setMinimumWidth(kLeftColumnMinimum);
+  left_area->setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls inside
+  auto* left_pages = new QWidget(left_area);
+  auto* left = new QVBoxLayout(left_pages);
+  left->setContentsMargins(0, 0, 0, 0);
   left->addWidget(team_page_);
   left->addWidget(tab_pages_, 1);
+  left_area->setWidget(left_pages);
   auto* right = new QVBoxLayout;
   right->addWidget(player_page_, 1);
   right->addWidget(image_slot_page_);
   CreateFileFrames(central, right);
   auto* columns = new QHBoxLayout(central);
-  // Room beyond the minimum goes mostly to the left, where the roster table is.
-  columns->addLayout(left, 3);
-  columns->addLayout(right, 2);
+  // Room beyond what the right column asks for goes to the left, where the
+  // roster and league tables are.
+  columns->addWidget(left_area, 1);
+  columns->addLayout(right, 0);
 }
 
 void MainWindow::CreateFileFrames(QWidget* central, QVBoxLayout* column) {

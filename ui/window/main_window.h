@@ -101,6 +101,16 @@ class MainWindow : public QMainWindow {
   // panels.cpp: the Changes, History and Check docks and the View menu.
   void CreatePanels();
   std::vector<QDockWidget*> Docks() const;
+  // A panel shown from the View menu opens beside the window where the screen
+  // has room, else docked beside the pages where the window has room, else
+  // over the window's left side: never over the player page.
+  void PlacePanel(QDockWidget* panel);
+  // A panel just docked: floated again when the window would not fit the
+  // screen with it; the window back to the size it had before panels were
+  // docked once none is.
+  void FitDockedPanels(QDockWidget* docked);
+  void PanelsLeft();
+  QSize ScreenRoom() const;  // the inside of the window the screen has room for
   // Shows team `team` and player `player` (0: the player shown), and kit
   // `kit` on the colour page unless it is -1.
   void ShowPlace(int team, int player, int kit);
@@ -131,6 +141,7 @@ class MainWindow : public QMainWindow {
   ChangesDock* changes_dock_ = nullptr;
   HistoryDock* history_dock_ = nullptr;
   CheckDock* check_dock_ = nullptr;
+  QSize size_before_docking_;  // empty while no panel is docked
 
   RomActions* rom_actions_ = nullptr;            // fr5
   ValuesFileActions* values_actions_ = nullptr;  // fr6

@@ -1,14 +1,18 @@
 // The panels beside the pages: Changes, History and Check, each a dock of its
-// own, hidden until the View menu shows it, floating beside the window until
-// the user docks it. The window answers their requests to show a team,
-// player, kit or slot.
+// own, hidden until the View menu shows it, floating beside the window where
+// the screen has room, docked beside the pages where not; never making the
+// window bigger than the screen. The window answers their requests to show a
+// team, player, kit or slot.
 #include <QComboBox>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <utility>
 
 #include "ui/docks/changes_dock.h"
 #include "ui/docks/check_dock.h"
@@ -27,15 +31,24 @@ void MainWindow::CreatePanels() {
   changes_dock_ = new ChangesDock(editor_, platform_, this);
   history_dock_ = new HistoryDock(editor_, this);
   check_dock_ = new CheckDock(editor_, platform_, state_.load_warnings, this);
-  // Each panel floats beside the window until the user docks it: docked, it
-  // would take its width from the pages, which fill a 1024x600 screen.
   for (QDockWidget* dock : Docks()) {
     dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                       QDockWidget::DockWidgetFloatable);
+    // Beside the pages only: below them the window has no height to spare.
+    // Docked panels stack there (or share a place as tabs), one width for all.
+    dock->setAllowedAreas(Qt::RightDockWidgetArea);
     addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->setFloating(true);
     dock->resize(460, 360);
     dock->hide();
+    connect(dock, &QDockWidget::topLevelChanged, this, [this, dock](bool floating) {
+      if (floating) {
+        PanelsLeft();
+      } else {
+        FitDockedPanels(dock);
+      }
+    });
+    connect(dock, &QDockWidget::visibilityChanged, this, [this] { PanelsLeft(); });
   }
 
   // File, Edit, View, Help.
@@ -49,29 +62,10 @@ void MainWindow::CreatePanels() {
   act_check = check_dock_->toggleViewAction();
   act_check->setText(tr("Chec&k"));
   view->addActions({act_changes, act_history, act_check});
-  // Shown from the menu, a floating panel comes up over the window's right
-  // side, each a little below the one before, inside the screen.
-  int offset = 0;
   for (QDockWidget* dock : Docks()) {
-    connect(dock->toggleViewAction(), &QAction::triggered, dock, [this, dock, offset](bool shown) {
-      if (!shown || !dock->isFloating()) return;
-      const QRect frame = frameGeometry();
-      QRect place(QPoint(frame.right() - dock->width() - 16, frame.top() + 80 + offset),
-                  dock->size());
-      if (const QScreen* screen = this->screen()) {
-        const QRect room = screen->availableGeometry();
-        // Beside the window where the screen has room, over its right side where not.
-        if (room.right() - frame.right() >= dock->width()) place.moveLeft(frame.right() + 1);
-        place.moveRight(std::min(place.right(), room.right()));
-        place.moveBottom(std::min(place.bottom(), room.bottom()));
-        place.moveLeft(std::max(place.left(), room.left()));
-        place.moveTop(std::max(place.top(), room.top()));
-      }
-      dock->move(place.topLeft());
-      dock->raise();
-      dock->activateWindow();
+    connect(dock->toggleViewAction(), &QAction::triggered, dock, [this, dock](bool shown) {
+      if (shown) PlacePanel(dock);
     });
-    offset += 40;
   }
 
   connect(changes_dock_, &ChangesDock::goTo, this, [this](const LeagueChange& change) {
@@ -87,6 +81,67 @@ void MainWindow::CreatePanels() {
     if (finding.team == 0) return;
     ShowPlace(finding.team, finding.player, finding.field == "home kit" ? kHomeKit : -1);
   });
+}
+
+QSize MainWindow::ScreenRoom() const {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const QSize frame = frameGeometry().size() - geometry().size();
+  return screen->availableGeometry().size() - frame;
+}
+
+void MainWindow::PlacePanel(QDockWidget* panel) {
+  if (!panel->isFloating()) return;
+  const QRect frame = frameGeometry();
+  const QRect room = screen() != nullptr ? screen()->availableGeometry() : frame;
+  QRect place(QPoint(0, frame.top() + 80), panel->size());
+  if (room.right() - frame.right() >= panel->width()) {
+    place.moveLeft(frame.right() + 1);
+  } else if (frame.left() - room.left() >= panel->width()) {
+    place.moveRight(frame.left() - 1);
+  } else {
+    panel->setFloating(false);  // FitDockedPanels floats it again where it does not fit
+    if (!panel->isFloating()) return;
+    // Over the team page and the tabs, where the panel's findings are shown
+    // on the player page beside it.
+    place.moveLeft(frame.left() + 16);
+  }
+  place.moveBottom(std::min(place.bottom(), room.bottom()));
+  place.moveTop(std::max(place.top(), room.top()));
+  panel->move(place.topLeft());
+  panel->raise();
+  panel->activateWindow();
+}
+
+void MainWindow::FitDockedPanels(QDockWidget* docked) {
+  if (size_before_docking_.isEmpty()) size_before_docking_ = size();
+  // The window's minimum with the panel docked, now rather than at its next layout.
+  layout()->invalidate();
+  const QSize needed = minimumSizeHint();
+  const QSize room = ScreenRoom();
+  if (needed.width() > room.width() || needed.height() > room.height()) {
+    docked->setFloating(true);
+    statusBar()->showMessage(
+        tr("No room beside the pages on this screen: the %1 panel stays a window of its own")
+            .arg(docked->windowTitle()),
+        5000);
+  }
+}
+
+void MainWindow::PanelsLeft() {
+  if (size_before_docking_.isEmpty()) return;
+  const std::vector<QDockWidget*> docks = Docks();
+  if (std::any_of(docks.begin(), docks.end(),
+                  [](QDockWidget* dock) { return !dock->isFloating() && dock->isVisible(); })) {
+    return;
+  }
+  // Grown for a panel that has gone: back to the size it had, unless the
+  // window was made bigger in between.
+  const QSize before = std::exchange(size_before_docking_, QSize());
+  if (!isMaximized() && !isFullScreen() && width() >= before.width() &&
+      height() >= before.height()) {
+    resize(before);
+  }
 }
 
 void MainWindow::ShowPlace(int team, int player, int kit) {

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QUndoView>
@@ -69,6 +71,44 @@ TEST_F(PanelsTest, PanelsAreHiddenUntilTheViewMenuShowsThem) {
        {"lst_changes", "cmd_revert", "lst_history", "tbl_findings", "cmd_rules"}) {
     EXPECT_FALSE(Find<QWidget>(name)->accessibleName().isEmpty()) << name;
   }
+}
+
+// On a 1024x600 screen (the tests' screen) a panel opens docked beside the
+// pages, since the screen has no room beside the window; docking and
+// floating panels never make the window bigger than the screen, nor leave it
+// grown once they have gone, and the player page stays whole beside them.
+TEST_F(PanelsTest, PanelsDockBesideThePagesWithinA1024By600Screen) {
+  const QRect screen = window().screen()->availableGeometry();
+  ASSERT_EQ(screen.size(), QSize(1024, 600));
+  const QSize start = window().size();
+  const auto within_screen = [&] {
+    QApplication::processEvents();
+    EXPECT_TRUE(screen.contains(window().frameGeometry()))
+        << window().width() << "x" << window().height();
+  };
+  auto* check = Find<QDockWidget>("dock_check");
+  auto* changes = Find<QDockWidget>("dock_changes");
+  ShowPanel(QStringLiteral("Chec&k"));
+  EXPECT_FALSE(check->isFloating());
+  within_screen();
+  auto* player_page = Find<QWidget>("fr2");
+  const QRect player(player_page->mapTo(&window(), QPoint()), player_page->size());
+  EXPECT_TRUE(window().rect().contains(player));
+  EXPECT_LT(player.right(), check->geometry().left());
+
+  DoubleClickTitle(check);
+  ASSERT_TRUE(check->isFloating());
+  ShowPanel(QStringLiteral("&Changes"));
+  EXPECT_FALSE(changes->isFloating());
+  DoubleClickTitle(check);
+  EXPECT_FALSE(check->isFloating());
+  within_screen();
+
+  ChooseFromMenuBar(QStringLiteral("&View"), QStringLiteral("Chec&k"));
+  ChooseFromMenuBar(QStringLiteral("&View"), QStringLiteral("&Changes"));
+  EXPECT_FALSE(check->isVisible());
+  within_screen();
+  EXPECT_EQ(window().size(), start);
 }
 
 TEST_F(PanelsTest, AnEditShowsInChangesAndRevertIsOneStepThatCtrlZUndoes) {

@@ -1,5 +1,6 @@
 // The window tests run on Qt's offscreen platform unless another is asked for:
 // CTest's test discovery starts this binary without the tests' environment.
+// Its screen is the smallest the window is made for, 1024x600 (screen.json).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,7 +18,11 @@ void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.isEmpty() || platform == "offscreen") {
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" RINKEDIT_SOURCE_DIR "/tests/ui/support/screen.json");
+  }
   qInstallMessageHandler(QuietOffscreen);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);

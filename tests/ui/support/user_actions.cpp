@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -83,6 +84,18 @@ void TurnWheel(QWidget* widget, bool down) {
   QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120),
                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(widget, &wheel);
+}
+
+void DoubleClickTitle(QDockWidget* panel) {
+  const QPoint title(panel->width() / 2, 6);
+  if (!panel->isFloating()) {
+    QTest::mouseDClick(panel, Qt::LeftButton, {}, title);
+    return;
+  }
+  const QPointF at(title.x(), -10);  // above the panel's inside, in the window frame
+  QMouseEvent click(QEvent::NonClientAreaMouseButtonDblClick, at, panel->mapToGlobal(at),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(panel, &click);
 }
 
 void PressCtrl(Qt::Key key, bool shift) {

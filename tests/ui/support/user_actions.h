@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPoint>
@@ -25,6 +26,10 @@ void ChooseFromContextMenu(QWidget* widget, QPoint at, const QString& entry);
 // One notch of the mouse wheel over the middle of `widget`, down (towards the
 // next entry) or up.
 void TurnWheel(QWidget* widget, bool down = true);
+// A double-click on a panel's title bar, which docks a floating panel and
+// floats a docked one: the window system's title bar of a floating panel,
+// the panel's own of a docked one.
+void DoubleClickTitle(QDockWidget* panel);
 // A key with Ctrl (and Shift) where the keyboard focus is.
 void PressCtrl(Qt::Key key, bool shift = false);
 

@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <sstream>
+
+#include "rom/store_rules.h"
 
 namespace rinkedit {
 namespace {
@@ -12,9 +15,14 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-}  // namespace
+std::string_view WithoutBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
 
-double LenientNumber(std::string_view typed) {
+// The number the lenient reading finds at the start of `typed`, if any.
+std::optional<double> LeadingNumber(std::string_view typed) {
   std::size_t i = 0;
   const std::size_t n = typed.size();
   while (i < n && (typed[i] == ' ' || typed[i] == '\t')) ++i;
@@ -28,7 +36,7 @@ double LenientNumber(std::string_view typed) {
     number += typed[i++];
     while (i < n && IsDigit(typed[i])) number += typed[i++], any_digit = true;
   }
-  if (!any_digit) return 0;
+  if (!any_digit) return std::nullopt;
   if (i < n && (typed[i] == 'e' || typed[i] == 'E')) {
     std::size_t j = i + 1;
     std::string exponent = "e";
@@ -49,6 +57,21 @@ double LenientNumber(std::string_view typed) {
     value = number.find("e-") != std::string::npos ? 0.0 : std::numeric_limits<double>::infinity();
   }
   return negative ? -value : value;
+}
+
+}  // namespace
+
+double LenientNumber(std::string_view typed) {
+  return LeadingNumber(typed).value_or(0);
+}
+
+std::string TypedNumberNote(std::string_view field, std::string_view typed, int stored) {
+  const std::optional<double> number = LeadingNumber(typed);
+  if (number) return NumberNote(field, *number, stored);
+  const std::string_view shown = WithoutBlanks(typed);
+  if (shown.empty()) return std::string(field) + " left empty: stored as " + std::to_string(stored);
+  return std::string(field) + ": \"" + std::string(shown) + "\" is no number: stored as " +
+         std::to_string(stored);
 }
 
 std::string ModelText(std::u32string_view typed) {

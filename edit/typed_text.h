@@ -16,6 +16,13 @@ namespace rinkedit {
 // +-infinity. `typed` is UTF-8; only ASCII characters make a number.
 double LenientNumber(std::string_view typed);
 
+// What the lenient reading and the store rule made of a number typed into
+// `field`, stored as `stored`, for a front end to say: "stat 1: \"abc\" is no
+// number: stored as 0", "stat 1 left empty: stored as 0", or the store rule's
+// note (rom/store_rules.h: "stat 1 clamped to 254"); empty when the number was
+// stored as typed.
+std::string TypedNumberNote(std::string_view field, std::string_view typed, int stored);
+
 // A typed text as the model's bytes, one byte a character: code points up to
 // U+00FF are their Latin-1 byte, any other is stored as '?'.
 std::string ModelText(std::u32string_view typed);

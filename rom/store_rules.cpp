@@ -1,6 +1,8 @@
 #include "rom/store_rules.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "rom/game_font.h"
 #include "rom/league_rules.h"
@@ -51,6 +53,49 @@ int RoundAndClamp(double value, int low, int high) {
 
 std::uint8_t StoredStat(double value, int stat) {
   return static_cast<std::uint8_t>(RoundAndClamp(value, 0, StatLimit(stat)));
+}
+
+std::string TextNote(std::string_view field, std::string_view given, std::string_view stored) {
+  if (given == stored) return {};
+  std::vector<std::string> done;
+  if (given.size() > stored.size()) {
+    done.push_back("cut to " + std::to_string(stored.size()) + " characters");
+  }
+  // The rules keep the length of what they keep: a character that differs was
+  // upper-cased, or made a space by the comment filter.
+  bool upper_cased = false;
+  std::string blanked;
+  for (std::size_t i = 0; i < stored.size() && i < given.size(); ++i) {
+    if (given[i] == stored[i]) continue;
+    if (stored[i] != ' ') {
+      upper_cased = true;
+    } else if (blanked.find(given[i]) == std::string::npos) {
+      blanked += given[i];
+    }
+  }
+  if (upper_cased) done.push_back("upper-cased");
+  if (!blanked.empty()) {
+    std::string quoted;
+    for (std::size_t i = 0; i < blanked.size(); ++i) {
+      if (i != 0) quoted += i + 1 == blanked.size() ? " and " : ", ";
+      quoted += '"' + std::string(1, blanked[i]) + '"';
+    }
+    done.push_back(quoted + " made spaces");
+  }
+  std::string note(field);
+  for (std::size_t i = 0; i < done.size(); ++i) {
+    // "cut ..." and "upper-cased" follow the field; a list of characters after a colon.
+    const bool listed = done[i].front() == '"';
+    note += i == 0 ? (listed ? ": " : " ") : (i + 1 == done.size() && !listed ? " and " : ", ");
+    note += done[i];
+  }
+  return note + ": " + std::string(stored);
+}
+
+std::string NumberNote(std::string_view field, double given, int stored) {
+  const double rounded = RoundHalfEven(given);
+  if (rounded == stored) return {};
+  return std::string(field) + " clamped to " + std::to_string(stored);
 }
 
 }  // namespace rinkedit

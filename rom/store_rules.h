@@ -40,4 +40,20 @@ int RoundAndClamp(double value, int low, int high);
 // 0..StatLimit(stat) (stat 1 stops at 254).
 std::uint8_t StoredStat(double value, int stat);
 
+// ---- What a rule did ---------------------------------------------------------
+//
+// What a front end says as it stores a value, when a rule stored it otherwise
+// than it was given; `field` names the value as the user sees it ("team
+// name", "comment 2", "stat 1", "player 3, Shot"). Each is empty when the
+// value was stored as given. Texts are the model's bytes, one byte a character.
+
+// A text `given` that its rule stored as `stored`: "team name cut to 12
+// characters and upper-cased: FROSTBITE HA", "player name upper-cased: A. BERG",
+// "comment 2: \"#\" and \"%\" made spaces: TOP  1 LINE, 100  EFFORT".
+std::string TextNote(std::string_view field, std::string_view given, std::string_view stored);
+
+// A number `given` that its rule stored as `stored`: "stat 1 clamped to 254".
+// Rounding half to even is no change worth a note.
+std::string NumberNote(std::string_view field, double given, int stored);
+
 }  // namespace rinkedit

@@ -25,5 +25,23 @@ TEST(TypedTextTest, ATextKeepsLatin1AndStoresAQuestionMarkForOtherLetters) {
   EXPECT_EQ(ModelText(U""), "");
 }
 
+TEST(TypedTextTest, ANumberStoredOtherwiseThanTypedIsSaid) {
+  const struct {
+    const char* typed;
+    int stored;
+    const char* said;
+  } cases[] = {
+      {"300", 254, "stat 1 clamped to 254"},
+      {"-5", 0, "stat 1 clamped to 0"},
+      {"9e999", 254, "stat 1 clamped to 254"},
+      {"12.5", 12, ""},  // rounded, as typed numbers always are
+      {" 40kg", 40, ""},
+      {"abc", 0, "stat 1: \"abc\" is no number: stored as 0"},
+      {" \t", 0, "stat 1 left empty: stored as 0"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TypedNumberNote("stat 1", c.typed, c.stored), c.said) << c.typed;
+}
+
 }  // namespace
 }  // namespace rinkedit

@@ -42,5 +42,33 @@ TEST(StoreRules, NumbersRoundHalfToEvenAndStatsClampToTheirLimit) {
   EXPECT_EQ(StoredStat(NAN, 3), 0);
 }
 
+// What each rule changed is said in the league's words, the stored value last.
+TEST(StoreRules, AValueStoredOtherwiseThanGivenIsSaid) {
+  const struct {
+    const char* field;
+    std::string given;
+    std::string stored;
+    std::string said;
+  } cases[] = {
+      {"team name", "Frostbite Hawks", StoredTeamName("Frostbite Hawks"),
+       "team name cut to 12 characters and upper-cased: FROSTBITE HA"},
+      {"team name", "FROSTBITE HAWKS", StoredTeamName("FROSTBITE HAWKS"),
+       "team name cut to 12 characters: FROSTBITE HA"},
+      {"player name", "a. berg", StoredPlayerName("a. berg"), "player name upper-cased: A. BERG"},
+      {"franchise", "Harbour City Flyers", StoredFranchise("Harbour City Flyers"),
+       "franchise cut to 13 characters: Harbour City "},
+      {"comment 2", "Top #1, 100%!", StoredComment("Top #1, 100%!"),
+       "comment 2: \"#\" and \"%\" made spaces: Top  1, 100 !"},
+      {"comment 1", "a" + std::string(30, '#'), StoredComment("a" + std::string(30, '#')),
+       "comment 1 cut to 29 characters, \"#\" made spaces: a" + std::string(28, ' ')},
+      {"team name", "NORTH", StoredTeamName("NORTH"), ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TextNote(c.field, c.given, c.stored), c.said) << c.given;
+  }
+  EXPECT_EQ(NumberNote("stat 2", 300, StoredStat(300, 2)), "stat 2 clamped to 255");
+  EXPECT_EQ(NumberNote("stat 2", 254.5, StoredStat(254.5, 2)), "");
+}
+
 }  // namespace
 }  // namespace rinkedit

@@ -14,5 +14,5 @@ set(rinkedit_layers
     "rules    base data rom rules"
     "sample   base data rom sample"
     "cli      base data rom values patch save rules sample cli"
-    "ui       base data rom values patch save rules ui Qt"
+    "ui       base data rom values edit patch save rules ui Qt"
     "web      base data rom values edit patch save rules web")

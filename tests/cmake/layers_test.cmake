@@ -35,7 +35,7 @@ set(expected
     "rom/loader.cpp:6: #include \"values/values_reader.h\": rom/ may include base/, data/, rom/ only"
     "rom/loader.cpp:10: #  include \"values/csv_table.h\": rom/ may include base/, data/, rom/ only"
     "save/rom_save.cpp:2: #include \"cli/files.h\": save/ may include base/, data/, rom/, patch/, save/ only"
-    "ui/window.cpp:3: #include \"cli/run.h\": ui/ may include base/, data/, rom/, values/, patch/, save/, rules/, ui/, Qt only"
+    "ui/window.cpp:3: #include \"cli/run.h\": ui/ may include base/, data/, rom/, values/, edit/, patch/, save/, rules/, ui/, Qt only"
     "values/reader.cpp:2: #include \"ui/edit/field_text.h\": values/ may include base/, data/, rom/, values/ only")
 if(result EQUAL 0)
   message(FATAL_ERROR "the check passed a tree with includes against the layers:\n${output}")

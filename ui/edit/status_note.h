@@ -1,6 +1,7 @@
 // A note in the window's status bar from any page: what an edit or a paste
 // stored otherwise than it was typed (a number clamped, a name cut), or what it
-// left out. It stays until the next note or edit.
+// left out. It stays until the next note, or until a field stores what was
+// typed as it was typed, which shows an empty note.
 #pragma once
 
 #include <QMainWindow>

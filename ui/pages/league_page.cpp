@@ -251,7 +251,7 @@ void LeaguePage::PasteLeague() {
     const ModelEditor::Group step(editor_, tr("paste into the league table"));
     for (const CheckedPaste& team : *checked) {
       StorePaste(editor_, team, {});
-      for (const QString& note : team.notes) notes << tr("team %1 %2").arg(team.team).arg(note);
+      notes << team.notes;  // each names its team
     }
   }
   if (const QString note = PasteNote(placed->skipped, notes); !note.isEmpty()) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QStringList>
 #include <algorithm>
 #include <cstdlib>
 
@@ -15,6 +16,7 @@
 #include "ui/edit/model_editor.h"
 #include "ui/edit/player_stores.h"
 #include "ui/edit/selection.h"
+#include "ui/edit/status_note.h"
 #include "ui/edit/store_rules.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/league_text.h"
@@ -227,8 +229,9 @@ void PlayerPage::StoreStat(double value, int stat) {
 // sum of stats 3 and 4).
 void PlayerPage::ed_playername_LostFocus() {
   if (!name_field_->isModified()) return;
-  editor_.SetPlayerName(selection_.team(), selection_.player(),
-                        StoredPlayerName(name_field_->text()));
+  const StoredWithNote name = StoredAndNoted("player name", name_field_->text(), StoredPlayerName);
+  editor_.SetPlayerName(selection_.team(), selection_.player(), name.stored);
+  ShowStatusNote(this, name.note);
 }
 
 // The field a number was typed into shows it back as a plain number, even where
@@ -236,16 +239,30 @@ void PlayerPage::ed_playername_LostFocus() {
 void PlayerPage::StoreStatField(QLineEdit* field, int stat) {
   if (!field->isModified()) return;
   const QScopedValueRollback<QLineEdit*> source(typed_field_, field);
-  editor_.SetStat(selection_.team(), selection_.player(), stat,
-                  StoredStatText(field->text(), stat));
+  const QString typed = field->text();  // the store shows the stored number in the field
+  const std::uint8_t stored = StoredStatText(typed, stat);
+  editor_.SetStat(selection_.team(), selection_.player(), stat, stored);
+  ShowStatusNote(this, StatNote(typed, stat, stored));
 }
 
 // A skater's stat 5 is the sum of stats 3 and 4, stored whenever either is: one step.
 void PlayerPage::StoreSkaterSum(QLineEdit* field, int stat) {
   if (!field->isModified()) return;
   const QScopedValueRollback<QLineEdit*> source(typed_field_, field);
-  StoreSkaterStat(editor_, selection_.team(), selection_.player(), stat,
-                  StoredStatText(field->text(), stat));
+  const QString typed = field->text();
+  const std::uint8_t stored = StoredStatText(typed, stat);
+  StoreSkaterStat(editor_, selection_.team(), selection_.player(), stat, stored);
+  const Player& player = ShownPlayer();
+  QStringList notes = {
+      StatNote(typed, stat, stored),
+      Latin(NumberNote("stat 5 (stats 3 and 4 added up)", player.stat(3) + player.stat(4),
+                       player.stat(kSkaterSumStat)))};
+  notes.removeAll(QString());
+  ShowStatusNote(this, notes.join(QStringLiteral("; ")));
+}
+
+QString PlayerPage::StatNote(const QString& typed, int stat, int stored) const {
+  return TypedNumberNote("stat " + std::to_string(stat), typed, stored);
 }
 
 // The spinner's arrows store the name into the player being left: they come

@@ -58,7 +58,9 @@ class PlayerPage : public Page {
   void cb_style_Click();
   void StoreStatField(QLineEdit* field, int stat);
   void StoreSkaterSum(QLineEdit* field, int stat);  // stat 3 or 4
-  void StoreRating(int stat);                       // 6..10
+  // What the store rule made of `typed` for stat `stat`, if it changed it.
+  QString StatNote(const QString& typed, int stat, int stored) const;
+  void StoreRating(int stat);  // 6..10
   void StoreFlags();
 
  private:

@@ -11,6 +11,7 @@
 #include "ui/edit/field_watch.h"
 #include "ui/edit/model_editor.h"
 #include "ui/edit/selection.h"
+#include "ui/edit/status_note.h"
 #include "ui/edit/store_rules.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/list_entry.h"
@@ -222,18 +223,26 @@ void TeamPage::OnModelChanged(const ModelChange& change) {
 // franchise name longer than 13), and passing through must not cut it.
 void TeamPage::ed_teamname_LostFocus() {
   if (!name_field_->isModified()) return;
-  editor_.SetTeamName(selection_.team(), StoredTeamName(name_field_->text()));
+  const StoredWithNote name = StoredAndNoted("team name", name_field_->text(), StoredTeamName);
+  editor_.SetTeamName(selection_.team(), name.stored);
+  ShowStatusNote(this, name.note);
 }
 
 void TeamPage::ed_franchise_LostFocus() {
   if (!franchise_field_->isModified()) return;
-  editor_.SetFranchise(selection_.team(), StoredFranchise(franchise_field_->text()));
+  const StoredWithNote franchise =
+      StoredAndNoted("franchise", franchise_field_->text(), StoredFranchise);
+  editor_.SetFranchise(selection_.team(), franchise.stored);
+  ShowStatusNote(this, franchise.note);
 }
 
 void TeamPage::StoreComment(int comment) {
   QLineEdit* field = comment_fields_[static_cast<std::size_t>(comment - 1)];
   if (!field->isModified()) return;
-  editor_.SetComment(selection_.team(), comment, StoredComment(field->text()));
+  const StoredWithNote line =
+      StoredAndNoted("comment " + std::to_string(comment), field->text(), StoredComment);
+  editor_.SetComment(selection_.team(), comment, line.stored);
+  ShowStatusNote(this, line.note);
 }
 
 // Entry k of a skill list stands for the skill byte 10 x k.

@@ -347,24 +347,15 @@ bool RosterModel::setData(const QModelIndex& index, const QVariant& value, int r
   return true;
 }
 
+// In the core's words, the team named so that the League table's notes say
+// whose value it was.
 QString RosterModel::StoreNote(int row, int column, const QString& typed, int stored) const {
   const Kind kind = CellKind(row, column);
-  if (kind == Kind::kName) {
-    if (static_cast<std::size_t>(typed.size()) <= kPlayerNameLimit) return {};
-    return tr("player %1, Name: cut to %2 characters, \"%3\"")
-        .arg(row + 1)
-        .arg(kPlayerNameLimit)
-        .arg(ShownText(StoredPlayerName(typed)));
-  }
+  const std::string field =
+      tr("team %1 player %2, %3").arg(team_).arg(row + 1).arg(ColumnName(column)).toStdString();
+  if (kind == Kind::kName) return StoredAndNoted(field, typed, StoredPlayerName).note;
   if (kind != Kind::kNumber) return {};
-  bool number = false;
-  const double read = typed.trimmed().toDouble(&number);
-  if (!number || RoundHalfEven(read) == stored) return {};
-  return tr("player %1, %2: %3 was stored as %4 (%5)")
-      .arg(row + 1)
-      .arg(ColumnName(column), typed.trimmed())
-      .arg(stored)
-      .arg(RoundHalfEven(read) > stored ? tr("the most it holds") : tr("the least it holds"));
+  return TypedNumberNote(field, typed.trimmed(), stored);
 }
 
 // One value of the row's player, by the player page's rule for it: a skater's

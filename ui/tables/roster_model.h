@@ -129,8 +129,9 @@ class RosterModel : public QAbstractTableModel {
   ModelEditor& editor() { return editor_; }
   const Team& TeamData() const { return editor_.model().team(team_); }
 
-  // "player 3, Stat 1: 300 was stored as 254 (the most it holds)", or an
-  // empty text when `typed` was stored as it reads.
+  // "team 2 player 3, Stat 1 clamped to 254", "team 2 player 3, Name cut to
+  // 15 characters and upper-cased: ...", or an empty text when `typed` was
+  // stored as it reads.
   QString StoreNote(int row, int column, const QString& typed, int stored) const;
 
  signals:

@@ -1,6 +1,7 @@
 // The player page: typed numbers, names, the two layouts, the position list's
 // roster rule, the flag byte and the stored bytes no control can show; in the
 // window, and on its own over a model and an edit layer.
+#include <QStatusBar>
 #include <QTest>
 #include <memory>
 
@@ -38,19 +39,29 @@ class PlayerPageTest : public WindowTest {
   bool GoalkeeperLayout() { return ui().ed_goal3->isEnabled(); }
 };
 
+// A number clamped, or a text that is no number, is said in the status bar.
 TEST_F(PlayerPageTest, TypedNumbersAreRoundedHalfToEvenAndClamped) {
   struct Case {
     const char* field;
     int stat;
     const char* typed;
     int stored;
+    const char* said = "";
   };
   const Case cases[] = {
-      {"ed_stats1", 1, "300", 254},  // a first byte of 0xFF would end the roster
-      {"ed_stats1", 1, "254", 254}, {"ed_stats2", 2, "300", 255}, {"ed_stats2", 2, "-5", 0},
-      {"ed_stats2", 2, "abc", 0},   {"ed_stats2", 2, "12.5", 12}, {"ed_stats2", 2, "13.5", 14},
-      {"ed_stats2", 2, " 7 kg", 7}, {"ed_stats2", 2, "1e2", 100}, {"ed_stats1", 1, "0.5", 0},
-      {"ed_stats1", 1, "1.5", 2},   {"ed_stats2", 2, "", 0},
+      // a first byte of 0xFF would end the roster
+      {"ed_stats1", 1, "300", 254, "stat 1 clamped to 254"},
+      {"ed_stats1", 1, "254", 254},
+      {"ed_stats2", 2, "300", 255, "stat 2 clamped to 255"},
+      {"ed_stats2", 2, "-5", 0, "stat 2 clamped to 0"},
+      {"ed_stats2", 2, "abc", 0, "stat 2: \"abc\" is no number: stored as 0"},
+      {"ed_stats2", 2, "12.5", 12},
+      {"ed_stats2", 2, "13.5", 14},
+      {"ed_stats2", 2, " 7 kg", 7},
+      {"ed_stats2", 2, "1e2", 100},
+      {"ed_stats1", 1, "0.5", 0},
+      {"ed_stats1", 1, "1.5", 2},
+      {"ed_stats2", 2, "", 0, "stat 2 left empty: stored as 0"},
   };
   Show(kTeam, 4);
   for (const Case& c : cases) {
@@ -59,6 +70,7 @@ TEST_F(PlayerPageTest, TypedNumbersAreRoundedHalfToEvenAndClamped) {
     PressTab(field);
     EXPECT_EQ(Shown().stat(c.stat), c.stored) << c.field << " " << c.typed;
     EXPECT_EQ(field->text(), QString::number(c.stored)) << c.field << " " << c.typed;
+    EXPECT_EQ(window().statusBar()->currentMessage().toStdString(), c.said) << c.typed;
   }
 }
 
@@ -75,6 +87,8 @@ TEST_F(PlayerPageTest, ASkatersStatFiveIsTheClampedSumOfThreeAndFour) {
   EXPECT_EQ(Shown().stat(5), 255);
   EXPECT_EQ(ui().ed_stats5->text(), QStringLiteral("255"));
   EXPECT_FALSE(ui().ed_stats5->isEnabled());
+  EXPECT_EQ(window().statusBar()->currentMessage(),
+            QStringLiteral("stat 5 (stats 3 and 4 added up) clamped to 255"));
 }
 
 TEST_F(PlayerPageTest, GoalkeeperFieldsShowTwoDigitsAndStoreWithoutSumming) {
@@ -106,6 +120,8 @@ TEST_F(PlayerPageTest, PlayerNamesAreUpperCasedAndCutTo15) {
   PressTab(ui().ed_playername);
   EXPECT_EQ(Shown().name, "ABCDEFGHIJKLMNO");
   EXPECT_EQ(ui().ed_playername->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
+  EXPECT_EQ(window().statusBar()->currentMessage(),
+            QStringLiteral("player name cut to 15 characters and upper-cased: ABCDEFGHIJKLMNO"));
 }
 
 TEST_F(PlayerPageTest, TheUpArrowStoresTheNameIntoThePlayerBeingLeft) {

@@ -1,5 +1,6 @@
 // The team page: choosing teams as a user does, storing names, skills and
 // comment lines, and the player page stored into the team being left.
+#include <QStatusBar>
 #include <QTest>
 
 #include "tests/ui/support/window_fixture.h"
@@ -58,18 +59,24 @@ TEST_F(TeamPageTest, TheScrollBarTakingTheFocusStoresThePlayerPageFirst) {
   EXPECT_EQ(PlayerData(1, 3).stat(2), 66);
 }
 
+// What the page changed of what was typed is said in the status bar.
 TEST_F(TeamPageTest, NamesAreCutAndTeamNamesUpperCased) {
   struct Case {
     QLineEdit* field;
     QString typed;
     std::string stored;
+    QString said;
   };
   Show(5, 1);
   const Case cases[] = {
-      {ui().ed_teamname, QStringLiteral("abcdefghijklmnop"), "ABCDEFGHIJKL"},
-      {ui().ed_teamname, QStringLiteral("short"), "SHORT"},
-      {ui().ed_teamname, QString(), ""},
-      {ui().ed_franchise, QStringLiteral("Twenty Characters Ok"), "Twenty Charac"},
+      {ui().ed_teamname, QStringLiteral("Frostbite Hawks"), "FROSTBITE HA",
+       QStringLiteral("team name cut to 12 characters and upper-cased: FROSTBITE HA")},
+      {ui().ed_teamname, QStringLiteral("short"), "SHORT",
+       QStringLiteral("team name upper-cased: SHORT")},
+      {ui().ed_teamname, QString(), "", QString()},
+      {ui().ed_franchise, QStringLiteral("Twenty Characters Ok"), "Twenty Charac",
+       QStringLiteral("franchise cut to 13 characters: Twenty Charac")},
+      {ui().ed_franchise, QStringLiteral("Flyers"), "Flyers", QString()},
   };
   for (const Case& c : cases) {
     TypeInto(c.field, c.typed);
@@ -77,6 +84,7 @@ TEST_F(TeamPageTest, NamesAreCutAndTeamNamesUpperCased) {
     const Team& team = model().team(5);
     EXPECT_EQ(c.field == ui().ed_teamname ? team.name : team.franchise, c.stored);
     EXPECT_EQ(c.field->text().toStdString(), c.stored);
+    EXPECT_EQ(window().statusBar()->currentMessage(), c.said) << c.typed.toStdString();
   }
 }
 
@@ -109,6 +117,9 @@ TEST_F(TeamPageTest, CommentLinesAreCutTo29CharactersThenFiltered) {
     EXPECT_EQ(model().team(2).comment(3), c.stored) << c.typed.toStdString();
     EXPECT_EQ(ui().ed_comment3->text().toStdString(), c.stored);
   }
+  EXPECT_EQ(window().statusBar()->currentMessage(),
+            QStringLiteral("comment 3 cut to 29 characters, \"#\" made spaces: ") +
+                QString(29, QLatin1Char(' ')));
 }
 
 TEST_F(TeamPageTest, ASkillEntryStoresTenTimesItsNumber) {

@@ -89,7 +89,8 @@ TEST_P(PlayerTablesTest, PastedColumnNamesMayBeShortAndUnknownOnesAreSkippedWith
   EXPECT_TRUE(status.startsWith(
       QStringLiteral("Pasted; skipped the pasted columns \"bogus\": the table has no such column")))
       << status.toStdString();
-  EXPECT_TRUE(status.contains(QStringLiteral("300 was stored as 255"))) << status.toStdString();
+  EXPECT_TRUE(status.contains(QStringLiteral("team 1 player 1, Stat 2 clamped to 255")))
+      << status.toStdString();
 }
 
 TEST_P(PlayerTablesTest, NoHeaderIsCutOff) {

@@ -48,8 +48,7 @@ TEST_F(RosterSpreadsheetTest, ATypedNonNumberOrAClearedCellIsRefusedAndClampsAre
   }
   TypeInCell(3, kStat1, QStringLiteral("300"));
   EXPECT_EQ(PlayerData(kTeam, 3).stat(1), 254);
-  EXPECT_EQ(StatusText(),
-            QStringLiteral("player 3, Stat 1: 300 was stored as 254 (the most it holds)"));
+  EXPECT_EQ(StatusText(), QStringLiteral("team 2 player 3, Stat 1 clamped to 254"));
   TypeInCell(3, kName, QStringLiteral("a name longer than fifteen"));
   EXPECT_EQ(PlayerData(kTeam, 3).name, "A NAME LONGER T");
   EXPECT_TRUE(StatusText().contains(QStringLiteral("cut to 15 characters")));
@@ -67,7 +66,7 @@ TEST_F(RosterSpreadsheetTest, PastedColumnNamesMayBeShortAndUnknownOnesAreSkippe
   EXPECT_EQ(PlayerData(kTeam, 2).stat(2), 255);
   EXPECT_TRUE(StatusText().contains(QStringLiteral("skipped the pasted columns \"bogus\"")))
       << StatusText().toStdString();
-  EXPECT_TRUE(StatusText().contains(QStringLiteral("300 was stored as 255")));
+  EXPECT_TRUE(StatusText().contains(QStringLiteral("Stat 2 clamped to 255")));
   // "st" starts several names, "a" is too short to name one: they name no column.
   EXPECT_EQ(ColumnNamed(kRosterColumns, QStringLiteral("st")), -1);
   EXPECT_EQ(ColumnNamed(kRosterColumns, QStringLiteral("a")), -1);

@@ -15,7 +15,8 @@ namespace rinkedit {
 namespace {
 
 QString Use(const QString& area, const AreaUse& use) {
-  QString text = QStringLiteral("%1: %2 of %3 bytes").arg(area).arg(use.used).arg(use.available);
+  QString text =
+      QStringLiteral("%1: %2 of %3 bytes used").arg(area).arg(use.used).arg(use.available);
   if (use.used > use.available) text += QStringLiteral(" (%1 over)").arg(use.used - use.available);
   return text;
 }
@@ -70,8 +71,8 @@ void MainWindow::ShowRosterGaps() {
   QStringList all;
   for (const RosterGap& gap : gaps) all << MessageText(DescribeRosterGap(state_.model, gap));
   QString text = all.front();
-  if (gaps.size() > 1)
-    text += tr(" (and %n more team(s))", nullptr, static_cast<int>(gaps.size() - 1));
+  if (gaps.size() == 2) text += tr(" (and 1 more team)");
+  if (gaps.size() > 2) text += tr(" (and %1 more teams)").arg(gaps.size() - 1);
   roster_gap_label_->setText(text);
   roster_gap_label_->setToolTip(all.join(QLatin1Char('\n')));
   roster_gap_label_->show();

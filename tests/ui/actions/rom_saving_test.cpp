@@ -334,7 +334,7 @@ TEST_F(SaveTest, TheStatusBarShowsTheSpaceASaveWouldTake) {
   const QString at_start = SpaceShown();
   EXPECT_THAT(at_start.toStdString(), HasSubstr("Free area: "));
   EXPECT_THAT(at_start.toStdString(), HasSubstr("Logo area: "));
-  EXPECT_THAT(at_start.toStdString(), HasSubstr("of 36924 bytes"));
+  EXPECT_THAT(at_start.toStdString(), HasSubstr("of 36924 bytes used"));
 
   const long long free_at_start = UsedShown(QStringLiteral("Free area"));
   ASSERT_GT(free_at_start, 0);
@@ -396,6 +396,15 @@ TEST_F(SaveTest, EmptyingANameMidRosterWarnsAtOnceAndTheSaveAsks) {
   TypeInto(ui().ed_playername, QStringLiteral("back"));
   PressTab(ui().ed_playername);
   EXPECT_FALSE(gap->isVisible());
+
+  // Gaps in two teams: the first is named, the other counted.
+  for (const int team : {2, 4}) {
+    Show(team, 3);
+    TypeInto(ui().ed_playername, QString());
+    PressTab(ui().ed_playername);
+  }
+  EXPECT_THAT(gap->text().toStdString(), HasSubstr("team 2: "));
+  EXPECT_THAT(gap->text().toStdString(), ::testing::EndsWith(" (and 1 more team)"));
 }
 
 }  // namespace

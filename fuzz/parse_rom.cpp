@@ -31,9 +31,9 @@
 #include "rom/colour.h"
 #include "rom/in_place_fields.h"
 #include "rom/picture_source.h"
-#include "rom/ramp_encoder.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
+#include "rom/written_gradients.h"
 #include "sample/sample_rom.h"
 
 namespace {
@@ -206,16 +206,21 @@ EditorModel AsReloaded(EditorModel saved) {
     team.name.erase(0, team.name.find_first_not_of(' '));
     for (int c = 1; c <= layout::kCommentCount; ++c) {
       std::string& comment = team.comment(c);
-      comment.resize(layout::kCommentTextLength, ' ');
-      comment.push_back('\0');
+      if (EndsInItsField(comment)) {
+        comment.resize(layout::kCommentFieldSize);
+      } else {
+        comment.resize(layout::kCommentTextLength, ' ');
+        comment.push_back('\0');
+      }
     }
     for (int kit = 0; kit < layout::kKitCount; ++kit) {
       for (int s = 1; s <= layout::kSectionCount; ++s) {
         Rgb& start = team.colour(kit, s);
         Rgb& end = team.colour(kit, s + layout::kSectionCount);
-        const GradientWords words = EncodeGradientSection(start, end);
+        const GradientWords words = WrittenSection(team, kit, s);
         start = ColourWordToRgb(words.front());
         end = ColourWordToRgb(words.back());
+        team.loaded_words(kit, s) = words;
       }
     }
     bool ended = false;

@@ -52,6 +52,15 @@ const std::string& Team::comment(int comment) const {
   return comments_[Index(comment, 1, layout::kCommentCount, "comment number")];
 }
 
+std::optional<GradientWords>& Team::loaded_words(int kit, int section) {
+  return loaded_words_[Index(kit, 0, layout::kKitCount, "kit") * layout::kSectionCount +
+                       Index(section, 1, layout::kSectionCount, "gradient section")];
+}
+const std::optional<GradientWords>& Team::loaded_words(int kit, int section) const {
+  return loaded_words_[Index(kit, 0, layout::kKitCount, "kit") * layout::kSectionCount +
+                       Index(section, 1, layout::kSectionCount, "gradient section")];
+}
+
 Player& Team::player(int player) {
   return players_[Index(player, 1, layout::kPlayersPerTeam, "player number")];
 }

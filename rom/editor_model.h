@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -64,6 +65,13 @@ class Team {
   // TeamRecord field f (+(f - 1) * 4) as a file offset. Derived from the ROM.
   std::size_t& pointer(int field);
   std::size_t pointer(int field) const;
+  // The 16 words of section `section` (1..4) of kit `kit` as the loaded ROM
+  // holds them; nothing in a model that no ROM was loaded into. Derived from
+  // the ROM by the loader and left as they are by a save, which writes them
+  // again wherever the section's colours still are their first and last word
+  // (rom/written_gradients.h).
+  std::optional<GradientWords>& loaded_words(int kit, int section);
+  const std::optional<GradientWords>& loaded_words(int kit, int section) const;
 
   std::string name;                            // the writer uses its first 12 characters
   std::string franchise;                       // NUL-terminated in the ROM
@@ -78,6 +86,7 @@ class Team {
   std::array<std::string, layout::kCommentCount> comments_;
   std::array<Player, layout::kPlayersPerTeam> players_;
   std::array<std::size_t, layout::kTeamPointerCount> pointers_{};
+  std::array<std::optional<GradientWords>, layout::kKitCount * layout::kSectionCount> loaded_words_;
 };
 
 // What the loader learnt of one image slot's picture.

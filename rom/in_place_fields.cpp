@@ -2,9 +2,14 @@
 
 #include <stdexcept>
 
-#include "rom/ramp_encoder.h"
+#include "rom/written_gradients.h"
 
 namespace rinkedit {
+
+bool EndsInItsField(const std::string& comment) {
+  return comment.size() >= layout::kCommentFieldSize &&
+         comment.find('\0') < layout::kCommentTextLength;
+}
 
 std::size_t InPlaceLength(int field) {
   switch (field) {
@@ -28,15 +33,18 @@ std::vector<std::uint8_t> InPlaceBytes(const Team& team, int field) {
   } else if (field == layout::kFieldComments) {
     for (int c = 1; c <= layout::kCommentCount; ++c) {
       std::string text = team.comment(c);
-      text.resize(layout::kCommentTextLength, ' ');
+      if (EndsInItsField(text)) {
+        text.resize(layout::kCommentFieldSize);  // the bytes after its NUL as the ROM had them
+      } else {
+        text.resize(layout::kCommentTextLength, ' ');
+        text.push_back('\0');
+      }
       bytes.insert(bytes.end(), text.begin(), text.end());
-      bytes.push_back(0);
     }
   } else {
     const int kit = field - layout::kFieldHomeColours;
     for (int s = 1; s <= layout::kSectionCount; ++s) {
-      for (const ColourWord word : EncodeGradientSection(
-               team.colour(kit, s), team.colour(kit, s + layout::kSectionCount))) {
+      for (const ColourWord word : WrittenSection(team, kit, s)) {
         bytes.push_back(static_cast<std::uint8_t>(word >> 8));
         bytes.push_back(static_cast<std::uint8_t>(word));
       }

@@ -8,8 +8,8 @@
 
 #include "rom/game_font.h"
 #include "rom/league_rules.h"
-#include "rom/ramp_encoder.h"
 #include "rom/rom_writer.h"
+#include "rom/written_gradients.h"
 
 namespace rinkedit {
 namespace {
@@ -245,9 +245,9 @@ KitLab HomeKitLab(const Team& team) {
   KitLab lab{};
   std::size_t i = 0;
   for (int s = 1; s <= layout::kSectionCount; ++s) {
-    const GradientWords words = EncodeGradientSection(
-        team.colour(kHomeKit, s), team.colour(kHomeKit, s + layout::kSectionCount));
-    for (const ColourWord word : words) lab[i++] = ToLab(ColourWordToRgb(word));
+    for (const ColourWord word : WrittenSection(team, kHomeKit, s)) {
+      lab[i++] = ToLab(ColourWordToRgb(word));
+    }
   }
   return lab;
 }

@@ -78,8 +78,8 @@ std::string_view LevelName(FindingLevel level);
 std::vector<FindingKind> AllFindingKinds();
 
 // Two home kits look alike when the mean CIE76 difference (in CIELAB) of the
-// 64 colours the game shows for them (16 per section, as the ramp encoder
-// makes them) is under this: about what an eye tells apart at a glance on a
+// 64 colours the game shows for them (16 per section, as a save writes them:
+// rom/written_gradients.h) is under this: about what an eye tells apart at a glance on a
 // small sprite. Equal kits are 0; black against white is 100.
 inline constexpr double kKitsAlikeThreshold = 12.0;
 

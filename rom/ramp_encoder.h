@@ -20,8 +20,6 @@
 
 namespace rinkedit {
 
-using GradientWords = std::array<ColourWord, layout::kWordsPerSection>;
-
 // Encodes with one table. The search for a channel's ramp asks which readings
 // run from a first value to a last value closest to the two levels; the
 // constructor files every reading under its two end values (a grid of 32 x 32

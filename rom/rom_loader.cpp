@@ -249,9 +249,11 @@ CoreStatus ReadColoursAndSkills(const RomImage& image, EditorModel& model) {
       };
       for (int s = 1; s <= layout::kSectionCount; ++s) {
         const std::size_t b = static_cast<std::size_t>(s - 1) * layout::kSectionBytes;
-        team.colour(kit, s) = ColourWordToRgb(word(b));
-        team.colour(kit, s + layout::kSectionCount) =
-            ColourWordToRgb(word(b + layout::kSectionBytes - 2));
+        GradientWords words{};
+        for (std::size_t w = 0; w < words.size(); ++w) words[w] = word(b + 2 * w);
+        team.colour(kit, s) = ColourWordToRgb(words.front());
+        team.colour(kit, s + layout::kSectionCount) = ColourWordToRgb(words.back());
+        team.loaded_words(kit, s) = words;
       }
     }
   }

@@ -4,8 +4,10 @@
 // Every save rewrites, for all 28 teams: the name (blank-filled to 12 at its
 // fixed place), franchise name and roster (relocated into the FreeArea, with
 // TeamRecord +4, +24 and the PlayerListTable entry rewritten), the 7 skills,
-// the 4 gradient sections of both kits (re-encoded), the 4 comments (29
-// characters and a NUL each); the chosen picture of every slot that is not a
+// the 4 gradient sections of both kits (their loaded words where their colours
+// are unchanged, else re-encoded: rom/written_gradients.h), the 4 comments (29
+// characters and a NUL each, or a field as loaded: rom/in_place_fields.h); the
+// chosen picture of every slot that is not a
 // logo; and the 28 logos, repacked in team order from the LogoArea's start,
 // those that would end past it moved back to back into the FreeArea from the
 // first even offset after the rosters (TeamRecord +16 rewritten), their sizes

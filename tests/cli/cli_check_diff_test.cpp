@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,31 @@ TEST_F(CliCheckDiff, DiffOfAValuesFileItsBuiltRomAndPatchesIsTheSame) {
   }
   const CliRun piped = Cli("diff " + Path("a.rom") + " - < " + Path("v.txt"));
   EXPECT_EQ(piped.out, from_values.out) << piped.err;
+}
+
+// The sample's kits, like a shipped league's, are ramps our encoder would not
+// make: a save keeps every section nobody changed, byte for byte.
+TEST_F(CliCheckDiff, APlainSaveDiffersInNothingAndOneColourInItsSectionAlone) {
+  ASSERT_EQ(Cli("build " + Path("a.rom") + " -o " + Path("plain.rom")).exit_status, 0);
+  const CliRun plain = Cli("diff " + Path("a.rom") + " " + Path("plain.rom"));
+  EXPECT_EQ(plain.exit_status, 0) << plain.err;
+  EXPECT_EQ(plain.out, "");
+
+  const rinkedit::LoadedRom a = rinkedit::ParseRom(rinkedit::MakeSampleRom()).value();
+  std::string values = rinkedit::ExportValues(a.model);
+  // Team 1's home section 1 starts the line after the header.
+  values.replace(values.find('\n', values.find("[Team colours]")) + 1, 6, "102030");
+  Write(folder_ / "colour.txt", values);
+  ASSERT_EQ(
+      Cli("build " + Path("a.rom") + " " + Path("colour.txt") + " -o " + Path("b.rom")).exit_status,
+      0);
+  const CliRun one = Cli("diff " + Path("a.rom") + " " + Path("b.rom"));
+  EXPECT_EQ(one.exit_status, 1) << one.err;
+  EXPECT_NE(one.out.find("team 1 home kit section 1 start: "), std::string::npos) << one.out;
+  std::istringstream lines(one.out);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_EQ(line.rfind("team 1 home kit section 1 ", 0), 0u) << line;
+  }
 }
 
 TEST_F(CliCheckDiff, DiffExitsAsDiffDoesAndPrintsJson) {

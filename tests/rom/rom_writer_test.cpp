@@ -6,7 +6,9 @@
 #include <functional>
 #include <numeric>
 
+#include "rom/in_place_fields.h"
 #include "rom/logo_record.h"
+#include "rom/ramp_encoder.h"
 #include "save/rom_save.h"
 #include "tests/support/system_text.h"
 #include "writer_fixture.h"
@@ -70,17 +72,23 @@ TEST(BuildRom, SaveWithoutEditsRewritesEveryTeamAndNothingElse) {
     EXPECT_EQ(AddressAt(out, layout::kPlayerListTable + (t - 1) * 4), roster);
     EXPECT_GE(roster, layout::kFreeAreaStart);
 
+    // Kits nobody changed keep the ROM's own words, which the encoder would not give back.
     for (int kit = 0; kit < layout::kKitCount; ++kit) {
-      const std::size_t colours = team.pointer(layout::kFieldHomeColours + kit);
-      for (std::size_t w = 0; w < 64; ++w) EXPECT_EQ(*out.ReadBe16(colours + 2 * w) & 1, 1);
-      own(colours, layout::kKitBytes);
+      const int field = layout::kFieldHomeColours + kit;
+      const auto loaded = BytesAt(sample.image, team.pointer(field), layout::kKitBytes);
+      EXPECT_EQ(BytesAt(out, team.pointer(field), layout::kKitBytes), loaded);
+      Team unloaded = team;
+      for (int s = 1; s <= layout::kSectionCount; ++s) unloaded.loaded_words(kit, s).reset();
+      EXPECT_NE(InPlaceBytes(unloaded, field), loaded);
     }
     own(layout::TeamNameOffset(t), 12);
     for (int field : {layout::kFieldFranchise, layout::kFieldLogo, layout::kFieldPlayerList}) {
       own(layout::TeamRecordField(t, field), 4);
     }
     own(team.pointer(layout::kFieldSkills), layout::kSkillCount);
-    own(team.pointer(layout::kFieldComments), 120);
+    // Comments as loaded, the bytes after each NUL as the ROM had them.
+    EXPECT_EQ(BytesAt(out, team.pointer(layout::kFieldComments), 120),
+              BytesAt(sample.image, team.pointer(layout::kFieldComments), 120));
 
     // The logos lie in team order, each as it was in its slot.
     const LogoPlace logo = built.model.team(t).logo;
@@ -170,6 +178,8 @@ TEST(BuildRom, SkillsAndCommentsAreWrittenInPlace) {
   team.comment(1) = "SHORT";
   team.comment(2) = std::string(40, 'X');
   team.comment(3) = "";
+  // A whole field ended within its 29 characters, as a load gives one, is kept as it is.
+  team.comment(4) = std::string("AS LOADED\0", 10) + std::string(19, 'Q') + 'R';
   const BuiltRom built = MustBuild(Sample().image, model);
   EXPECT_EQ(BytesAt(built.image, team.pointer(layout::kFieldSkills), 7),
             (std::vector<std::uint8_t>{10, 20, 30, 40, 50, 60, 70}));
@@ -178,7 +188,48 @@ TEST(BuildRom, SkillsAndCommentsAreWrittenInPlace) {
   EXPECT_EQ(text.substr(0, 30), "SHORT" + std::string(24, ' ') + '\0');
   EXPECT_EQ(text.substr(30, 30), std::string(29, 'X') + '\0');
   EXPECT_EQ(text.substr(60, 30), std::string(29, ' ') + '\0');
+  EXPECT_EQ(text.substr(90, 30), team.comment(4));
   EXPECT_EQ(built.model.team(6).comment(1), "SHORT");  // the model keeps what the user typed
+}
+
+// A section is encoded anew only when its start or end shows another colour in
+// the game; every other section keeps the loaded ROM's words.
+TEST(BuildRom, AChangedColourReencodesItsSectionAlone) {
+  const Team& loaded = Sample().model.team(5);
+  const Rgb start = loaded.colour(kAwayKit, 2);
+  const struct {
+    const char* what;
+    Rgb new_start;
+    bool reencoded;
+  } cases[] = {
+      {"another start", start ^ 0x400000, true},
+      {"the same levels, other low bits", start | 0x030307, false},
+      {"the start it had", start, false},
+  };
+  for (const auto& c : cases) {
+    EditorModel model = Sample().model;
+    model.team(5).colour(kAwayKit, 2) = c.new_start;
+    const BuiltRom built = MustBuild(Sample().image, model);
+    const std::size_t kit = loaded.pointer(layout::kFieldAwayColours);
+    const std::size_t section = kit + layout::kSectionBytes;
+    std::vector<std::uint8_t> expected = BytesAt(Sample().image, kit, layout::kKitBytes);
+    if (c.reencoded) {
+      std::size_t at = layout::kSectionBytes;
+      for (const ColourWord word : EncodeGradientSection(c.new_start, loaded.colour(kAwayKit, 6))) {
+        expected[at++] = static_cast<std::uint8_t>(word >> 8);
+        expected[at++] = static_cast<std::uint8_t>(word);
+      }
+      EXPECT_NE(BytesAt(built.image, section, layout::kSectionBytes),
+                BytesAt(Sample().image, section, layout::kSectionBytes))
+          << c.what;
+    }
+    EXPECT_EQ(BytesAt(built.image, kit, layout::kKitBytes), expected) << c.what;
+    EXPECT_EQ(BytesAt(built.image, loaded.pointer(layout::kFieldHomeColours), layout::kKitBytes),
+              BytesAt(Sample().image, loaded.pointer(layout::kFieldHomeColours), layout::kKitBytes))
+        << c.what;
+    // A save leaves the loaded words as they were, for the next save.
+    EXPECT_EQ(built.model.team(5).loaded_words(kAwayKit, 2), loaded.loaded_words(kAwayKit, 2));
+  }
 }
 
 TEST(BuildRom, ChosenPicturesAreCopiedFromTheSlotStart) {

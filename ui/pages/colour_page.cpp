@@ -149,7 +149,7 @@ void ColourPage::PaintGradients() {
       section[static_cast<std::size_t>(k - 1)]->setAccessibleName(SwatchName(shown_kit, s, k));
     }
     GameColourStrip* strip = game_strips_[static_cast<std::size_t>(s - 1)];
-    const SectionColours game = GameColours(start, end);
+    const SectionColours game = GameColours(team, shown_kit, s);
     strip->SetColours(game);
     strip->setToolTip(tr("The 16 colours of section %1 in the game: from %2 to %3 "
                          "(picked: %4 to %5)")

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "rom/ramp_encoder.h"
+#include "rom/written_gradients.h"
 
 namespace rinkedit {
 namespace {
@@ -26,8 +26,8 @@ std::pair<Rgb, Rgb> GradientThirds(Rgb start, Rgb end) {
   return {Third(start, end, 1), Third(start, end, 2)};
 }
 
-SectionColours GameColours(Rgb start, Rgb end) {
-  const GradientWords words = EncodeGradientSection(start, end);
+SectionColours GameColours(const Team& team, int kit, int section) {
+  const GradientWords words = WrittenSection(team, kit, section);
   SectionColours colours{};
   for (std::size_t i = 0; i < words.size(); ++i) colours[i] = ColourWordToRgb(words[i]);
   return colours;

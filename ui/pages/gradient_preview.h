@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "rom/colour.h"
+#include "rom/editor_model.h"
 #include "ui/widgets/game_colour_strip.h"
 
 namespace rinkedit {
@@ -17,11 +18,13 @@ namespace rinkedit {
 // gives 7 and 3).
 std::pair<Rgb, Rgb> GradientThirds(Rgb start, Rgb end);
 
-// The sixteen colours the game shows for a section from `start` to `end` once
-// the ROM is written: the encoder's words, each read back as the loader reads
-// a colour word. Never exactly the picked colours (a 5-bit 31 reads as 248), and
-// further off where the ramp table has no ramp between the two levels.
-SectionColours GameColours(Rgb start, Rgb end);
+// The sixteen colours the game shows for section `section` of kit `kit` of
+// `team` once the ROM is written: the words a save writes (the ROM's own for a
+// section whose colours are unchanged, else the encoder's), each read back as
+// the loader reads a colour word. Never exactly the picked colours (a 5-bit 31
+// reads as 248), and further off where the ramp table has no ramp between the
+// two levels.
+SectionColours GameColours(const Team& team, int kit, int section);
 
 // The classic 16-colour palette, black first and white last, that the colour
 // dialog offers as its custom colours.

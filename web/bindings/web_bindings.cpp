@@ -23,8 +23,8 @@
 #include "edit/typed_text.h"
 #include "rom/layout.h"
 #include "rom/league_rules.h"
-#include "rom/ramp_encoder.h"
 #include "rom/slot_picture.h"
+#include "rom/written_gradients.h"
 #include "web/bindings/web_session.h"
 
 namespace rinkedit {
@@ -165,7 +165,7 @@ val KitView(const WebSession& session, int team, int kit) {
     const Rgb start = session.model().team(team).colour(kit, s);
     const Rgb end = session.model().team(team).colour(kit, s + layout::kSectionCount);
     val game = val::array();
-    for (const ColourWord word : EncodeGradientSection(start, end)) {
+    for (const ColourWord word : WrittenSection(session.model().team(team), kit, s)) {
       game.call<void>("push", HexOf(ColourWordToRgb(word)));
     }
     val section = val::object();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "rom/ramp_encoder.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/pages/gradient_preview.h"
 #include "ui/widgets/game_colour_strip.h"
@@ -56,8 +57,7 @@ class ColourPickTest : public WindowTest {
   void ExpectStripsOf(int team, int kit) {
     for (int s = 1; s <= 4; ++s) {
       ASSERT_NE(Strip(s), nullptr);
-      EXPECT_EQ(Strip(s)->colours(), GameColours(model().team(team).colour(kit, s),
-                                                 model().team(team).colour(kit, s + 4)))
+      EXPECT_EQ(Strip(s)->colours(), GameColours(model().team(team), kit, s))
           << "team " << team << " kit " << kit << " section " << s;
     }
   }
@@ -94,6 +94,28 @@ TEST_F(ColourPickTest, APickChangesOneEndpointOfTheKitShownAndRepaintsItsSection
     EXPECT_EQ(SwatchAt(c.section, 3)->colour(), GradientThirds(start, end).second);
     ExpectStripsOf(5, c.kit);
   }
+}
+
+// The sample's ramps, like a shipped league's, are not the encoder's: a strip
+// shows the ROM's own words until its section is picked anew.
+TEST_F(ColourPickTest, AStripShowsTheRomsOwnWordsUntilItsSectionChanges) {
+  const auto rom_colours = [this](int section) {
+    SectionColours colours{};
+    const GradientWords& words = *model().team(3).loaded_words(kHomeKit, section);
+    for (std::size_t i = 0; i < words.size(); ++i) colours[i] = ColourWordToRgb(words[i]);
+    return colours;
+  };
+  Show(3, 1);
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(Strip(s)->colours(), rom_colours(s)) << s;
+
+  platform().AnswerColour(QColor(0, 200, 100));
+  Click(SwatchAt(2, 4));
+  SectionColours encoded{};
+  const GradientWords words = EncodeGradientSection(model().team(3).colour(kHomeKit, 2), 0x64C800);
+  for (std::size_t i = 0; i < words.size(); ++i) encoded[i] = ColourWordToRgb(words[i]);
+  EXPECT_EQ(Strip(2)->colours(), encoded);
+  EXPECT_NE(encoded, rom_colours(2));
+  for (int s : {1, 3, 4}) EXPECT_EQ(Strip(s)->colours(), rom_colours(s)) << s;
 }
 
 TEST_F(ColourPickTest, TheDialogOpensOnTheEndpointWithTheClassicColoursAndCancelKeepsIt) {

@@ -28,8 +28,10 @@ TEST(GradientThirdsTest, EachChannelMovesAThirdAndTwoThirdsOfTheWay) {
 // The game's words have 5 bits for red and blue and 6 for green, with green's
 // lowest bit always set: a strip never shows a picked 255 or a green of 0.
 TEST(GameColoursTest, ShowsTheEncodedWordsAsTheLoaderReadsThem) {
-  for (Rgb c : GameColours(0x000000, 0x000000)) EXPECT_EQ(c, MakeRgb(0, 4, 0));
-  const SectionColours red = GameColours(MakeRgb(0, 0, 0), MakeRgb(255, 0, 0));
+  Team team;  // black everywhere, and no words of a loaded ROM
+  for (Rgb c : GameColours(team, kHomeKit, 1)) EXPECT_EQ(c, MakeRgb(0, 4, 0));
+  team.colour(kAwayKit, 2 + 4) = MakeRgb(255, 0, 0);
+  const SectionColours red = GameColours(team, kAwayKit, 2);
   EXPECT_EQ(red.front(), MakeRgb(0, 4, 0));
   EXPECT_GE(RedOf(red.back()), 240);  // level 30 or 31 of 31
   for (std::size_t i = 1; i < red.size(); ++i) {

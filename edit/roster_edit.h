@@ -28,8 +28,7 @@ std::string RosterCellRefusal(int player, const Player& shown, int column, std::
 
 // "player 3, Stat 1: 300 was stored as 254 (the most it holds)", "player 3,
 // Name: cut to 15 characters, "…"", or empty when the text was stored as it reads.
-std::string RosterCellNote(int player, int column, std::string_view typed,
-                           const Player& stored);
+std::string RosterCellNote(int player, int column, std::string_view typed, const Player& stored);
 
 // Stores the text typed into the cell: a name by the name's rule, any other
 // cell as it reads; the refusal of a text that cannot be stored. A text equal

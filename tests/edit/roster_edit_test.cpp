@@ -45,7 +45,8 @@ TEST_F(RosterEditTest, EachKindReadsItsTextOrSaysWhyNot) {
       {kShot, "77", 61, ""},
       {kShot, "30", -1, "not a rating the list offers (40 to 99)"},
       {kShot, "[150]", -1, "a value no entry of the list shows can only stay where it is"},
-      {kRosterPositionColumn, "right wing", -1, "not a position (\"0 - Center\" to \"5 - Goalkeeper\")"},
+      {kRosterPositionColumn, "right wing", -1,
+       "not a position (\"0 - Center\" to \"5 - Goalkeeper\")"},
       {kRosterPositionColumn, "1 - right wing", 1, ""},
       {kRosterPositionColumn, "3", 3, ""},
       {kRosterHandColumn, "LEFT", 0, ""},
@@ -78,7 +79,8 @@ TEST_F(RosterEditTest, AStoredCellIsOneStepAndARefusedOneChangesNothing) {
             "offers (40 to 99); the cell keeps 40.");
   EXPECT_EQ(history_.size(), 1u);
 
-  ASSERT_TRUE(StoreRosterCellText(history_, 2, 1, kRosterNameColumn, "a very long name indeed").value());
+  ASSERT_TRUE(
+      StoreRosterCellText(history_, 2, 1, kRosterNameColumn, "a very long name indeed").value());
   EXPECT_EQ(Skater().name, "A VERY LONG NAM");
   EXPECT_EQ(RosterCellNote(1, kRosterNameColumn, "a very long name indeed", Skater()),
             "player 1, Name: cut to 15 characters, \"A VERY LONG NAM\"");

@@ -20,6 +20,7 @@
 #include "data/slot_table.h"
 #include "edit/player_view.h"
 #include "edit/roster_cells.h"
+#include "edit/roster_edit.h"
 #include "edit/typed_text.h"
 #include "rom/layout.h"
 #include "rom/league_rules.h"
@@ -481,6 +482,54 @@ val SaveQuestionsOf(const WebSession& session) {
   return answer;
 }
 
+// The Roster table of `team`: each slot's cells as the Roster table shows them
+// (an unnamed slot ends the roster and shows only its name's place), which
+// cells can be edited and which are flag boxes.
+val RosterTable(const WebSession& session, int number) {
+  const Team& team = session.model().team(number);
+  const int length = RosterLength(team);
+  val rows = val::array();
+  for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+    const Player& player = team.player(p);
+    const bool goalkeeper = IsGoalkeeper(player);
+    val cells = val::array();
+    val kinds = val::array();
+    for (int c = 0; c < kRosterColumnCount; ++c) {
+      const std::string text = player.name.empty() ? std::string() : RosterCellText(player, c);
+      cells.call<void>("push", c == kRosterNameColumn ? val(TextOf(text)) : val(text));
+      const RosterCell kind = RosterCellKind(c, goalkeeper);
+      kinds.call<void>("push", std::string(kind == RosterCell::kFlag          ? "flag"
+                                           : kind == RosterCell::kFixedFlag   ? "fixed-flag"
+                                           : kind == RosterCell::kShownNumber ? "shown"
+                                                                              : "text"));
+    }
+    val row = val::object();
+    row.set("slot", p);
+    row.set("named", !player.name.empty());
+    row.set("leftOut", p > length && !player.name.empty());
+    row.set("cells", cells);
+    row.set("kinds", kinds);
+    rows.call<void>("push", row);
+  }
+  return rows;
+}
+
+// {stored, note} or {refused} for a text typed into a cell.
+val StoreRosterCell(WebSession& session, int team, int player, int column,
+                    const std::wstring& typed) {
+  const std::string text = TypedText(typed);
+  const Result<bool> stored = session.StoreRosterCell(team, player, column, text);
+  val answer = val::object();
+  answer.set("stored", stored.ok() && *stored);
+  if (!stored) {
+    answer.set("refused", MessageOf(stored.error().message));
+  } else {
+    answer.set("note", MessageOf(RosterCellNote(player, column, text,
+                                                session.model().team(team).player(player))));
+  }
+  return answer;
+}
+
 val RosterColumns() {
   val names = val::array();
   for (int c = 0; c < kRosterColumnCount; ++c) names.call<void>("push", RosterColumnName(c));
@@ -588,6 +637,9 @@ EMSCRIPTEN_BINDINGS(rinkedit) {
       .function("storeFlags", &rinkedit::StoreFlags)
       .function("roster", &rinkedit::Roster)
       .function("league", &rinkedit::League)
+      .function("rosterTable", &rinkedit::RosterTable)
+      .function("storeRosterCell", &rinkedit::StoreRosterCell)
+      .function("storeRosterFlag", &WebSession::StoreRosterFlag)
       .function("operateOnRoster", &rinkedit::OperateOnRoster)
       .function("undo", &rinkedit::Undo)
       .function("redo", &rinkedit::Redo)

@@ -5,6 +5,7 @@
 
 #include "edit/player_stores.h"
 #include "edit/revert.h"
+#include "edit/roster_edit.h"
 #include "edit/step_names.h"
 #include "edit/typed_text.h"
 #include "rom/league_rules.h"
@@ -209,6 +210,14 @@ bool WebSession::StoreListEntry(int team, int player, int stat, int entry) {
 
 bool WebSession::StoreFlags(int team, int player, const FlagBoxes& boxes) {
   return rinkedit::StoreFlags(history_, team, player, boxes);
+}
+
+Result<bool> WebSession::StoreRosterCell(int team, int player, int column, std::string_view typed) {
+  return StoreRosterCellText(history_, team, player, column, typed);
+}
+
+bool WebSession::StoreRosterFlag(int team, int player, int column, bool checked) {
+  return rinkedit::StoreRosterFlag(history_, team, player, column, checked);
 }
 
 CoreResult<std::vector<int>> WebSession::OperateOnRoster(const RosterRequest& r) {

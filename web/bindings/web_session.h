@@ -121,6 +121,11 @@ class WebSession {
   bool StoreListEntry(int team, int player, int stat, int entry);
   bool StoreFlags(int team, int player, const FlagBoxes& boxes);
 
+  // A text typed into a cell of the Roster table (edit/roster_edit.h), and a
+  // flag box clicked there.
+  Result<bool> StoreRosterCell(int team, int player, int column, std::string_view typed);
+  bool StoreRosterFlag(int team, int player, int column, bool checked);
+
   // A roster operation (rom/roster_moves.h) as one step named as the window
   // names it: where the players operated on are now, or the refusal that
   // names the team, the players and the rule (nothing changed).

@@ -162,27 +162,60 @@ describe("players", () => {
     await page.close();
   });
 
+  test("a cell typed into stores by its kind's rule, and a text it cannot hold is refused in the core's words", async () => {
+    const page = await openedPage();
+    await page.getByRole("tab", { name: "Players" }).click();
+    const roster = page.getByRole("grid", { name: "Roster" });
+    const cell = (player, column) => roster.locator("tbody tr").nth(player - 1).locator("td").nth(column);
+    const shot = cell(1, 9);
+    const before = await shot.textContent();
+    await shot.click();
+    await page.keyboard.type("abc");
+    await page.keyboard.press("Enter");
+    await page.getByRole("alert").waitFor();
+    assert.equal(
+      await page.getByRole("alert").textContent(),
+      `Player 1, column "Shot / Glove": "abc" was not stored: not a rating the list offers (40 to 99); the cell keeps ${before}.`,
+    );
+    assert.equal(await shot.textContent(), before);
+
+    await cell(1, 3).click(); // Stat 1
+    await page.keyboard.type("300");
+    await page.keyboard.press("Enter");
+    assert.equal(await cell(1, 3).textContent(), "254");
+    assert.equal(await page.getByRole("status").textContent(), "player 1, Stat 1: 300 was stored as 254 (the most it holds)");
+    assert.equal(await page.getByRole("button", { name: /^Undo/ }).textContent(), "Undo team 1 player 1 stat 1");
+    // Space on a flag box toggles it, as one step.
+    await cell(1, 16).click(); // PK2
+    const flag = await cell(1, 16).getAttribute("aria-checked");
+    await page.keyboard.press("Space");
+    assert.notEqual(await cell(1, 16).getAttribute("aria-checked"), flag);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
   test("roster operations are one step each, and one the rules refuse names why and changes nothing", async () => {
     const original = cli("export", sampleRom, "-").toString("latin1").split("\n");
     const page = await openedPage();
     await page.getByRole("tab", { name: "Players" }).click();
-    const roster = page.getByLabel("Roster", { exact: true });
+    const roster = page.getByRole("grid", { name: "Roster" });
+    const slot = (player) => roster.locator("tbody tr").nth(player - 1).locator("th");
     const undo = page.getByRole("button", { name: /^Undo/ });
 
     // Team 1 holds 32 players: no room for one more.
-    await roster.selectOption({ index: 4 });
+    await slot(5).click();
     await page.getByRole("button", { name: "Insert player" }).click();
     await page.getByRole("alert").waitFor();
     assert.match(await page.getByRole("alert").textContent(), /^Insert refused: team 1 \(ALDERHOLM\)/);
     assert.equal(await undo.isDisabled(), true);
 
-    await roster.selectOption({ index: 1 });
-    await roster.press("Control+Delete");
+    await slot(2).click();
+    await page.keyboard.press("Control+Delete");
     assert.equal(await undo.textContent(), "Undo delete 1 player from team 1");
 
     // Player 1 of team 2 joins team 3, which has no players.
     await page.getByLabel("Team", { exact: true }).selectOption({ index: 1 });
-    await roster.selectOption({ index: 0 });
+    await slot(1).click();
     await page.getByRole("button", { name: "Move to team…" }).click();
     await page.getByRole("dialog").getByRole("combobox").selectOption("3");
     await page.getByRole("dialog").getByRole("button", { name: "OK" }).click();
@@ -539,7 +572,7 @@ describe("saving", () => {
   test("a save that leaves named players out asks first, and Cancel saves nothing", async () => {
     const page = await openedPage();
     await page.getByRole("tab", { name: "Players" }).click();
-    await page.getByLabel("Roster", { exact: true }).selectOption({ index: 1 });
+    await page.getByRole("grid", { name: "Roster" }).locator("tbody tr").nth(1).locator("th").click();
     await page.getByLabel("Player name").fill("");
     await page.getByLabel("Player name").press("Enter");
     let downloads = 0;

@@ -142,6 +142,20 @@ export interface LeagueRow {
   keys: number[];
 }
 
+export interface RosterTableRow {
+  slot: number;
+  named: boolean;
+  leftOut: boolean;
+  cells: string[];
+  kinds: ("text" | "shown" | "flag" | "fixed-flag")[];
+}
+
+export interface CellStored {
+  stored: boolean;
+  refused?: string;
+  note?: string;
+}
+
 export type RosterOperation = "insert" | "delete" | "moveUp" | "moveDown" | "moveToTeam" | "trade";
 
 export interface RosterRequest {
@@ -184,6 +198,9 @@ export interface Session {
   storeFlags(team: number, player: number, boxes: boolean[]): boolean;
   roster(team: number): RosterRow[];
   league(): LeagueRow[];
+  rosterTable(team: number): RosterTableRow[];
+  storeRosterCell(team: number, player: number, column: number, typed: string): CellStored;
+  storeRosterFlag(team: number, player: number, column: number, checked: boolean): boolean;
   operateOnRoster(request: RosterRequest): Operated;
   undo(): ModelChange | null;
   redo(): ModelChange | null;

@@ -55,7 +55,9 @@ class EditorPage {
     this.session = new core.Session();
     const facts = core.leagueFacts();
     this.kitPage = new KitPage(this.session, facts, () => this.stored());
-    this.playersPage = new PlayersPage(this.session, () => this.stored(), (text) => this.refuse(text));
+    this.playersPage = new PlayersPage(this.session, core.rosterColumns(), (note) => this.stored(note), (text) =>
+      this.refuse(text),
+    );
     this.teamPage = new TeamPage(this.session, facts, () => this.stored(), (team) => {
       this.kitPage.show(team);
       this.playersPage.showTeam(team);
@@ -245,9 +247,11 @@ class EditorPage {
     this.say(`Saved ${name}.`);
   }
 
-  private stored(): void {
+  // A value stored; `note` says what a store changed of what was typed.
+  private stored(note = ""): void {
+    this.refusal.hidden = true;
     this.leagueChanged();
-    this.say("");
+    this.say(note);
   }
 
   // Whatever changed the league: the history's names and the panel shown follow.

@@ -5,9 +5,10 @@
 // is the core's to say; a refused operation is named with its reason.
 import type { PlayerView, RosterOperation, Session } from "./core";
 import { element, labelled, make, showText } from "./dom";
+import { RosterTable } from "./roster_table";
 
 export class PlayersPage {
-  private readonly rosterList = element("roster", HTMLSelectElement);
+  private readonly roster: RosterTable;
   private readonly spinner = element("player-number", HTMLInputElement);
   private readonly countLabel = element("player-count", HTMLSpanElement);
   private readonly nameField = element("player-name", HTMLInputElement);
@@ -21,14 +22,19 @@ export class PlayersPage {
 
   constructor(
     private readonly session: Session,
-    private readonly stored: () => void,
+    columns: string[],
+    private readonly stored: (note: string) => void,
     private readonly refuse: (text: string) => void,
   ) {
-    this.rosterList.addEventListener("change", () => {
-      const first = this.rosterList.selectedOptions[0];
-      if (first) this.showPlayer(first.index + 1, false);
-    });
-    this.rosterList.addEventListener("keydown", (event) => this.rosterKey(event));
+    this.roster = new RosterTable(
+      element("roster", HTMLTableElement),
+      session,
+      columns,
+      (player) => this.showPlayer(player, false),
+      (note) => this.changed(note),
+      refuse,
+      (event) => this.rosterKey(event),
+    );
     this.nameField.addEventListener("change", () => {
       if (this.session.storePlayerName(this.team, this.player, this.nameField.value)) this.changed();
       else this.showPlayer(this.player, false);
@@ -57,23 +63,12 @@ export class PlayersPage {
 
   showPlayer(player: number, selectRow: boolean): void {
     this.player = player;
-    if (selectRow) {
-      for (const option of Array.from(this.rosterList.options)) option.selected = option.index === player - 1;
-    }
+    if (selectRow) this.roster.select([player]);
     this.showFields(this.session.player(this.team, player));
   }
 
   private showRoster(): void {
-    const chosen = new Set(Array.from(this.rosterList.selectedOptions, (option) => option.index));
-    this.rosterList.replaceChildren(
-      ...this.session.roster(this.team).map((row) => {
-        const text = row.name === "" ? `${row.slot} (no name)` : `${row.slot} ${row.name} · ${row.position} · ${row.hand}`;
-        const option = new Option(text);
-        option.selected = chosen.has(row.slot - 1);
-        if (row.leftOut) option.className = "left-out";
-        return option;
-      }),
-    );
+    this.roster.show(this.team);
   }
 
   private showFields(view: PlayerView): void {
@@ -159,14 +154,14 @@ export class PlayersPage {
     });
   }
 
-  private changed(): void {
-    this.stored();
+  private changed(note = ""): void {
+    this.stored(note);
     this.showRoster();
     this.showPlayer(this.player, false);
   }
 
   private selectedPlayers(): number[] {
-    const players = Array.from(this.rosterList.selectedOptions, (option) => option.index + 1);
+    const players = this.roster.players();
     return players.length > 0 ? players : [this.player];
   }
 
@@ -193,14 +188,12 @@ export class PlayersPage {
       this.refuse(`${refusalTitle(operation)}: ${done.reason}`);
       return;
     }
-    this.stored();
+    this.stored("");
     // The players operated on stay selected where they are now (in the other
     // team for a move there or a trade, which this page does not follow).
     const stays = operation !== "moveToTeam" && operation !== "trade";
     this.showRoster();
-    for (const option of Array.from(this.rosterList.options)) {
-      option.selected = stays && done.placed.includes(option.index + 1);
-    }
+    this.roster.select(stays ? done.placed : []);
     this.showPlayer(stays && done.placed.length > 0 ? done.placed[0]! : this.player, false);
   }
 

@@ -1,7 +1,9 @@
 // The Check panel: the findings of `rinkedit-cli check` (rom/league_check.h)
 // for the model as it stands, with the league's rules file the user opens,
-// kept up to date as the user edits. A double-click (or Enter) on a finding
-// asks the window to show its team, player, kit or slot.
+// kept up to date as the user edits; problems first, or by place or kind,
+// and shown by level or kind (ui/docks/finding_list.h). A double-click (or
+// Enter) on a finding asks the window to show its team, player, kit or slot;
+// the finding stays chosen.
 #pragma once
 
 #include <QString>
@@ -12,12 +14,15 @@
 #include "ui/docks/panel_dock.h"
 #include "ui/edit/model_change.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTreeView;
 
 namespace rinkedit {
 
+class FindingFilter;
+class FindingList;
 class ModelEditor;
 class Platform;
 
@@ -40,6 +45,7 @@ class CheckDock : public PanelDock {
 
  private:
   void Fill() override;
+  void FillKinds();
 
   ModelEditor& editor_;
   Platform& platform_;
@@ -47,7 +53,12 @@ class CheckDock : public PanelDock {
   LeagueLimits limits_;
   std::vector<Finding> findings_;
 
-  QTableWidget* table_ = nullptr;        // tbl_findings
+  FindingList* list_ = nullptr;
+  FindingFilter* filter_ = nullptr;
+  QTreeView* view_ = nullptr;            // tbl_findings
+  QComboBox* level_list_ = nullptr;      // cb_findinglevel
+  QComboBox* kind_list_ = nullptr;       // cb_findingkind
+  QComboBox* sort_list_ = nullptr;       // cb_findingsort
   QLabel* summary_ = nullptr;            // lbl_findings
   QLabel* rules_label_ = nullptr;        // lbl_rules: the rules file's path
   QPushButton* rules_button_ = nullptr;  // cmd_rules

@@ -121,10 +121,23 @@ void MainWindow::FitDockedPanels(QDockWidget* docked) {
   const QSize room = ScreenRoom();
   if (needed.width() > room.width() || needed.height() > room.height()) {
     docked->setFloating(true);
+    PanelsLeft();
     statusBar()->showMessage(
         tr("No room beside the pages on this screen: the %1 panel stays a window of its own")
             .arg(docked->windowTitle()),
         5000);
+    return;
+  }
+  // The panel's width from the screen where it has some to spare, rather
+  // than from the pages; the frame stays on the screen.
+  if (isMaximized() || isFullScreen() || screen() == nullptr) return;
+  const int wider = std::min(width() + docked->sizeHint().width(), room.width());
+  if (wider <= width()) return;
+  resize(wider, height());
+  const QRect screen_room = screen()->availableGeometry();
+  const QRect frame = frameGeometry();
+  if (frame.right() > screen_room.right()) {
+    move(pos() - QPoint(frame.right() - screen_room.right(), 0));
   }
 }
 
@@ -135,11 +148,10 @@ void MainWindow::PanelsLeft() {
                   [](QDockWidget* dock) { return !dock->isFloating() && dock->isVisible(); })) {
     return;
   }
-  // Grown for a panel that has gone: back to the size it had, unless the
+  // Grown for panels that have gone: back to the size it had, unless the
   // window was made bigger in between.
   const QSize before = std::exchange(size_before_docking_, QSize());
-  if (!isMaximized() && !isFullScreen() && width() >= before.width() &&
-      height() >= before.height()) {
+  if (size() != before && width() >= before.width() && height() >= before.height()) {
     resize(before);
   }
 }

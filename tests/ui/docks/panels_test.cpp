@@ -7,11 +7,12 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
 #include <QTest>
+#include <QTreeView>
 #include <QUndoView>
 
 #include "tests/ui/support/roster_table_fixture.h"
@@ -20,6 +21,10 @@ namespace rinkedit::testing {
 namespace {
 
 using ::testing::HasSubstr;
+
+// The parts of a finding's first line in the Check panel: "problem · team 4
+// player 1 · unlisted-value".
+enum { kLevel, kPlace, kKind };
 
 class PanelsTest : public RosterTableFixture {
  protected:
@@ -32,6 +37,11 @@ class PanelsTest : public RosterTableFixture {
     T* widget = window().findChild<T*>(QLatin1String(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
+  }
+  // Part `part` of the first line of finding `row`, as the view shows it.
+  static QString Cell(QAbstractItemView* view, int row, int part) {
+    const QString shown = view->model()->index(row, 0).data().toString();
+    return shown.section(u'\n', 0, 0).section(QStringLiteral(" · "), part, part);
   }
   // What the list shows, once the events of the last edit have run.
   QStringList Lines(QListView* list) {
@@ -196,19 +206,19 @@ TEST_F(PanelsTest, AClickInHistoryGoesBackToThatStep) {
 
 TEST_F(PanelsTest, CheckListsFindingsByTheRulesOpenedAndADoubleClickShowsTheTeam) {
   ShowPanel(QStringLiteral("Chec&k"));
-  auto* table = Find<QTableWidget>("tbl_findings");
+  auto* table = Find<QTreeView>("tbl_findings");
   QApplication::processEvents();
-  EXPECT_EQ(table->rowCount(), 0);
+  EXPECT_EQ(table->model()->rowCount(), 0);
 
   const QString rules = WriteFile(
       QStringLiteral("rules.json"),
       {'{', '"', 'm', 'i', 'n', '_', 'p', 'l', 'a', 'y', 'e', 'r', 's', '"', ':', '1', '}'});
   platform().AnswerOpen(rules);
   Click(Find<QPushButton>("cmd_rules"));
-  ASSERT_EQ(table->rowCount(), 1);
-  EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("too-few-players"));
-  EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("rule"));
-  ClickRow(table, table->model()->index(0, 2), true);
+  ASSERT_EQ(table->model()->rowCount(), 1);
+  EXPECT_EQ(Cell(table, 0, kKind), QStringLiteral("too-few-players"));
+  EXPECT_EQ(Cell(table, 0, kLevel), QStringLiteral("rule"));
+  ClickRow(table, table->model()->index(0, 0), true);
   EXPECT_EQ(CurrentTeam(), 3);
 
   // A finding follows the edit that makes it.
@@ -216,15 +226,73 @@ TEST_F(PanelsTest, CheckListsFindingsByTheRulesOpenedAndADoubleClickShowsTheTeam
   TypeInto(ui().ed_playername, QStringLiteral("a#b"));
   PressTab(ui().ed_playername);
   QApplication::processEvents();
-  ASSERT_EQ(table->rowCount(), 2);
-  EXPECT_EQ(table->item(1, 3)->text(), QStringLiteral("outside-font"));
+  ASSERT_EQ(table->model()->rowCount(), 2);
+  EXPECT_EQ(Cell(table, 1, kKind), QStringLiteral("outside-font"));
 
   const QString typo = WriteFile(QStringLiteral("typo.json"), {'{', '"', 'x', '"', ':', '1', '}'});
   platform().AnswerOpen(typo);
   platform().AnswerMessage(MessageAnswer::Ok);
   Click(Find<QPushButton>("cmd_rules"));
   EXPECT_THAT(platform().messages().back().prompt.toStdString(), HasSubstr("unknown key \"x\""));
-  EXPECT_EQ(table->rowCount(), 2);  // the rules opened before still hold
+  EXPECT_EQ(table->model()->rowCount(), 2);  // the rules opened before still hold
+}
+
+// Problems come first, or the findings by place or kind; the level and kind
+// lists show findings of one level or kind; a long finding wraps to the
+// panel's width rather than be cut off; Enter shows the finding's place and
+// keeps it chosen.
+TEST_F(PanelsTest, CheckSortsAndFiltersFindingsAndEnterKeepsTheOneChosen) {
+  LoadChanged([](EditorModel& m) {
+    m.team(1).name = "ALDER#HOLM";        // a note: outside the font
+    m.team(4).player(1).stat(7) = 120;    // a problem: no entry in its list
+    m.team(6).player(2).name = "A. B#C";  // a note
+    m.team(2).player(3).stat(1) = 255;    // a problem: the roster's end mark
+  });
+  ShowPanel(QStringLiteral("Chec&k"));
+  auto* table = Find<QTreeView>("tbl_findings");
+  QApplication::processEvents();
+  const auto parts = [&](int part) {
+    QStringList cells;
+    for (int row = 0; row < table->model()->rowCount(); ++row) cells << Cell(table, row, part);
+    return cells;
+  };
+  EXPECT_EQ(parts(kLevel), (QStringList{QStringLiteral("problem"), QStringLiteral("problem"),
+                                        QStringLiteral("note"), QStringLiteral("note")}));
+  auto* sort = Find<QComboBox>("cb_findingsort");
+  Choose(sort, sort->findText(QStringLiteral("By place")));
+  EXPECT_EQ(parts(kPlace),
+            (QStringList{QStringLiteral("team 1"), QStringLiteral("team 2 player 3"),
+                         QStringLiteral("team 4 player 1"), QStringLiteral("team 6 player 2")}));
+  Choose(sort, sort->findText(QStringLiteral("By kind")));
+  EXPECT_EQ(parts(kKind),
+            (QStringList{QStringLiteral("unlisted-value"), QStringLiteral("stat1-roster-end"),
+                         QStringLiteral("outside-font"), QStringLiteral("outside-font")}));
+
+  auto* levels = Find<QComboBox>("cb_findinglevel");
+  auto* kinds = Find<QComboBox>("cb_findingkind");
+  Choose(levels, levels->findText(QStringLiteral("note")));
+  EXPECT_EQ(parts(kLevel), (QStringList{QStringLiteral("note"), QStringLiteral("note")}));
+  EXPECT_EQ(kinds->findText(QStringLiteral("unlisted-value")), -1);  // a problem's kind
+  Choose(levels, 0);                                                 // all levels
+  Choose(kinds, kinds->findText(QStringLiteral("unlisted-value")));
+  ASSERT_EQ(parts(kPlace), QStringList{QStringLiteral("team 4 player 1")});
+
+  const QModelIndex finding = table->model()->index(0, 0);
+  EXPECT_THAT(finding.data(Qt::ToolTipRole).toString().toStdString(),
+              HasSubstr("Shot is stored as 120"));
+  const QString sentence = finding.data(Qt::ToolTipRole).toString();
+  ASSERT_GT(table->fontMetrics().horizontalAdvance(sentence), table->viewport()->width());
+
+  EXPECT_GT(table->visualRect(finding).height(), 3 * table->fontMetrics().height());
+
+  Show(1, 5);
+  ClickRow(table, finding);
+  QTest::keyClick(table, Qt::Key_Return);
+  EXPECT_EQ(CurrentTeam(), 4);
+  EXPECT_EQ(CurrentPlayer(), 1);
+  QApplication::processEvents();
+  ASSERT_TRUE(table->selectionModel()->hasSelection());
+  EXPECT_EQ(table->currentIndex().row(), 0);
 }
 
 TEST_F(PanelsTest, ASaveWithProblemsAsksFirstNamingThem) {

@@ -1,16 +1,10 @@
 // EditHistory: the edit layer of a front end that keeps no undo stack of its
-// own (the web page): every value the user stores becomes a step
-// (edit/edit_step.h) named as edit/step_names.h names it, the steps can be
+// own (the web page): the steps of its edits (edit/model_edits.h) can be
 // undone and redone, and the history knows whether the model holds work that
 // no save has written.
-//
-// The model is the caller's; the history holds a reference to it and writes it
-// only through its steps (and Reset, AdoptSaved). Values come already in the
-// form the store rules give them (rom/store_rules.h, rom/league_rules.h).
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,42 +12,14 @@
 
 #include "edit/edit_step.h"
 #include "edit/model_change.h"
-#include "rom/colour.h"
+#include "edit/model_edits.h"
 #include "rom/editor_model.h"
 
 namespace rinkedit {
 
-class EditHistory {
+class EditHistory final : public ModelEdits {
  public:
-  explicit EditHistory(EditorModel& model) : model_(model) {}
-  EditHistory(const EditHistory&) = delete;
-  EditHistory& operator=(const EditHistory&) = delete;
-
-  const EditorModel& model() const { return model_; }
-
-  // Stores one value at `where` as one step (inside an open group, as part of
-  // it). A value equal to the one stored makes no step. True when the model
-  // changed.
-  bool Store(const ModelChange& where, std::string value);
-  bool Store(const ModelChange& where, std::uint8_t value);
-  bool Store(const ModelChange& where, Rgb value);
-  // A model a league operation, an import or a spreadsheet made, as one step
-  // named `name`; none when it equals the model. True when the model changed.
-  bool Apply(EditorModel changed, std::string name);
-
-  // While a Group is alive, every value stored goes into one step named `name`
-  // (or the name of its one value); a group that changed nothing makes no step.
-  // Groups nest: the outermost one makes the step.
-  class Group {
-   public:
-    Group(EditHistory& history, std::string name);
-    ~Group();
-    Group(const Group&) = delete;
-    Group& operator=(const Group&) = delete;
-
-   private:
-    EditHistory& history_;
-  };
+  explicit EditHistory(EditorModel& model) : ModelEdits(model) {}
 
   bool CanUndo() const { return done_ > 0; }
   bool CanRedo() const { return done_ < steps_.size(); }
@@ -82,16 +48,12 @@ class EditHistory {
   bool modified() const { return clean_ != done_; }
 
  private:
-  template <class T>
-  bool StoreValue(const ModelChange& where, T value);
-  void Push(std::unique_ptr<EditStep> done);
+  void Record(std::unique_ptr<EditStep> done) override;
+  void Told(const ModelChange&, ChangeOrigin) override {}
 
-  EditorModel& model_;
-  std::vector<std::unique_ptr<EditStep>> steps_;  // each done once when pushed
+  std::vector<std::unique_ptr<EditStep>> steps_;  // each done once when recorded
   std::size_t done_ = 0;                          // steps_[0, done_) are done
   std::optional<std::size_t> clean_ = 0;          // done_ at the last load or save
-  std::unique_ptr<GroupStep> open_group_;
-  int group_depth_ = 0;
 };
 
 }  // namespace rinkedit

@@ -126,6 +126,21 @@ ModelChange GroupStep::change() const {
   return steps_.size() == 1 ? steps_.front()->change() : ModelChange{};
 }
 
+std::unique_ptr<EditStep> GroupStep::TakeLast() {
+  if (steps_.empty()) return nullptr;
+  std::unique_ptr<EditStep> last = std::move(steps_.back());
+  steps_.pop_back();
+  return last;
+}
+
+void GroupStep::ForEachChange(const std::function<void(const ModelChange&)>& told) const {
+  if (done_) {
+    for (const auto& step : steps_) step->ForEachChange(told);
+  } else {
+    for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) (*step)->ForEachChange(told);
+  }
+}
+
 void GroupStep::Swap(EditorModel& model) {
   if (done_) {
     for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) (*step)->Swap(model);

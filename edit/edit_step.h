@@ -10,6 +10,7 @@
 // each swap one step).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ class EditStep {
   // Puts the held values into `model` and holds the ones they replace: the
   // first swap does the edit, the next takes it back, and so on.
   virtual void Swap(EditorModel& model) = 0;
+  // What the last swap put, value by value, in the order it put them: for a
+  // front end that shows each value again rather than the whole model.
+  virtual void ForEachChange(const std::function<void(const ModelChange&)>& told) const {
+    told(change());
+  }
 
  private:
   std::string name_;
@@ -69,9 +75,15 @@ class GroupStep final : public EditStep {
   bool empty() const { return steps_.empty(); }
   std::size_t size() const { return steps_.size(); }
   const EditStep& step(std::size_t i) const { return *steps_.at(i); }
+  // The last step added, out of the group as it is (still done: a swap takes
+  // it back). For a group being filled, not one swapped since.
+  std::unique_ptr<EditStep> TakeLast();
 
   ModelChange change() const override;
   void Swap(EditorModel& model) override;
+  // Its steps' values: in their order after a swap that did them, last first
+  // after one that took them back.
+  void ForEachChange(const std::function<void(const ModelChange&)>& told) const override;
 
  private:
   std::vector<std::unique_ptr<EditStep>> steps_;

@@ -13,7 +13,7 @@ namespace {
 using What = ModelChange::What;
 
 // Stores the value of `c` as `reverted` holds it, at the same place.
-bool RevertValue(EditHistory& history, const EditorModel& reverted, const LeagueChange& c) {
+bool RevertValue(ModelEdits& history, const EditorModel& reverted, const LeagueChange& c) {
   const Team& team = reverted.team(c.team != 0 ? c.team : 1);
   switch (c.what) {
     case ChangeField::kTeamName:
@@ -50,7 +50,7 @@ bool RevertValue(EditHistory& history, const EditorModel& reverted, const League
 
 }  // namespace
 
-CoreResult<bool> RevertChanges(EditHistory& history, const EditorModel& loaded,
+CoreResult<bool> RevertChanges(ModelEdits& history, const EditorModel& loaded,
                                const std::vector<LeagueChange>& chosen) {
   if (chosen.empty()) return false;
   CoreResult<EditorModel> reverted = RevertedLeague(loaded, history.model(), chosen);
@@ -64,7 +64,7 @@ CoreResult<bool> RevertChanges(EditHistory& history, const EditorModel& loaded,
       std::any_of(values.begin(), values.end(), MovesPlayers)) {
     return history.Apply(std::move(reverted).value(), std::move(name));
   }
-  const EditHistory::Group step(history, std::move(name));
+  const ModelEdits::Group step(history, std::move(name));
   bool changed = false;
   for (const LeagueChange& c : values) changed |= RevertValue(history, *reverted, c);
   return changed;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/core_error.h"
-#include "edit/edit_history.h"
+#include "edit/model_edits.h"
 #include "rom/editor_model.h"
 #include "rom/league_diff.h"
 
@@ -16,7 +16,7 @@ namespace rinkedit {
 
 // True when the model changed; refused, changing nothing, as
 // RevertedLeague refuses.
-CoreResult<bool> RevertChanges(EditHistory& history, const EditorModel& loaded,
+CoreResult<bool> RevertChanges(ModelEdits& history, const EditorModel& loaded,
                                const std::vector<LeagueChange>& chosen);
 
 }  // namespace rinkedit

@@ -54,6 +54,10 @@ std::string StepName(const EditorModel& model, const ModelChange& c) {
   return "values";
 }
 
+std::string PlayerStepName(int team, int player) {
+  return TeamText(team) + " player " + std::to_string(player);
+}
+
 std::string PlayerCount(std::size_t count) {
   return count == 1 ? "1 player" : std::to_string(count) + " players";
 }

@@ -20,6 +20,9 @@ namespace rinkedit {
 // "values" for the whole model.
 std::string StepName(const EditorModel& model, const ModelChange& change);
 
+// The player page stored whole, as one step: "team 3 player 7".
+std::string PlayerStepName(int team, int player);
+
 // "1 player", "2 players".
 std::string PlayerCount(std::size_t count);
 

@@ -320,7 +320,7 @@ void TimePanelRefresh(benchmark::State& state, QAction* MainWindow::*show) {
     }
   }
   rinkedit::CloseGoalkeeperBlocks(full);
-  window.editor().Import(full, QStringLiteral("full league"));
+  window.editor().ApplyLeagueChange(full, "full league");
   (window.*show)->trigger();
   auto* dock = window.findChild<Dock*>();
   QCoreApplication::processEvents();
@@ -359,8 +359,11 @@ HistoryMemory MeasureHistoryMemory() {
     editor.SetTeamName(i % 28 + 1, "TEAM " + std::to_string(100000 + i));
   }
   memory.thousand_steps = HeapInUse() - before;
+  // An import holds the model it replaced; the one it brings becomes the model.
+  rinkedit::EditorModel imported = model;
+  imported.team(1).name = "IMPORTED";
   const std::size_t before_import = HeapInUse();
-  editor.Import(model, QStringLiteral("import of values.txt"));
+  editor.ApplyLeagueChange(std::move(imported), "import of values.txt");
   memory.import_step = HeapInUse() - before_import;
   return memory;
 }

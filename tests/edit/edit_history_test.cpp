@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "edit/step_names.h"
@@ -85,6 +86,45 @@ TEST_F(EditHistoryTest, AGroupIsOneStepNamedByItsOneValueOrByItself) {
   }
   EXPECT_EQ(history_.size(), 2u);
   EXPECT_EQ(history_.UndoName(), "team 2 comment 4");
+}
+
+// A fault part way through an edit: the group it broke off takes back what it
+// had stored, an inner group caught inside an outer one takes back only its
+// own values, and the steps made before stay.
+TEST_F(EditHistoryTest, AGroupEndedByAnExceptionTakesBackWhatItStored) {
+  const ModelChange name{.what = What::kTeamName, .team = 3};
+  const auto stat = [](int s) {
+    return ModelChange{.what = What::kPlayerStat, .team = 3, .player = 7, .index = s};
+  };
+  ASSERT_TRUE(history_.Store(name, std::string("KEPT")));
+  const EditorModel before = model_;
+  EXPECT_THROW(
+      {
+        EditHistory::Group group(history_, "paste into team 3");
+        history_.Store(stat(1), std::uint8_t{11});
+        history_.Store(stat(2), std::uint8_t{22});
+        throw std::out_of_range("player 33");
+      },
+      std::out_of_range);
+  EXPECT_EQ(model_, before);
+  EXPECT_EQ(history_.size(), 1u);
+  EXPECT_EQ(history_.UndoName(), "team 3 name");
+
+  {
+    EditHistory::Group outer(history_, "change 2 values");
+    history_.Store(stat(1), std::uint8_t{11});
+    try {
+      EditHistory::Group inner(history_, "team 3 player 7");
+      history_.Store(stat(2), std::uint8_t{22});
+      throw std::out_of_range("player 33");
+    } catch (const std::out_of_range&) {
+    }
+  }
+  EXPECT_EQ(model_.team(3).player(7).stat(1), 11);
+  EXPECT_EQ(model_.team(3).player(7).stat(2), 0);
+  EXPECT_EQ(history_.UndoName(), "team 3 player 7 stat 1");
+  history_.Undo();
+  EXPECT_EQ(model_, before);
 }
 
 TEST_F(EditHistoryTest, AWholeModelStepKeepsThePlacesOfTheImageSavedSince) {

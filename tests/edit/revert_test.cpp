@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "edit/edit_history.h"
 #include "rom/league_diff.h"
 
 namespace rinkedit {

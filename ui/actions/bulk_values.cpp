@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "edit/step_names.h"
 #include "rom/bulk_change.h"
 #include "ui/edit/model_editor.h"
 #include "ui/platform/platform.h"
@@ -45,8 +46,7 @@ void ChangeSelectedValues(const std::vector<RosterCell>& cells, ModelEditor& edi
   };
   const std::optional<BulkChange> change = platform.AskBulkChange(request);
   if (!change) return;
-  const ModelEditor::Group step(editor,
-                                QObject::tr("change %1 values").arg(request.preview(*change)));
+  const ModelEdits::Group step(editor, ChangeValuesStepName(request.preview(*change)));
   for (const Value& v : values) {
     const int changed = ChangedValue(v.stored, *change, v.most);
     if (changed != v.stored) v.roster->StoreValue(v.row, v.column, changed);

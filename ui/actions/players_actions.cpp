@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "edit/step_names.h"
 #include "rom/layout.h"
 #include "ui/actions/roster_actions.h"
 #include "ui/edit/field_watch.h"
@@ -54,7 +55,7 @@ void PlayersFileActions::ExportPlayers() {
     }
   }
   ShowStatusNote(window_, tr("Exported %1 to %2")
-                              .arg(PlayerCount(static_cast<std::size_t>(named)),
+                              .arg(PlayerCountText(static_cast<std::size_t>(named)),
                                    QFileInfo(chosen).fileName()));
 }
 
@@ -85,9 +86,9 @@ void PlayersFileActions::ImportPlayers() {
   const int rows = imported->rows;
   const QString name = QFileInfo(chosen).fileName();
   context_.editor.ApplyLeagueChange(std::move(imported).value().model,
-                                    tr("import of players from %1").arg(name));
+                                    ImportPlayersStepName(name.toStdString()));
   ShowStatusNote(window_, tr("Imported %1: %2 read, %3 changed")
-                              .arg(name, PlayerCount(static_cast<std::size_t>(rows)))
+                              .arg(name, PlayerCountText(static_cast<std::size_t>(rows)))
                               .arg(changed));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/problem_words.h"
+#include "edit/step_names.h"
 #include "rom/layout.h"
 #include "rom/league_rules.h"
 #include "ui/actions/bulk_values.h"
@@ -22,8 +23,8 @@
 
 namespace rinkedit {
 
-QString PlayerCount(std::size_t count) {
-  return count == 1 ? QStringLiteral("1 player") : QStringLiteral("%1 players").arg(count);
+QString PlayerCountText(std::size_t count) {
+  return QString::fromStdString(PlayerCount(count));
 }
 
 RosterActions::RosterActions(const PageContext& context, RosterModel& roster,
@@ -92,7 +93,7 @@ std::vector<int> RosterActions::SelectedPlayers() const {
   return players;
 }
 
-bool RosterActions::Apply(const CoreResult<RosterOutcome>& outcome, const QString& step_name,
+bool RosterActions::Apply(const CoreResult<RosterOutcome>& outcome, const std::string& step_name,
                           const QString& title) {
   if (!outcome) {
     context_.platform.ShowRefusal({title, MessageText(Describe(outcome.error()))});
@@ -125,8 +126,7 @@ void RosterActions::InsertPlayer() {
   const int team = roster_.team();
   const CoreResult<RosterOutcome> outcome =
       rinkedit::InsertPlayer(context_.model, team, players.front());
-  if (Apply(outcome, tr("insert a player at team %1 slot %2").arg(team).arg(players.front()),
-            tr("Insert refused"))) {
+  if (Apply(outcome, InsertPlayerStepName(team, players.front()), tr("Insert refused"))) {
     SelectPlayers(outcome->placed);
   }
 }
@@ -137,8 +137,7 @@ void RosterActions::DeletePlayers() {
   if (players.empty()) return;
   const int team = roster_.team();
   const CoreResult<RosterOutcome> outcome = rinkedit::DeletePlayers(context_.model, team, players);
-  if (Apply(outcome, tr("delete %1 from team %2").arg(PlayerCount(players.size())).arg(team),
-            tr("Delete refused"))) {
+  if (Apply(outcome, DeletePlayersStepName(players.size(), team), tr("Delete refused"))) {
     SelectPlayers({std::min(players.front(), layout::kPlayersPerTeam)});
   }
 }
@@ -149,8 +148,7 @@ void RosterActions::MoveUp() {
   if (players.empty() || !act_move_up->isEnabled()) return;
   const int team = roster_.team();
   const CoreResult<RosterOutcome> outcome = ShiftPlayers(context_.model, team, players, -1);
-  if (Apply(outcome, tr("move %1 up in team %2").arg(PlayerCount(players.size())).arg(team),
-            tr("Move refused"))) {
+  if (Apply(outcome, MoveUpStepName(players.size(), team), tr("Move refused"))) {
     SelectPlayers(outcome->placed);
   }
 }
@@ -161,8 +159,7 @@ void RosterActions::MoveDown() {
   if (players.empty() || !act_move_down->isEnabled()) return;
   const int team = roster_.team();
   const CoreResult<RosterOutcome> outcome = ShiftPlayers(context_.model, team, players, 1);
-  if (Apply(outcome, tr("move %1 down in team %2").arg(PlayerCount(players.size())).arg(team),
-            tr("Move refused"))) {
+  if (Apply(outcome, MoveDownStepName(players.size(), team), tr("Move refused"))) {
     SelectPlayers(outcome->placed);
   }
 }
@@ -176,8 +173,7 @@ void RosterActions::DropRows(int view_row) {
                          : order_.mapToSource(order_.index(view_row, 0)).row() + 1;
   const int team = roster_.team();
   const CoreResult<RosterOutcome> outcome = ReorderPlayers(context_.model, team, players, before);
-  if (Apply(outcome, tr("move %1 in team %2").arg(PlayerCount(players.size())).arg(team),
-            tr("Move refused"))) {
+  if (Apply(outcome, ReorderStepName(players.size(), team), tr("Move refused"))) {
     SelectPlayers(outcome->placed);
   }
 }
@@ -225,18 +221,15 @@ void RosterActions::MoveToTeam() {
   const std::vector<int> players = SelectedPlayers();
   if (players.empty()) return;
   const int from = roster_.team();
-  const int to =
-      ChooseOtherTeam(tr("Move to team"),
-                      tr("Move %1 of team %2 to &team:").arg(PlayerCount(players.size())).arg(from),
-                      [](int) { return true; });
+  const int to = ChooseOtherTeam(
+      tr("Move to team"),
+      tr("Move %1 of team %2 to &team:").arg(PlayerCountText(players.size())).arg(from),
+      [](int) { return true; });
   if (to == 0) return;
   const CoreResult<RosterOutcome> outcome = rinkedit::MoveToTeam(context_.model, from, players, to);
-  if (Apply(
-          outcome,
-          tr("move %1 from team %2 to team %3").arg(PlayerCount(players.size())).arg(from).arg(to),
-          tr("Move refused"))) {
+  if (Apply(outcome, MoveToTeamStepName(players.size(), from, to), tr("Move refused"))) {
     ShowStatusNote(&table_, tr("Moved %1 from team %2 to team %3: now its %4")
-                                .arg(PlayerCount(players.size()))
+                                .arg(PlayerCountText(players.size()))
                                 .arg(from)
                                 .arg(to)
                                 .arg(PlayersWords(to, outcome->placed)));
@@ -263,7 +256,7 @@ void RosterActions::TradeWithTeam() {
   if (!any) {
     context_.platform.ShowRefusal(
         {tr("Trade refused"), tr("No other team has %1 with a name to trade for team %2's.")
-                                  .arg(PlayerCount(players.size()))
+                                  .arg(PlayerCountText(players.size()))
                                   .arg(team)});
     return;
   }
@@ -272,8 +265,8 @@ void RosterActions::TradeWithTeam() {
   while (taken.empty()) {
     other = ChooseOtherTeam(
         tr("Trade with team"),
-        tr("Trade %1 of team %2 with &team:").arg(PlayerCount(players.size())).arg(team), enough,
-        other);
+        tr("Trade %1 of team %2 with &team:").arg(PlayerCountText(players.size())).arg(team),
+        enough, other);
     if (other == 0) return;
     const std::vector<int> offered = named(other);
     ChoiceRequest request;
@@ -298,12 +291,7 @@ void RosterActions::TradeWithTeam() {
   const QString got = PlayersWords(other, taken);
   const CoreResult<RosterOutcome> outcome =
       TradePlayers(context_.model, team, players, other, taken);
-  if (Apply(outcome,
-            tr("trade %1 of team %2 with team %3")
-                .arg(PlayerCount(players.size()))
-                .arg(team)
-                .arg(other),
-            tr("Trade refused"))) {
+  if (Apply(outcome, TradeStepName(players.size(), team, other), tr("Trade refused"))) {
     ShowStatusNote(
         &table_,
         tr("Traded %1 of team %2 for %3 of team %4").arg(given).arg(team).arg(got).arg(other));

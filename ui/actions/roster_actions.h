@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/core_error.h"
@@ -62,7 +63,7 @@ class RosterActions : public QObject {
   std::vector<int> SelectedPlayers() const;
   // Stores the field being edited, then applies `outcome` as the step
   // `step_name`, or shows its refusal under `title`. True when applied.
-  bool Apply(const CoreResult<RosterOutcome>& outcome, const QString& step_name,
+  bool Apply(const CoreResult<RosterOutcome>& outcome, const std::string& step_name,
              const QString& title);
   // Selects the rows of players `players` of the team shown.
   void SelectPlayers(const std::vector<int>& players);
@@ -84,7 +85,7 @@ class RosterActions : public QObject {
   RosterView& table_;
 };
 
-// "2 players" or "1 player".
-QString PlayerCount(std::size_t count);
+// "2 players" or "1 player", as the core counts them in step names.
+QString PlayerCountText(std::size_t count);
 
 }  // namespace rinkedit

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/problem_words.h"
+#include "edit/step_names.h"
 #include "rom/league_rules.h"
 #include "ui/edit/model_editor.h"
 #include "ui/edit/status_note.h"
@@ -68,7 +69,7 @@ void ValuesFileActions::cmd_loadvalues_Click() {
   std::optional<ReadValues> read = ReadValuesFile();
   if (!read) return;
   TellWhatWasLeftOut(read->imported);
-  Take(std::move(read->imported.model), tr("import of %1").arg(read->name),
+  Take(std::move(read->imported.model), ImportStepName(read->name.toStdString()),
        tr("Imported %1").arg(read->name));
 }
 
@@ -87,7 +88,7 @@ void ValuesFileActions::ImportPartOfValues() {
     missing.push_back(Describe(part));
   }
   Take(TakeValues(context_.model, read->imported.model, *choice),
-       tr("import of part of %1").arg(read->name),
+       ImportPartStepName(read->name.toStdString()),
        tr("Imported %1 (from %2)")
            .arg(QString::fromStdString(DescribeValuesChoice(*choice)), read->name),
        missing);
@@ -199,13 +200,13 @@ std::optional<ValuesFileActions::ReadValues> ValuesFileActions::ReadValuesFile()
   return ReadValues{std::move(imported).value(), QFileInfo(chosen).fileName()};
 }
 
-void ValuesFileActions::Take(EditorModel model, const QString& step, const QString& said,
+void ValuesFileActions::Take(EditorModel model, const std::string& step, const QString& said,
                              const std::vector<std::string>& notes) {
   // The goalkeeper rule is part of the import: one step; the change shows the
   // imported model on every page.
   const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(model);
   const std::vector<std::string> lines = DescribeMadeGoalkeepers(model, made);
-  context_.editor.Import(std::move(model), step);
+  context_.editor.ApplyLeagueChange(std::move(model), step);
   std::vector<std::string> note = {said.toStdString()};
   note.insert(note.end(), notes.begin(), notes.end());
   note.insert(note.end(), lines.begin(), lines.end());

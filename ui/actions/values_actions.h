@@ -43,7 +43,7 @@ class ValuesFileActions : public FrameActions {
   std::optional<ReadValues> ReadValuesFile();
   // `model` as one step named `step`, with the goalkeeper rule; the status bar
   // says `said`, then `notes`, and names the players the rule made goalkeepers.
-  void Take(EditorModel model, const QString& step, const QString& said,
+  void Take(EditorModel model, const std::string& step, const QString& said,
             const std::vector<std::string>& notes = {});
   // "Import values?", then the warning; false when the user said No.
   bool AskToImport();

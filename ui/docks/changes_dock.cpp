@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "rom/league_revert.h"
+#include "edit/revert.h"
 #include "ui/edit/model_editor.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/widget_making.h"
@@ -160,55 +160,9 @@ std::vector<LeagueChange> ChangesDock::Selected() const {
 }
 
 void ChangesDock::RevertSelected() {
-  const std::vector<LeagueChange> chosen = Selected();
-  if (chosen.empty()) return;
-  const QString step = chosen.size() == 1
-                           ? tr("revert %1").arg(QString::fromLatin1(DescribeChange(chosen[0])))
-                           : tr("revert %1 changes").arg(chosen.size());
-  CoreResult<EditorModel> reverted = RevertedLeague(loaded_, editor_.model(), chosen);
+  const CoreResult<bool> reverted = RevertChanges(editor_, loaded_, Selected());
   if (!reverted) {
     platform_.ShowRefusal({tr("Revert refused"), MessageText(Describe(reverted.error()))});
-    return;
-  }
-  // Values alone go back one by one, so that the step names its one value;
-  // players taken in or out of slots go back as one model.
-  const std::vector<LeagueChange> values = DiffModels(editor_.model(), *reverted);
-  if (std::any_of(chosen.begin(), chosen.end(), MovesPlayers) ||
-      std::any_of(values.begin(), values.end(), MovesPlayers)) {
-    editor_.ApplyLeagueChange(std::move(reverted).value(), step);
-    return;
-  }
-  const ModelEditor::Group group(editor_, step);
-  for (const LeagueChange& c : values) {
-    const Team& team = reverted->team(c.team != 0 ? c.team : 1);
-    switch (c.what) {
-      case ChangeField::kTeamName:
-        editor_.SetTeamName(c.team, team.name);
-        break;
-      case ChangeField::kFranchise:
-        editor_.SetFranchise(c.team, team.franchise);
-        break;
-      case ChangeField::kSkill:
-        editor_.SetSkill(c.team, c.number, team.skill(c.number));
-        break;
-      case ChangeField::kColour:
-        editor_.SetColour(c.team, c.kit, c.number, team.colour(c.kit, c.number));
-        break;
-      case ChangeField::kComment:
-        editor_.SetComment(c.team, c.number, team.comment(c.number));
-        break;
-      case ChangeField::kPlayerName:
-        editor_.SetPlayerName(c.team, c.player, team.player(c.player).name);
-        break;
-      case ChangeField::kStat:
-        editor_.SetStat(c.team, c.player, c.number, team.player(c.player).stat(c.number));
-        break;
-      case ChangeField::kSlotFile:
-        editor_.SetSlotFile(c.slot, reverted->slot_file(c.slot));
-        break;
-      case ChangeField::kNone:
-        break;
-    }
   }
 }
 

@@ -7,10 +7,10 @@
 
 #include <vector>
 
+#include "edit/model_change.h"
 #include "rom/editor_model.h"
 #include "rom/league_diff.h"
 #include "ui/docks/panel_dock.h"
-#include "ui/edit/model_change.h"
 
 class QLabel;
 class QListView;

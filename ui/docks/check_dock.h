@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "edit/model_change.h"
 #include "rom/league_check.h"
 #include "ui/docks/panel_dock.h"
-#include "ui/edit/model_change.h"
 
 class QComboBox;
 class QLabel;

@@ -1,156 +1,65 @@
 #include "ui/edit/model_editor.h"
 
-#include <stdexcept>
-#include <type_traits>
+#include <QUndoCommand>
 #include <utility>
 
-#include "rom/league_rules.h"
+#include "base/printable.h"
 
 namespace rinkedit {
 namespace {
 
 using What = ModelChange::What;
 
-// The value a change names, by the type it has in the model.
-std::string& ValueAt(EditorModel& model, const ModelChange& c, std::type_identity<std::string>) {
-  switch (c.what) {
-    case What::kTeamName:
-      return model.team(c.team).name;
-    case What::kFranchise:
-      return model.team(c.team).franchise;
-    case What::kComment:
-      return model.team(c.team).comment(c.index);
-    case What::kPlayerName:
-      return model.team(c.team).player(c.player).name;
-    case What::kSlotFile:
-      return model.slot_file(c.index);
-    default:
-      throw std::logic_error("not a text of the model");
-  }
-}
-
-std::uint8_t& ValueAt(EditorModel& model, const ModelChange& c, std::type_identity<std::uint8_t>) {
-  if (c.what == What::kSkill) return model.team(c.team).skill(c.index);
-  if (c.what == What::kPlayerStat) return model.team(c.team).player(c.player).stat(c.index);
-  throw std::logic_error("not a byte of the model");
-}
-
-Rgb& ValueAt(EditorModel& model, const ModelChange& c, std::type_identity<Rgb>) {
-  if (c.what == What::kColour) return model.team(c.team).colour(c.kit, c.index);
-  throw std::logic_error("not a colour of the model");
-}
-
-// What describes the loaded image rather than the user's edits: it stays with
-// the image whichever model is swapped in.
-void KeepImageFacts(const EditorModel& from, EditorModel& into) {
-  for (int t = 1; t <= layout::kTeamCount; ++t) {
-    const Team& source = from.team(t);
-    Team& target = into.team(t);
-    for (int f = 1; f <= layout::kTeamPointerCount; ++f) target.pointer(f) = source.pointer(f);
-    target.logo = source.logo;
-    target.player_count = source.player_count;
-  }
-  for (int s = 1; s <= layout::kSlotCount; ++s) into.slot(s) = from.slot(s);
-}
-
-// How a step names a stat: as the player page captions it, but by number for
-// stats 1 to 5, as the roster table's header does for goalkeepers too.
-QString StatName(int stat, bool goalkeeper) {
-  const bool as_goalkeeper = goalkeeper && stat > kSkaterSumStat;
-  return QString::fromLatin1(StatCaption(stat, as_goalkeeper)).toLower();
-}
-
 }  // namespace
 
-// What every step may do and no one else: write the model and tell the views.
-class ModelEditor::Step : public QUndoCommand {
+// One core step on the undo stack, named as the core names it (a player's
+// name in a revert's name is the league's bytes, shown as every core text is). It comes done (the
+// edit layer did it), so the stack's first redo, on the push, does nothing; every later undo and
+// redo swaps the step and tells the views of each value it put.
+class ModelEditor::StepCommand final : public QUndoCommand {
  public:
-  Step(ModelEditor& editor, const QString& text, QUndoCommand* parent)
-      : QUndoCommand(text, parent), editor_(editor) {}
+  StepCommand(ModelEditor& editor, std::unique_ptr<EditStep> step, std::uint64_t serial)
+      : QUndoCommand(QString::fromStdString(Printable(step->name()))),
+        editor_(editor),
+        step_(std::move(step)),
+        serial_(serial) {}
 
- protected:
-  EditorModel& model() { return editor_.model_; }
-  void Notify(const ModelChange& change, ChangeOrigin origin) { editor_.Notify(change, origin); }
+  std::uint64_t serial() const { return serial_; }
 
- private:
-  ModelEditor& editor_;
-};
-
-namespace {
-
-// A step whose undo and redo both swap the value it holds with the stored one;
-// its first redo is the edit itself.
-class SwapStep : public ModelEditor::Step {
- public:
-  using Step::Step;
-  void redo() final {
-    Swap(done_ ? ChangeOrigin::kRedo : ChangeOrigin::kEdit);
-    done_ = true;
-  }
-  void undo() final { Swap(ChangeOrigin::kUndo); }
-
- protected:
-  virtual void Swap(ChangeOrigin origin) = 0;
-
- private:
-  bool done_ = false;
-};
-
-// One value of the model: the step holds the value it replaced, then the one it put.
-template <class T>
-class ValueStep final : public SwapStep {
- public:
-  ValueStep(ModelEditor& editor, const ModelChange& where, T value, QUndoCommand* parent)
-      : SwapStep(editor, editor.StepName(where), parent), where_(where), value_(std::move(value)) {}
-
- private:
-  void Swap(ChangeOrigin origin) override {
-    T& stored = ValueAt(model(), where_, std::type_identity<T>{});
-    value_ = std::exchange(stored, std::move(value_));
-    Notify(where_, origin);
-  }
-
-  const ModelChange where_;
-  T value_;
-};
-
-// The whole model, for an import: the held model and the stored one swap.
-class ModelStep final : public SwapStep {
- public:
-  ModelStep(ModelEditor& editor, EditorModel model, const QString& text)
-      : SwapStep(editor, text, nullptr), model_(std::move(model)) {}
-
- private:
-  void Swap(ChangeOrigin origin) override {
-    EditorModel& stored = model();
-    KeepImageFacts(stored, model_);
-    std::swap(stored, model_);
-    Notify(ModelChange{}, origin);
-  }
-
-  EditorModel model_;
-};
-
-}  // namespace
-
-// Several values as one step. Its values were stored one by one while the group
-// was open, so the push that ends the group must not store them again.
-class ModelEditor::GroupStep final : public QUndoCommand {
- public:
-  explicit GroupStep(const QString& text) : QUndoCommand(text) {}
   void redo() override {
-    if (!done_) {
-      done_ = true;
+    if (!pushed_) {
+      pushed_ = true;
       return;
     }
-    QUndoCommand::redo();
+    Walk(ChangeOrigin::kRedo);
+  }
+  void undo() override {
+    Walk(ChangeOrigin::kUndo);
+    if (editor_.taking_back_) setObsolete(true);  // the stack deletes it
   }
 
  private:
-  bool done_ = false;
+  void Walk(ChangeOrigin origin) {
+    step_->Swap(editor_.edited_model());
+    try {
+      step_->ForEachChange(
+          [this, origin](const ModelChange& change) { editor_.Told(change, origin); });
+    } catch (...) {
+      // The stack does not move when a walk fails: the model goes back to
+      // the step the stack stands at.
+      step_->Swap(editor_.edited_model());
+      throw;
+    }
+  }
+
+  ModelEditor& editor_;
+  std::unique_ptr<EditStep> step_;
+  const std::uint64_t serial_;
+  bool pushed_ = false;
 };
 
-ModelEditor::ModelEditor(EditorModel& model, QObject* parent) : QObject(parent), model_(model) {}
+ModelEditor::ModelEditor(EditorModel& model, QObject* parent)
+    : QObject(parent), ModelEdits(model) {}
 
 ModelEditor::~ModelEditor() {
   // The steps tell this object of their swaps: none may run once it is gone.
@@ -158,22 +67,12 @@ ModelEditor::~ModelEditor() {
   history_.clear();
 }
 
-void ModelEditor::Notify(const ModelChange& change, ChangeOrigin origin) {
-  emit changed(change, origin);
+void ModelEditor::Record(std::unique_ptr<EditStep> done) {
+  history_.push(new StepCommand(*this, std::move(done), ++recorded_));
 }
 
-template <class T>
-bool ModelEditor::Store(const ModelChange& where, T value) {
-  if (ValueAt(model_, where, std::type_identity<T>{}) == value) {
-    Notify(where, ChangeOrigin::kEdit);
-    return false;
-  }
-  if (open_group_ != nullptr) {
-    (new ValueStep<T>(*this, where, std::move(value), open_group_))->redo();
-  } else {
-    history_.push(new ValueStep<T>(*this, where, std::move(value), nullptr));
-  }
-  return true;
+void ModelEditor::Told(const ModelChange& change, ChangeOrigin origin) {
+  emit changed(change, origin);
 }
 
 bool ModelEditor::SetTeamName(int team, std::string name) {
@@ -205,79 +104,39 @@ bool ModelEditor::SetSlotFile(int slot, std::string path) {
   return Store(ModelChange{.what = What::kSlotFile, .index = slot}, std::move(path));
 }
 
-void ModelEditor::Import(EditorModel imported, const QString& step_name) {
-  history_.push(new ModelStep(*this, std::move(imported), step_name));
-}
-
-bool ModelEditor::ApplyLeagueChange(EditorModel changed, const QString& step_name) {
-  if (changed == model_) return false;
-  history_.push(new ModelStep(*this, std::move(changed), step_name));
-  return true;
+bool ModelEditor::ApplyLeagueChange(EditorModel changed, const std::string& step_name) {
+  return Apply(std::move(changed), step_name);
 }
 
 void ModelEditor::Reset(EditorModel loaded) {
-  model_ = std::move(loaded);
+  edited_model() = std::move(loaded);
   history_.clear();
-  Notify(ModelChange{}, ChangeOrigin::kLoad);
+  Told(ModelChange{}, ChangeOrigin::kLoad);
 }
 
 void ModelEditor::AdoptSaved(EditorModel saved) {
-  model_ = std::move(saved);
+  edited_model() = std::move(saved);
   history_.setClean();
-  Notify(ModelChange{}, ChangeOrigin::kSave);
-}
-
-ModelEditor::Group::Group(ModelEditor& editor, const QString& text) : editor_(editor) {
-  if (editor_.group_depth_++ == 0) editor_.open_group_ = new GroupStep(text);
-}
-
-ModelEditor::Group::~Group() {
-  if (--editor_.group_depth_ != 0) return;
-  GroupStep* group = std::exchange(editor_.open_group_, nullptr);
-  if (group->childCount() == 0) {
-    delete group;
-    return;
-  }
-  if (group->childCount() == 1) group->setText(group->child(0)->text());
-  editor_.history_.push(group);
+  Told(ModelChange{}, ChangeOrigin::kSave);
 }
 
 void ModelEditor::MarkModified() {
   history_.resetClean();
 }
 
-QString ModelEditor::StepName(const ModelChange& c) const {
-  const QString team = QStringLiteral("team %1").arg(c.team);
-  switch (c.what) {
-    case What::kTeamName:
-      return team + QStringLiteral(" name");
-    case What::kFranchise:
-      return team + QStringLiteral(" franchise");
-    case What::kSkill:
-      return team + QStringLiteral(" skill %1").arg(c.index);
-    case What::kComment:
-      return team + QStringLiteral(" comment %1").arg(c.index);
-    case What::kColour: {
-      const int section = (c.index - 1) % layout::kSectionCount + 1;
-      const bool start = c.index <= layout::kSectionCount;
-      return team + QStringLiteral(" %1 kit section %2 %3")
-                        .arg(c.kit == kAwayKit ? QStringLiteral("away") : QStringLiteral("home"))
-                        .arg(section)
-                        .arg(start ? QStringLiteral("start") : QStringLiteral("end"));
-    }
-    case What::kPlayerName:
-      return team + QStringLiteral(" player %1 name").arg(c.player);
-    case What::kPlayerStat: {
-      const bool goalkeeper = IsGoalkeeper(model_.team(c.team).player(c.player));
-      return team +
-             QStringLiteral(" player %1 %2").arg(c.player).arg(StatName(c.index, goalkeeper));
-    }
-    case What::kSlotFile:
-      return QStringLiteral("picture of slot %1").arg(c.index);
-    case What::kModel:
-      break;
+ModelEditor::Mark ModelEditor::MarkNow() const {
+  return {history_.index(), recorded_};
+}
+
+void ModelEditor::TakeBackTo(const Mark& mark) {
+  taking_back_ = true;
+  while (history_.index() > 0) {
+    const auto* top = static_cast<const StepCommand*>(history_.command(history_.index() - 1));
+    if (top->serial() <= mark.recorded) break;
+    history_.undo();
   }
-  return QStringLiteral("values");
+  taking_back_ = false;
+  if (mark.index <= history_.count()) history_.setIndex(mark.index);
 }
 
 }  // namespace rinkedit

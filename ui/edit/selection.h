@@ -11,7 +11,7 @@
 
 #include <QObject>
 
-#include "ui/edit/model_change.h"
+#include "edit/model_change.h"
 
 namespace rinkedit {
 

@@ -11,9 +11,9 @@
 
 #include <array>
 
+#include "edit/model_change.h"
 #include "rom/colour.h"
 #include "rom/layout.h"
-#include "ui/edit/model_change.h"
 #include "ui/pages/page.h"
 
 class QGridLayout;

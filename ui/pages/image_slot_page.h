@@ -20,8 +20,8 @@
 #include <optional>
 #include <vector>
 
+#include "edit/model_change.h"
 #include "rom/rom_image.h"
-#include "ui/edit/model_change.h"
 #include "ui/pages/page.h"
 #include "ui/platform/refusal.h"
 

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <map>
 
+#include "edit/step_names.h"
 #include "rom/league_rules.h"
 #include "ui/actions/bulk_values.h"
 #include "ui/edit/field_watch.h"
@@ -248,7 +249,7 @@ void LeaguePage::PasteLeague() {
   }
   QStringList notes;
   {
-    const ModelEditor::Group step(editor_, tr("paste into the league table"));
+    const ModelEdits::Group step(editor_, PasteIntoLeagueStepName());
     for (const CheckedPaste& team : *checked) {
       StorePaste(editor_, team, {});
       notes << team.notes;  // each names its team

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "edit/step_names.h"
 #include "ui/edit/field_text.h"
 #include "ui/edit/field_watch.h"
 #include "ui/edit/model_editor.h"
@@ -413,7 +414,7 @@ void PlayerPage::ShowGoalkeeperLayout(const Player& player) {
 void PlayerPage::CommitPlayer() {
   const int t = selection_.team();
   const int p = selection_.player();
-  const ModelEditor::Group step(editor_, QStringLiteral("team %1 player %2").arg(t).arg(p));
+  const ModelEdits::Group step(editor_, PlayerStepName(t, p));
   const Player& player = ShownPlayer();
   StoreStatField(stat_fields_[0], 1);
   StoreStatField(stat_fields_[1], 2);

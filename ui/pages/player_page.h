@@ -21,8 +21,8 @@
 #include <array>
 #include <vector>
 
+#include "edit/model_change.h"
 #include "rom/league_rules.h"
-#include "ui/edit/model_change.h"
 #include "ui/pages/page.h"
 
 class QCheckBox;

@@ -10,6 +10,7 @@
 #include <QSortFilterProxyModel>
 #include <QVBoxLayout>
 
+#include "edit/step_names.h"
 #include "rom/layout.h"
 #include "ui/actions/roster_actions.h"
 #include "ui/edit/field_watch.h"
@@ -197,7 +198,7 @@ void RosterPage::PasteRoster() {
     platform_.ShowRefusal(checked.error());
     return;
   }
-  StorePaste(editor_, *checked, tr("paste into team %1").arg(roster_->team()));
+  StorePaste(editor_, *checked, PasteIntoTeamStepName(roster_->team()));
   if (const QString note = PasteNote(placed->skipped, checked->notes); !note.isEmpty()) {
     ShowStatusNote(this, note);
   }

@@ -8,7 +8,7 @@
 // and the table follows the spinner.
 #pragma once
 
-#include "ui/edit/model_change.h"
+#include "edit/model_change.h"
 #include "ui/pages/page.h"
 
 class QPushButton;

@@ -12,9 +12,9 @@
 #include <array>
 #include <vector>
 
+#include "edit/model_change.h"
 #include "rom/layout.h"
 #include "rom/league_rules.h"
-#include "ui/edit/model_change.h"
 #include "ui/tables/roster_model.h"
 #include "ui/tables/table_columns.h"
 

@@ -23,7 +23,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "ui/edit/model_change.h"
+#include "edit/model_change.h"
 #include "ui/edit/model_editor.h"
 #include "ui/platform/refusal.h"
 #include "ui/tables/table_columns.h"

@@ -146,9 +146,9 @@ Answer<CheckedPaste> CheckPaste(const RosterModel& roster, const std::vector<Pas
   return check.Checked();
 }
 
-void StorePaste(ModelEditor& editor, const CheckedPaste& paste, const QString& step_name) {
+void StorePaste(ModelEditor& editor, const CheckedPaste& paste, const std::string& step_name) {
   const int team = paste.team;
-  const ModelEditor::Group step(editor, step_name);
+  const ModelEdits::Group step(editor, step_name);
   // The positions first, as the check read the other cells by them.
   for (const auto& [row, values] : paste.players) {
     if (auto code = values.stats.find(kPositionStat); code != values.stats.end()) {

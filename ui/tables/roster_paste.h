@@ -60,6 +60,6 @@ Answer<CheckedPaste> CheckPaste(const RosterModel& roster, const std::vector<Pas
 // `step_name` (inside a caller's group, part of its step). The values go in
 // as cell edits store them: positions first, a skater's stat 5 following
 // stats 3 and 4, the flag byte built from its boxes.
-void StorePaste(ModelEditor& editor, const CheckedPaste& paste, const QString& step_name);
+void StorePaste(ModelEditor& editor, const CheckedPaste& paste, const std::string& step_name);
 
 }  // namespace rinkedit

@@ -31,9 +31,9 @@
 #include <utility>
 #include <vector>
 
+#include "edit/model_change.h"
 #include "ui/edit/editor_state.h"
 #include "ui/edit/field_watch.h"
-#include "ui/edit/model_change.h"
 #include "ui/edit/model_editor.h"
 #include "ui/edit/selection.h"
 #include "ui/pages/page.h"

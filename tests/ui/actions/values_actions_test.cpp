@@ -297,6 +297,7 @@ TEST_F(ValuesTest, ARefusedImportLeavesTheModelAsItWas) {
 // bar names the players it made goalkeepers.
 TEST_F(ValuesTest, AnImportMakesTheGoalkeeperBlockWholeInTheSameStep) {
   EditorModel edited = model();
+  edited.team(1).name = "KEEPERS";  // a change beside the one the rule takes back
   edited.team(1).player(30).stat(kPositionStat) = kGoalkeeperCode;
   edited.team(1).player(32).stat(kPositionStat) = 2;
   const EditorModel before = model();
@@ -305,7 +306,7 @@ TEST_F(ValuesTest, AnImportMakesTheGoalkeeperBlockWholeInTheSameStep) {
   EXPECT_EQ(PlayerData(1, 32).stat(kPositionStat), kGoalkeeperCode);
   EXPECT_TRUE(GoalkeeperBlockIsWhole(model().team(1)));
   EXPECT_EQ(window().statusBar()->currentMessage().toStdString(),
-            "Imported keepers.txt; team 1 (ALDERHOLM): player 32 " + PlayerData(1, 32).name +
+            "Imported keepers.txt; team 1 (KEEPERS): player 32 " + PlayerData(1, 32).name +
                 " made a goalkeeper: the goalkeepers end the roster in one block with player 32");
   EXPECT_EQ(window().editor().history().count(), 1);
   window().editor().history().undo();

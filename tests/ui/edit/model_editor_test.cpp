@@ -27,7 +27,7 @@ TEST(ModelEditorTest, AnImportUndoneAfterASaveKeepsTheImagesPlaces) {
 
   EditorModel imported = model;
   imported.team(2).name = "IMPORTED";
-  editor.Import(imported, QStringLiteral("import"));
+  editor.ApplyLeagueChange(imported, "import");
   EditorModel saved = model;
   saved.team(2).pointer(5) = 2000;
   saved.team(2).logo = {6000, 310};
@@ -53,7 +53,7 @@ TEST(ModelEditorTest, AGroupIsOneStepAndAnEmptyOneLeavesTheHistoryAlone) {
   QObject::connect(&editor, &ModelEditor::changed,
                    [&](const ModelChange& change, ChangeOrigin) { told.push_back(change); });
   {
-    ModelEditor::Group group(editor, QStringLiteral("two stats"));
+    ModelEdits::Group group(editor, "two stats");
     editor.SetStat(3, 4, 3, 200);
     editor.SetStat(3, 4, 5, 255);
   }
@@ -64,13 +64,13 @@ TEST(ModelEditorTest, AGroupIsOneStepAndAnEmptyOneLeavesTheHistoryAlone) {
   EXPECT_EQ(told.size(), 4u);  // each value, stored, then taken back
 
   {
-    ModelEditor::Group group(editor, QStringLiteral("nothing new"));
+    ModelEdits::Group group(editor, "nothing new");
     editor.SetStat(3, 4, 3, 0);  // what it holds already
   }
   EXPECT_EQ(editor.history().count(), 1);
   EXPECT_TRUE(editor.history().canRedo());
   {
-    ModelEditor::Group group(editor, QStringLiteral("one value"));
+    ModelEdits::Group group(editor, "one value");
     editor.SetTeamName(3, "ONE");
   }
   EXPECT_EQ(editor.history().undoText(), QStringLiteral("team 3 name"));

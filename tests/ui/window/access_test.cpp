@@ -236,7 +236,7 @@ TEST_F(AccessTest, UndoAndRedoBringTheirTabToTheFront) {
 
   // A step over several players (a paste) shows the roster.
   {
-    ModelEditor::Group paste(window().editor(), QStringLiteral("paste"));
+    ModelEdits::Group paste(window().editor(), "paste");
     window().editor().SetStat(1, 2, 2, 11);
     window().editor().SetStat(1, 3, 2, 12);
   }

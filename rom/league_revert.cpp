@@ -1,9 +1,11 @@
 #include "rom/league_revert.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
+#include "rom/league_rules.h"
 #include "rom/roster_moves.h"
 
 namespace rinkedit {
@@ -106,6 +108,43 @@ CoreResult<EditorModel> RevertSlots(const EditorModel& loaded, EditorModel model
   return model;
 }
 
+// A skater's stat 5 follows stats 3 and 4 put back: the loaded stat 5 once
+// both are as loaded (the ROM's own byte, whatever it holds), else their sum.
+void KeepSkaterSum(const Player& was, Player& now) {
+  if (IsGoalkeeper(now)) return;
+  const bool as_loaded = now.stat(3) == was.stat(3) && now.stat(4) == was.stat(4);
+  now.stat(kSkaterSumStat) = as_loaded ? was.stat(kSkaterSumStat) : SkaterSum(now);
+}
+
+// The goalkeeper block follows the positions put back in team `t` (slots as
+// in current): a player put back as a skater ends the block before it, the
+// goalkeepers before it getting their loaded positions back, and every
+// player after a goalkeeper is one, as a load makes them.
+void KeepGoalkeeperBlock(const EditorModel& loaded, EditorModel& model, int t,
+                         const std::vector<RosterStep>& steps, const std::set<int>& put_back) {
+  std::map<int, int> loaded_slot;  // slot in current -> the same player's slot in loaded
+  for (const RosterStep& step : steps) {
+    if (step.kind == Kind::kKept || step.kind == Kind::kReplaced) {
+      loaded_slot[step.b_slot] = step.a_slot;
+    }
+  }
+  Team& team = model.team(t);
+  for (const int p : put_back) {
+    if (IsGoalkeeper(team.player(p))) continue;
+    for (int before = 1; before < p; ++before) {
+      const auto was = loaded_slot.find(before);
+      if (!IsGoalkeeper(team.player(before)) || was == loaded_slot.end()) continue;
+      const Player& loaded_player = loaded.team(t).player(was->second);
+      if (!IsGoalkeeper(loaded_player)) {
+        team.player(before).stat(kPositionStat) = loaded_player.stat(kPositionStat);
+      }
+    }
+  }
+  EditorModel closed = model;
+  CloseGoalkeeperBlocks(closed);
+  team = closed.team(t);
+}
+
 }  // namespace
 
 bool MovesPlayers(const LeagueChange& change) {
@@ -124,6 +163,7 @@ CoreResult<EditorModel> RevertedLeague(const EditorModel& loaded, const EditorMo
   // Names and stats first, at the places current has them; then the slots.
   const RosterSteps teams = MatchRosters(loaded, current);
   std::set<std::pair<int, int>> moved_back;  // (team, slot in current) of moves chosen
+  std::map<int, std::set<int>> positions;    // team: slots in current with a position put back
   std::vector<std::vector<bool>> reverted(teams.size());
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     const std::vector<RosterStep>& steps = teams[static_cast<std::size_t>(t - 1)];
@@ -134,13 +174,25 @@ CoreResult<EditorModel> RevertedLeague(const EditorModel& loaded, const EditorMo
       const StepChoice choice = ChoiceOf(loaded, current, t, step, chosen);
       if (step.kind != Kind::kCame) {
         const Player& was = loaded.team(t).player(step.a_slot);
-        for (const LeagueChange& value : choice.values) RevertPlayerValue(was, model, value);
+        Player* summed = nullptr;  // a skater with a stat 3 or 4 put back
+        for (const LeagueChange& value : choice.values) {
+          RevertPlayerValue(was, model, value);
+          if (value.what != ChangeField::kStat) continue;
+          if (value.number == 3 || value.number == 4) {
+            summed = &model.team(value.team).player(value.player);
+          }
+          if (value.number == kPositionStat) positions[value.team].insert(value.player);
+        }
+        if (summed != nullptr) KeepSkaterSum(was, *summed);
       }
       slots[k] = choice.slot;
       if (choice.slot && step.kind == Kind::kLeft && step.other_team != 0) {
         moved_back.insert({step.other_team, step.other_slot});
       }
     }
+  }
+  for (const auto& [t, put_back] : positions) {
+    KeepGoalkeeperBlock(loaded, model, t, teams[static_cast<std::size_t>(t - 1)], put_back);
   }
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     const std::vector<RosterStep>& steps = teams[static_cast<std::size_t>(t - 1)];

@@ -17,7 +17,11 @@ namespace rinkedit {
 // did; a player who moved leaves the slot moved to and comes back whole to
 // the one left; a slot named or emptied in place holds the loaded player
 // again. A chosen change that DiffModels(loaded, current) does not list is
-// passed over. Refused, as a roster operation is (rom/roster_moves.h), when a
+// passed over. What follows from the values put back follows them: a
+// skater's stat 5 from stats 3 and 4 (the loaded stat 5 once both are as
+// loaded), and the goalkeeper block from the positions (a player put back as
+// a skater ends the block before it; every player after a goalkeeper is one).
+// Refused, as a roster operation is (rom/roster_moves.h), when a
 // player coming back would push a named player past slot 32 or the result
 // would break a roster's rules.
 CoreResult<EditorModel> RevertedLeague(const EditorModel& loaded, const EditorModel& current,

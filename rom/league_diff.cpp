@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -133,6 +134,12 @@ const std::array<std::array<std::string, layout::kStatCount>, 2>& StatFields() {
   return fields;
 }
 
+// Stats 6 to 10 are ratings, but for a goalkeeper's style; named by the
+// newer league, as the field is.
+bool IsRating(int stat, bool goalkeeper) {
+  return stat >= kFirstRatingStat && stat <= kLastRatingStat && !(goalkeeper && stat == kStyleStat);
+}
+
 void DiffStats(const Player& a, const Player& b, int t, int p, std::vector<LeagueChange>& out) {
   const bool goalkeeper = IsGoalkeeper(b);
   const auto& fields = StatFields()[goalkeeper ? 1 : 0];
@@ -146,8 +153,26 @@ void DiffStats(const Player& a, const Player& b, int t, int p, std::vector<Leagu
                    .field = fields[static_cast<std::size_t>(s - 1)],
                    .from = Number(a.stat(s)),
                    .to = Number(b.stat(s)),
-                   .numeric = true});
+                   .numeric = true,
+                   .rating = IsRating(s, goalkeeper)});
   }
+}
+
+// A rating byte as its list shows it: "82", or "[146]" for a byte no entry shows.
+std::string RatingWords(const std::string& byte_text) {
+  int byte = 0;
+  const char* end = byte_text.data() + byte_text.size();
+  if (std::from_chars(byte_text.data(), end, byte).ptr != end || byte < 0) return byte_text;
+  return byte < kRatingEntries ? Number(RatingShown(byte)) : "[" + byte_text + "]";
+}
+
+// "82 -> 87"; "41 -> 41 (byte 1 -> 2)" where two entries read the same.
+std::string RatingChange(const LeagueChange& c) {
+  const std::string from = RatingWords(c.from);
+  const std::string to = RatingWords(c.to);
+  std::string words = from + " -> " + to;
+  if (from == to) words += " (byte " + c.from + " -> " + c.to + ")";
+  return words;
 }
 
 // The last named slot of a team: its roster, as the players are matched.
@@ -543,6 +568,7 @@ std::string DescribeChange(const LeagueChange& c) {
   }
   switch (c.kind) {
     case ChangeKind::kValue:
+      if (c.rating) return place + " " + c.field + ": " + RatingChange(c);
       return place + " " + c.field + ": " + c.from + " -> " + c.to;
     case ChangeKind::kPlayerAdded:
       if (c.shifts)

@@ -5,8 +5,10 @@
 // editor knows.
 //
 // DescribeChange (rom/league_diff.cpp) words each change as one line, e.g.
-// "team 5 player 7 (J. SMITH) shot: 40 -> 50", "J. SMITH moved from team 5
-// player 7 to team 8 player 3" or "inserted J. DOE at slot 3 of team 5".
+// "team 5 player 7 (J. SMITH) shot: 82 -> 87", "J. SMITH moved from team 5
+// player 7 to team 8 player 3" or "inserted J. DOE at slot 3 of team 5". A
+// rating reads as its list shows it (byte 70 as 82), with the bytes where
+// both read the same; a byte no entry shows reads "[146]", as in the pages.
 // Changes come in team and player order (by where a moved or deleted player
 // was), pictures last.
 #pragma once
@@ -62,6 +64,7 @@ struct LeagueChange {
   std::string from{};   // as shown: numbers in decimal, colours as #RRGGBB, comments quoted
   std::string to{};
   bool numeric = false;    // from and to are numbers
+  bool rating = false;     // from and to are rating bytes, described as the lists show them
   bool shifts = false;     // kPlayerAdded, kPlayerRemoved: later players moved by it
   std::size_t differ = 0;  // a picture of a fixed slot: how many of its bytes differ
   friend bool operator==(const LeagueChange&, const LeagueChange&) = default;

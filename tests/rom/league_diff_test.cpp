@@ -19,6 +19,11 @@
 namespace rinkedit {
 namespace {
 
+// How a rating list shows a byte.
+std::string Shown(int byte) {
+  return std::to_string(RatingShown(byte));
+}
+
 std::vector<std::string> Lines(const std::vector<LeagueChange>& changes) {
   std::vector<std::string> lines;
   for (const LeagueChange& change : changes) lines.push_back(DescribeChange(change));
@@ -66,9 +71,12 @@ TEST(LeagueDiff, SaysEachChangeInTheLeaguesWords) {
        {"team 3 comment 1: \"" + a.team(3).comment(1).substr(0, a.team(3).comment(1).find('\0')) +
         "\" -> \"NEW LINE\""}},
       {"stat",
-       [](EditorModel& m) { m.team(5).player(7).stat(7) = 50; },
-       {"team 5 player 7 (" + smith + ") shot: " + std::to_string(a.team(5).player(7).stat(7)) +
+       [](EditorModel& m) { m.team(5).player(7).stat(2) = 50; },
+       {"team 5 player 7 (" + smith + ") stat 2: " + std::to_string(a.team(5).player(7).stat(2)) +
         " -> 50"}},
+      {"rating, as its list shows it",
+       [](EditorModel& m) { m.team(5).player(7).stat(7) = 70; },
+       {"team 5 player 7 (" + smith + ") shot: " + Shown(a.team(5).player(7).stat(7)) + " -> 82"}},
       {"player renamed",
        [](EditorModel& m) { m.team(5).player(7).name = "J. SMITH"; },
        {"team 5 player 7 name: " + smith + " -> J. SMITH"}},
@@ -90,6 +98,35 @@ TEST(LeagueDiff, SaysEachChangeInTheLeaguesWords) {
   }
 }
 
+// A rating reads as the pages show it, with its bytes where that is not
+// enough; a goalkeeper's style is no rating.
+TEST(LeagueDiff, RatingsReadAsTheListsShowThem) {
+  EditorModel a;
+  a.team(1).player(1).name = "A. SKATER";
+  a.team(1).player(32).name = "B. KEEPER";
+  a.team(1).player(32).stat(kPositionStat) = kGoalkeeperCode;
+  const struct {
+    int player;
+    int stat;
+    int from;
+    int to;
+    std::string line;
+  } cases[] = {
+      {1, 6, 94, 65, "team 1 player 1 (A. SKATER) skating: 96 -> 79"},
+      {1, 7, 1, 2, "team 1 player 1 (A. SKATER) shot: 41 -> 41 (byte 1 -> 2)"},
+      {1, 8, 99, 146, "team 1 player 1 (A. SKATER) strength: 99 -> [146]"},
+      {32, 7, 0, 99, "team 1 player 32 (B. KEEPER) glove: 40 -> 99"},
+      {32, 6, 0, 1, "team 1 player 32 (B. KEEPER) style: 0 -> 1"},
+  };
+  for (const auto& c : cases) {
+    EditorModel from = a;
+    from.team(1).player(c.player).stat(c.stat) = static_cast<std::uint8_t>(c.from);
+    EditorModel to = from;
+    to.team(1).player(c.player).stat(c.stat) = static_cast<std::uint8_t>(c.to);
+    EXPECT_EQ(Lines(DiffModels(from, to)), std::vector<std::string>{c.line});
+  }
+}
+
 TEST(LeagueDiff, APlayerWhoMovedIsOneLine) {
   const EditorModel& a = testing::Sample().model;
   EditorModel b = a;
@@ -104,7 +141,7 @@ TEST(LeagueDiff, APlayerWhoMovedIsOneLine) {
   b.team(8).player(free_place).stat(7) = 1;
   EXPECT_EQ(Lines(DiffModels(a, b)).back(),
             "team 8 player " + std::to_string(free_place) + " (" + a.team(5).player(7).name +
-                ") shot: " + std::to_string(a.team(5).player(7).stat(7)) + " -> 1");
+                ") shot: " + Shown(a.team(5).player(7).stat(7)) + " -> 41");
 }
 
 // A roster operation is one line however many players it moves along: the

@@ -15,6 +15,7 @@
 #include <QTreeView>
 #include <QUndoView>
 
+#include "rom/league_rules.h"
 #include "tests/ui/support/roster_table_fixture.h"
 
 namespace rinkedit::testing {
@@ -176,6 +177,31 @@ TEST_F(PanelsTest, RosterInsertAndDeleteAreOneLineEachThatCopyAndRevert) {
   EXPECT_EQ(Lines(list), QStringList{lines[1]});
   EXPECT_EQ(model().team(4).player(3), before.team(4).player(3));
   EXPECT_EQ(window().act_undo->text(), QStringLiteral("&Undo revert ") + lines[0]);
+}
+
+// The lines read a rating as its list shows it; reverting a skater's stat 4
+// brings stat 5 back with it.
+TEST_F(PanelsTest, ChangesReadRatingsAsShownAndRevertKeepsStatFiveInStep) {
+  ShowPanel(QStringLiteral("&Changes"));
+  Show(2, 1);
+  const Player loaded = PlayerData(2, 1);
+  Choose(ui().cb_stats7, 70);  // shot: the entry that reads 82
+  TypeInto(ui().ed_stats4, QStringLiteral("255"));
+  PressTab(ui().ed_stats4);
+  ASSERT_EQ(PlayerData(2, 1).stat(5), 255);
+  auto* list = Find<QListView>("lst_changes");
+  const QString place = QStringLiteral("team 2 player 1 (%1) ").arg(QLatin1String(loaded.name));
+  const QStringList lines = Lines(list);
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[0], place + QStringLiteral("stat 4: %1 -> 255").arg(loaded.stat(4)));
+  EXPECT_EQ(lines[2], place + QStringLiteral("shot: %1 -> 82").arg(RatingShown(loaded.stat(7))));
+
+  ClickRow(list, list->model()->index(0, 0));
+  Click(Find<QPushButton>("cmd_revert"));
+  EXPECT_EQ(PlayerData(2, 1).stat(4), loaded.stat(4));
+  EXPECT_EQ(PlayerData(2, 1).stat(5), loaded.stat(5));
+  EXPECT_EQ(ui().ed_stats5->text(), QString::number(loaded.stat(5)));
+  EXPECT_EQ(Lines(list), QStringList{lines[2]});
 }
 
 TEST_F(PanelsTest, DoubleClickingAChangeShowsItsTeamAndPlayer) {

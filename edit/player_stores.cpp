@@ -12,7 +12,7 @@ ModelChange StatAt(int team, int player, int stat) {
 
 }  // namespace
 
-bool StoreListEntry(EditHistory& history, int team, int player, int stat, int entry) {
+bool StoreListEntry(ModelEdits& history, int team, int player, int stat, int entry) {
   const PlayerView view = ViewPlayer(history.model().team(team), player);
   for (const ListView& list : view.lists) {
     if (list.stat != stat || !list.enabled) continue;
@@ -23,15 +23,15 @@ bool StoreListEntry(EditHistory& history, int team, int player, int stat, int en
   return false;
 }
 
-bool StoreFlags(EditHistory& history, int team, int player, const FlagBoxes& boxes) {
+bool StoreFlags(ModelEdits& history, int team, int player, const FlagBoxes& boxes) {
   return history.Store(StatAt(team, player, kFlagStat), FlagsByte(boxes, 0));
 }
 
-bool StoreStatByte(EditHistory& history, int team, int player, int stat, std::uint8_t value) {
+bool StoreStatByte(ModelEdits& history, int team, int player, int stat, std::uint8_t value) {
   const bool sums =
       (stat == 3 || stat == 4) && !IsGoalkeeper(history.model().team(team).player(player));
   if (!sums) return history.Store(StatAt(team, player, stat), value);
-  const EditHistory::Group step(history, StepName(history.model(), StatAt(team, player, stat)));
+  const ModelEdits::Group step(history, StepName(history.model(), StatAt(team, player, stat)));
   bool changed = history.Store(StatAt(team, player, stat), value);
   changed |= history.Store(StatAt(team, player, kSkaterSumStat),
                            SkaterSum(history.model().team(team).player(player)));

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "edit/edit_history.h"
+#include "edit/model_edits.h"
 #include "rom/league_rules.h"
 
 namespace rinkedit {
@@ -13,13 +13,13 @@ namespace rinkedit {
 // Entry `entry` of the list of stat `stat` as the player page shows it for
 // player `player` of `team` (edit/player_view.h): the byte that entry stores.
 // False, storing nothing, for an entry the list does not have.
-bool StoreListEntry(EditHistory& history, int team, int player, int stat, int entry);
+bool StoreListEntry(ModelEdits& history, int team, int player, int stat, int entry);
 
 // The seven boxes as the flag byte; a click clears bit 128, which no box shows.
-bool StoreFlags(EditHistory& history, int team, int player, const FlagBoxes& boxes);
+bool StoreFlags(ModelEdits& history, int team, int player, const FlagBoxes& boxes);
 
 // Stat `stat` of the player as `value`. A skater's stat 3 or 4 stores stat 5
 // as their sum too, in the same step.
-bool StoreStatByte(EditHistory& history, int team, int player, int stat, std::uint8_t value);
+bool StoreStatByte(ModelEdits& history, int team, int player, int stat, std::uint8_t value);
 
 }  // namespace rinkedit

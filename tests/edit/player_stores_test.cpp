@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "edit/edit_history.h"
+
 namespace rinkedit {
 namespace {
 

@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "edit/player_stores.h"
 #include "edit/step_names.h"
 #include "ui/edit/field_text.h"
 #include "ui/edit/field_watch.h"
 #include "ui/edit/model_editor.h"
-#include "ui/edit/player_stores.h"
 #include "ui/edit/selection.h"
 #include "ui/edit/status_note.h"
 #include "ui/edit/store_rules.h"
@@ -252,7 +252,7 @@ void PlayerPage::StoreSkaterSum(QLineEdit* field, int stat) {
   const QScopedValueRollback<QLineEdit*> source(typed_field_, field);
   const QString typed = field->text();
   const std::uint8_t stored = StoredStatText(typed, stat);
-  StoreSkaterStat(editor_, selection_.team(), selection_.player(), stat, stored);
+  StoreStatByte(editor_, selection_.team(), selection_.player(), stat, stored);
   const Player& player = ShownPlayer();
   QStringList notes = {
       StatNote(typed, stat, stored),

@@ -5,9 +5,9 @@
 #include <QPalette>
 #include <array>
 
+#include "edit/player_stores.h"
 #include "rom/store_rules.h"
 #include "ui/edit/field_text.h"
-#include "ui/edit/player_stores.h"
 #include "ui/edit/store_rules.h"
 #include "ui/widgets/league_text.h"
 
@@ -367,15 +367,10 @@ void RosterModel::StoreValue(int row, int column, int value) {
   if (stat == kFlagStat) {
     FlagBoxes boxes = FlagBoxesOf(PlayerAt(row).stat(kFlagStat));
     boxes[static_cast<std::size_t>(column - kFirstFlagColumn)] = value != 0;
-    editor_.SetStat(team_, player, kFlagStat, FlagsByte(boxes, 0));
+    StoreFlags(editor_, team_, player, boxes);
     return;
   }
-  const auto byte = static_cast<std::uint8_t>(value);
-  if ((stat == 3 || stat == 4) && !Goalkeeper(row)) {
-    StoreSkaterStat(editor_, team_, player, stat, byte);
-  } else {
-    editor_.SetStat(team_, player, stat, byte);
-  }
+  StoreStatByte(editor_, team_, player, stat, static_cast<std::uint8_t>(value));
 }
 
 Answer<int> RosterModel::ReadText(Kind kind, int row, int column, const QString& pasted,

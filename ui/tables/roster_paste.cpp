@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "edit/player_stores.h"
 #include "ui/edit/field_text.h"
-#include "ui/edit/player_stores.h"
 #include "ui/edit/store_rules.h"
 
 namespace rinkedit {
@@ -160,12 +160,8 @@ void StorePaste(ModelEditor& editor, const CheckedPaste& paste, const std::strin
     if (values.name) editor.SetPlayerName(team, p, *values.name);
     for (const auto& [stat, value] : values.stats) {
       if (stat == kPositionStat) continue;
-      const auto byte = static_cast<std::uint8_t>(value);
-      if ((stat == 3 || stat == 4) && !values.goalkeeper) {
-        StoreSkaterStat(editor, team, p, stat, byte);
-      } else {
-        editor.SetStat(team, p, stat, byte);
-      }
+      // The positions are in: a skater's stat 3 or 4 stores the sum too.
+      StoreStatByte(editor, team, p, stat, static_cast<std::uint8_t>(value));
     }
     // The flag byte built from the boxes, as a box click builds it; boxes as
     // they were keep the byte, bit 128 included.

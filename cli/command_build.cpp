@@ -129,6 +129,9 @@ bool ApplyValuesFile(const Options& options, const ValuesChoice& choice, EditorM
     Refuse(ImportReason(shown, imported.error()));
     return false;
   }
+  for (const CoreError& skipped : imported.value().text_skipped) {
+    warnings.push_back({WarningKind::kTextSkipped, shown + ": " + Describe(skipped)});
+  }
   for (const CoreError& left_out : imported.value().players_left_out) {
     warnings.push_back({WarningKind::kPlayersLeftOut, shown + ": " + Describe(left_out)});
   }

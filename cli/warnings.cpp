@@ -8,7 +8,7 @@
 namespace rinkedit::cli {
 namespace {
 
-constexpr std::size_t kKinds = 8;
+constexpr std::size_t kKinds = static_cast<std::size_t>(WarningKind::kResult) + 1;
 
 const char* WhatTheyAreAbout(WarningKind kind) {
   switch (kind) {
@@ -24,6 +24,8 @@ const char* WhatTheyAreAbout(WarningKind kind) {
       return "parts the values file lacks";
     case WarningKind::kPlayersLeftOut:
       return "players left out";
+    case WarningKind::kTextSkipped:
+      return "text skipped";
     case WarningKind::kGoalkeepers:
       return "players made goalkeepers";
     case WarningKind::kResult:

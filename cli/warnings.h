@@ -20,6 +20,7 @@ enum class WarningKind {
   kPicture,          // a picture path of the values file that was dropped
   kPartMissing,      // a part --parts asks for that the values file lacks
   kPlayersLeftOut,   // named players the values file leaves out of a roster
+  kTextSkipped,      // text after a section of the values file that the import skipped
   kGoalkeepers,      // players the goalkeeper rule made goalkeepers
   kResult,           // about the file a command wrote
 };

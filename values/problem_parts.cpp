@@ -1,6 +1,7 @@
 #include "values/problem_parts.h"
 
 #include "base/problem_words.h"
+#include "values/values_format.h"
 
 namespace rinkedit::values_parts {
 
@@ -49,13 +50,16 @@ std::string ExportedItem(const CoreError& error) {
 std::string CommaEffect(const CoreError& error) {
   switch (error.where.item) {
     case ValuesItem::kTeamName:
-      return "[Team names] would hold a name too many, and the file would be refused";
+      return "every later name would move one team on, and the last would be skipped with a "
+             "warning";
     case ValuesItem::kFranchiseName:
-      return "[Franchise names] would hold a name too many, and the file would be refused";
+      return "every later franchise name would move one team on, and the last would be skipped "
+             "with a warning";
     case ValuesItem::kPlayerName:
       return "its rest would be read as the next player's first stat";
     default:
-      return "[BPEG] would hold a path too many, and the file would be refused";
+      return "every later path would move one slot on, and the last would be skipped with a "
+             "warning";
   }
 }
 
@@ -70,6 +74,23 @@ std::string NamesAfter(const CoreError& error) {
 
 std::string ListedLeftOut(const CoreError& error) {
   return problem_words::PlayersLeftOut(error.left_out, false);
+}
+
+std::string LaterValues(const CoreError& error) {
+  const std::string_view section = error.where.section;
+  const auto moved = [](const char* value, const char* place) {
+    return std::string("every later ") + value + " moved one " + place + " on";
+  };
+  if (section == values_format::kTeamSkills) return moved("skill", "team");
+  if (section == values_format::kTeamColours) return moved("colour", "kit section");
+  if (section == values_format::kBpeg) return moved("path", "slot");
+  if (section == values_format::kTeamComments) return moved("comment", "line");
+  return moved("name", "team");
+}
+
+std::string ListEnd(const CoreError& error) {
+  if (error.text.empty()) return "an empty line";
+  return "the line \"" + error.text + "\"";
 }
 
 }  // namespace rinkedit::values_parts

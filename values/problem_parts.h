@@ -35,6 +35,12 @@ std::string CommaEffect(const CoreError& error);  // what an import does with a 
 std::string NamesAfter(const CoreError& error);   // "the names of players 4, 6": left_out
 // "2 players: 33 Z, 34 Y": left_out, every player listed, named or not.
 std::string ListedLeftOut(const CoreError& error);
+// What a line added inside where.section does to the values after it: "every
+// later name moved one team on".
+std::string LaterValues(const CoreError& error);
+// The item in `text` that ended a team's player lines: "an empty line", or
+// "the line \"Team 5b\"".
+std::string ListEnd(const CoreError& error);
 
 }  // namespace values_parts
 
@@ -44,6 +50,8 @@ inline constexpr ProblemPart kValuesParts[] = {
     {"comma effect", values_parts::CommaEffect},
     {"names after", values_parts::NamesAfter},
     {"left out:listed", values_parts::ListedLeftOut},
+    {"later values", values_parts::LaterValues},
+    {"list end", values_parts::ListEnd},
 };
 
 }  // namespace rinkedit

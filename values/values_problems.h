@@ -38,6 +38,18 @@ inline constexpr ProblemKind kSectionLength{
     "{line}{section} holds {found} {text} and must hold {expected}: a line too few or too many "
     "would give every later value to the wrong team, so nothing was imported",
     kValuesParts};
+// where.section; expected: the values it holds; text: what they are ("names")
+inline constexpr ProblemKind kTextAfterSection{
+    "{line}text after the {expected} {text} of {section} is skipped; if a line was added inside "
+    "the section, {later values}",
+    kValuesParts};
+// where.team with its name, where.line and text: the item that ended the
+// team's player lines; left_out: the players on the lines after it, numbered
+// as they would have been
+inline constexpr ProblemKind kPlayerLinesPassedOver{
+    "{line}{team label}: {list end} ends the team's player lines in {section}, and the player "
+    "lines after it would be passed over, losing {left out:listed}; nothing was imported",
+    kValuesParts};
 // the file ends before "Team <where.team>"
 inline constexpr ProblemKind kTeamLineMissing{
     "{line}the file ends inside {section} (begun at line {section line}): the line \"Team {team "

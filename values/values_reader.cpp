@@ -44,10 +44,20 @@ class Cursor {
     return Take(end == std::string_view::npos ? text_.size() : end);
   }
 
-  // The line number of the byte at `pos`, counted from 1.
+  // The line number of the byte at `pos`, counted from 1. Counted on from the
+  // place asked for last when `pos` lies after it, so that asking in file order
+  // reads the file once.
   int LineAt(std::size_t pos) const {
     pos = std::min(pos, text_.size());
-    return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + pos, '\n'));
+    if (pos < counted_to_) {
+      counted_to_ = 0;
+      lines_before_ = 0;
+    }
+    lines_before_ +=
+        static_cast<int>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(counted_to_),
+                                    text_.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
+    counted_to_ = pos;
+    return 1 + lines_before_;
   }
   // The number of the file's last line.
   int LastLine() const {
@@ -68,6 +78,8 @@ class Cursor {
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  mutable std::size_t counted_to_ = 0;  // LineAt's place, and the line ends before it
+  mutable int lines_before_ = 0;
 };
 
 constexpr bool IsBlank(char c) {
@@ -153,16 +165,26 @@ std::string_view KnownSection(std::string_view item) {
   return {};
 }
 
+// The text before the Ctrl-Z bytes (0x1A) that end it: DOS's end-of-file mark.
+std::string_view BeforeEndOfFileMark(std::string_view text) {
+  while (!text.empty() && text.back() == '\x1A') text.remove_suffix(1);
+  return text;
+}
+
 class Importer {
  public:
   Importer(std::string_view text, const EditorModel& base, const std::filesystem::path& folder,
            const ImportPictureCheck& check)
-      : cursor_(text), text_(text), model_(base), folder_(folder), check_(check) {}
+      : cursor_(BeforeEndOfFileMark(text)),
+        text_(BeforeEndOfFileMark(text)),
+        model_(base),
+        folder_(folder),
+        check_(check) {}
 
   ImportResult Run() {
     if (!ReadAll()) return std::move(*refusal_);
     return ImportedValues{std::move(model_), std::move(cleared_), std::move(left_out_),
-                          std::move(sections_read_)};
+                          std::move(sections_read_), std::move(text_skipped_)};
   }
 
  private:
@@ -215,18 +237,24 @@ class Importer {
     return true;
   }
 
-  // A section of fixed length holds exactly its values, then one empty line
-  // (as the writer writes it) or none: the next section header or the end of
-  // the file may follow its last value directly. Lines beginning with ";" after
-  // them are skipped. A line too few or too many, an empty one included, would
-  // move every value after it to the next team, so such a section refuses the
-  // file. A file that ends inside the section, with no empty line, is left to
-  // the reader, which names the value missing.
+  // A section of fixed length holds its values first: what comes after them,
+  // up to the next section header or the end of the file, is skipped. Empty
+  // lines and lines beginning with ";" there are skipped silently (the writer
+  // ends every section with an empty line); the first other text is named in
+  // a warning, since a line added inside the section would have moved every
+  // later value on by one. A section with too few values, where one would be
+  // read from the next section's header or from the line that closes the
+  // section, refuses the file; one cut short by the end of the file is left
+  // to the reader, which names the value missing.
   bool CheckSectionLength(std::string_view section) {
     const std::optional<SectionLength> length = FixedLength(section);
     if (!length) return true;
     const std::size_t start = cursor_.Position();
-    std::vector<std::string_view> items;
+    struct Item {
+      std::size_t at;
+      std::string_view text;
+    };
+    std::vector<Item> items;
     while (!cursor_.AtEnd()) {
       const std::size_t mark = cursor_.Position();
       const std::string_view item = length->by_line ? *cursor_.Line() : *cursor_.Field();
@@ -234,17 +262,35 @@ class Importer {
         cursor_.Seek(mark);
         break;
       }
-      items.push_back(item);
+      items.push_back({mark, item});
     }
     const bool at_end = cursor_.AtEnd();
     cursor_.Seek(start);
-    while (!items.empty() && !items.back().empty() && items.back().front() == ';') items.pop_back();
-    const bool ended = !items.empty() && items.back().empty();
-    if (ended) items.pop_back();  // the empty line that ends the section
-    const auto values = static_cast<int>(items.size());
-    if (values == length->count || (values < length->count && at_end && !ended)) return true;
-    return SectionLengthWrong(values, *length);
+    // Notes at the end, then the empty line that closes the section.
+    while (!items.empty() && !items.back().text.empty() && items.back().text.front() == ';') {
+      items.pop_back();
+    }
+    const bool ended = !items.empty() && items.back().text.empty();
+    if (ended) items.pop_back();
+    const auto count = static_cast<std::size_t>(length->count);
+    if (items.size() < count) {
+      if (at_end && !ended) return true;  // cut short by the end of the file
+      return SectionLengthWrong(static_cast<int>(items.size()), *length);
+    }
+    const auto text = std::find_if(items.begin() + static_cast<std::ptrdiff_t>(count), items.end(),
+                                   [](const Item& item) { return !Skippable(item.text); });
+    if (text != items.end()) {
+      text_skipped_.push_back(
+          {.problem = values_problem::kTextAfterSection,
+           .where = {.line = cursor_.LineAt(text->at), .section = std::string(section)},
+           .expected = count,
+           .text = length->unit});
+    }
+    return true;
   }
+
+  // Lines a section may end with: empty ones and notes.
+  static bool Skippable(std::string_view item) { return item.empty() || item.front() == ';'; }
 
   struct SectionLength {
     int count;
@@ -338,16 +384,25 @@ class Importer {
     }
     std::string_view current = section_;
     std::size_t mark = cursor_.Position();
+    int listed = 0;  // the players of the team before
     for (int t = 1; t <= layout::kTeamCount; ++t) {
       const std::string team_line = TeamLine(t);
+      const std::size_t list_end = mark;  // where the item that ended the list before begins
+      std::vector<Named> passed;
       while (current != team_line) {
+        const std::size_t start = cursor_.Position();
         const std::optional<std::string_view> next = cursor_.Field();
         if (!next) {
           return EndOfFile({.problem = values_problem::kTeamLineMissing, .where = {.team = t}});
         }
         current = *next;
+        if (t > 1 && ParseByte(current)) {
+          passed.push_back(PassedOverPlayer(start, listed + static_cast<int>(passed.size()) + 1));
+          current = {};
+        }
       }
-      int listed = 0;
+      if (!passed.empty()) return PlayersPassedOver(t - 1, list_end, std::move(passed));
+      listed = 0;
       std::vector<Named> past_roster;  // player lines after the 32nd
       while (true) {
         mark = cursor_.Position();
@@ -369,9 +424,50 @@ class Importer {
       }
       NoteLeftOut(t, listed, std::move(past_roster));
     }
+    // Player lines between team 28's list and the next section would be passed over too.
+    cursor_.Seek(mark);
+    const std::optional<std::string_view> list_end = cursor_.Field();
+    std::vector<Named> passed;
+    while (list_end && !list_end->starts_with("[") && !cursor_.AtEnd()) {
+      const std::size_t start = cursor_.Position();
+      const std::string_view item = *cursor_.Field();
+      if (!item.empty() && item.front() == '[') break;
+      if (ParseByte(item)) {
+        passed.push_back(PassedOverPlayer(start, listed + static_cast<int>(passed.size()) + 1));
+      }
+    }
+    if (!passed.empty()) return PlayersPassedOver(layout::kTeamCount, mark, std::move(passed));
     // The item that ended team 28's list goes back to the section loop.
     cursor_.Seek(mark);
     return true;
+  }
+
+  // A player line that the search for the next team line passes over, one
+  // that begins with a number at `start`: the player it would have been,
+  // numbered `number`, with its name (the line's 16th item). Leaves the cursor
+  // at the start of the next line.
+  Named PassedOverPlayer(std::size_t start, int number) {
+    cursor_.Seek(start);
+    const std::string_view line = *cursor_.Line();
+    std::size_t at = 0;
+    for (int s = 1; s <= layout::kStatCount && at != std::string_view::npos; ++s) {
+      at = line.find(',', at);
+      if (at != std::string_view::npos) ++at;
+    }
+    if (at == std::string_view::npos) return {number, {}};
+    return {number, std::string(line.substr(at, line.find(',', at) - at))};
+  }
+
+  // Refuses the player lines after the item at `list_end` that ended team t's
+  // list: the import would lose them.
+  bool PlayersPassedOver(int t, std::size_t list_end, std::vector<Named> passed) {
+    cursor_.Seek(list_end);
+    CoreError error{.problem = values_problem::kPlayerLinesPassedOver,
+                    .where = TeamPlace(model_, t),
+                    .text = std::string(cursor_.Field().value_or("")),
+                    .left_out = std::move(passed)};
+    error.where.section = std::string(section_);
+    return Refuse(std::move(error), list_end);
   }
 
   // A player line past the 32nd, which a roster cannot hold: its name, read
@@ -528,6 +624,7 @@ class Importer {
   std::optional<CoreError> refusal_;
   std::string_view section_;
   std::vector<std::string_view> sections_read_;  // the format's own texts, never the file's
+  std::vector<CoreError> text_skipped_;
   // Where the section being read begins. Its line number is counted only when
   // a message needs it: counting for every header made the import quadratic.
   std::size_t section_start_ = 0;

@@ -5,7 +5,8 @@
 // How the file is read (the rules users' hand-edited files rely on):
 //  - The first line must be the header line exactly. Lines end in LF or CR LF;
 //    a CR elsewhere is an ordinary byte. A file in UTF-16, or whose header line
-//    follows a UTF-8 byte order mark, is refused as such.
+//    follows a UTF-8 byte order mark, is refused as such. Ctrl-Z bytes (0x1A)
+//    that end the file, as DOS editors write them, are its end, not text.
 //  - Outside the comment lines the file is one stream of items separated by
 //    commas and line ends: how items are grouped into lines is not checked, and
 //    an empty line is one empty item.
@@ -30,11 +31,14 @@
 //    player's stat 1 may not be 255 (it would end the roster in the ROM) and a
 //    name may not hold a NUL byte (it would end there).
 //  - [Team names], [Franchise names], [Team skills] (5 a team), [Team colours]
-//    (16 a team), [BPEG] and [Team comments] hold exactly their count of
-//    values, followed by one empty line, by the next section header or by the
-//    end of the file; lines beginning with ";" may follow. One value too few or
-//    too many (an empty line included) refuses the file (kSectionLength), as
-//    every later value would go to the wrong team.
+//    (16 a team), [BPEG] and [Team comments] begin with their count of values.
+//    What follows them up to the next section header or the file's end is
+//    skipped: empty lines and lines beginning with ";" silently, other text
+//    with a warning (text_skipped) that names its first line, since a line
+//    added inside the section moves every later value on by one. A section
+//    with too few values, whose last would come from the next section's header
+//    or from the empty or ";" line that closes it, refuses the file
+//    (kSectionLength).
 //  - [Team comments]: 112 whole lines, each through CommentFilter, not cut. A
 //    line that is the comment as the game shows it (ShownComment) leaves the
 //    model's comment as it is, with any bytes after its NUL.
@@ -84,6 +88,9 @@ struct ImportedValues {
   // The section headers the file holds, in its order ("[Team names]"): what
   // it gives values for. The model keeps its values where a section is left out.
   std::vector<std::string_view> sections;
+  // Text after a fixed section's values other than empty lines and notes, the
+  // first of each section (kTextAfterSection, naming its line), in file order.
+  std::vector<CoreError> text_skipped;
 };
 
 // A refusal names its line (where.line, counted from 1) whenever the file has

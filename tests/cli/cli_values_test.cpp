@@ -94,44 +94,76 @@ TEST(CliBuild, ImportsTheValuesFileThenWrites) {
   std::filesystem::remove_all(folder);
 }
 
-// A section a line short or long is refused with its counts, and nothing is
-// written; the export of a ROM builds the ROM a build without it writes.
-TEST(CliBuild, RefusesASectionOfTheWrongLengthAndRebuildsAnExportExactly) {
-  const std::filesystem::path folder = TempFile("build-length");
+// The export of a ROM builds the ROM a build without it writes. What the
+// format allows is read (notes and empty lines after a section, sections in
+// any order, a DOS end-of-file mark); a line added inside a section is a
+// warning, a refusal under --strict; a section a line short, and player lines
+// the import would pass over, are refused, and nothing is written.
+TEST(CliBuild, ReadsWhatTheValuesFormatAllowsAndRefusesWhatItWouldLose) {
+  const std::filesystem::path folder = TempFile("build-values");
   std::filesystem::create_directories(folder);
   const std::string rom = (folder / "in.rom").string();
   const std::string out = (folder / "out.rom").string();
   const std::string values = (folder / "values.txt").string();
+  const std::string plain = (folder / "plain.rom").string();
   ASSERT_EQ(Cli("sample " + rom).exit_status, 0);
   ASSERT_EQ(Cli("export " + rom + " " + values).exit_status, 0);
+  ASSERT_EQ(Cli("build " + rom + " -o " + plain).exit_status, 0);
   const std::string exported = Slurp(values);
 
-  const CliRun rebuilt = Cli("build " + rom + " " + values + " -o " + out);
-  ASSERT_EQ(rebuilt.exit_status, 0) << rebuilt.err;
-  const std::string plain = (folder / "plain.rom").string();
-  ASSERT_EQ(Cli("build " + rom + " -o " + plain).exit_status, 0);
-  EXPECT_TRUE(Slurp(out) == Slurp(plain));
-  std::filesystem::remove(out);
-
+  // The text with `line` inserted before the line that follows `after`'s line.
+  const auto insert_after = [&](std::string_view after, int lines, std::string_view line) {
+    std::size_t at = exported.find(after);
+    for (int i = 0; i <= lines; ++i) at = exported.find('\n', at) + 1;
+    return exported.substr(0, at) + std::string(line) + exported.substr(at);
+  };
   const std::size_t names = exported.find("[Team names]");
   const std::size_t second = exported.find('\n', exported.find('\n', names) + 1) + 1;
+  const std::size_t skills = exported.find("[Team skills]");
+  const std::size_t colours = exported.find("[Team colours]");
   struct Case {
+    const char* name;
     std::string text;
-    const char* message;
+    const char* options;
+    int exit_status;
+    std::string in_err;  // empty: nothing on stderr
   };
   const Case cases[] = {
-      {exported.substr(0, second) + exported.substr(exported.find('\n', second) + 1),
-       "[Team names] holds 27 names and must hold 28"},
-      {exported.substr(0, second) + "EXTRA\n" + exported.substr(second),
-       "[Team names] holds 29 names and must hold 28"},
+      {"the export", exported, "", 0, ""},
+      {"a Ctrl-Z at the end", exported + "\x1A", "", 0, ""},
+      {"skills after colours, each with notes after it",
+       exported.substr(0, skills) +
+           exported.substr(colours, exported.find("[Player stats]") - colours) +
+           ";colours done\n\n" + exported.substr(skills, colours - skills) + "; skills done\n" +
+           exported.substr(exported.find("[Player stats]")),
+       "", 0, ""},
+      {"a name too few",
+       exported.substr(0, second) + exported.substr(exported.find('\n', second) + 1), "", 1,
+       "line 9: [Team names] holds 27 names and must hold 28"},
+      {"a name too many", exported.substr(0, second) + "EXTRA\n" + exported.substr(second), "", 0,
+       "warning: " + values + ": line 38: text after the 28 names of [Team names] is skipped"},
+      {"a name too many, strictly",
+       exported.substr(0, second) + "EXTRA\n" + exported.substr(second), "--strict ", 1,
+       "refused under --strict"},
+      {"an empty line after team 5's fourth player", insert_after("Team 5\n", 4, "\n"), "", 1,
+       "team 5 (ELKSTONE): an empty line ends the team's player lines in [Player stats], and the "
+       "player lines after it would be passed over, losing"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     std::ofstream(values, std::ios::binary | std::ios::trunc) << c.text;
-    const CliRun refused = Cli("build " + rom + " " + values + " -o " + out);
-    EXPECT_EQ(refused.exit_status, 1);
-    EXPECT_NE(refused.err.find("line 9: " + std::string(c.message)), std::string::npos)
-        << refused.err;
-    EXPECT_FALSE(std::filesystem::exists(out));
+    const CliRun run = Cli(std::string("build ") + c.options + rom + " " + values + " -o " + out);
+    EXPECT_EQ(run.exit_status, c.exit_status) << run.err;
+    if (c.in_err.empty()) {
+      EXPECT_EQ(run.err, "");
+    } else {
+      EXPECT_NE(run.err.find(c.in_err), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(std::filesystem::exists(out), c.exit_status == 0);
+    if (c.exit_status == 0 && std::string_view(c.name) != "a name too many") {
+      EXPECT_TRUE(Slurp(out) == Slurp(plain));
+    }
+    std::filesystem::remove(out);
   }
   std::filesystem::remove_all(folder);
 }

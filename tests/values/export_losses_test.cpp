@@ -38,7 +38,8 @@ const LossCase kCases[] = {
     {"comma in a team name",
      [](EditorModel& m) { m.team(2).name = "A,B"; },
      {"the name of team 2 \"A,B\" holds a comma, which ends a value in the values file: on "
-      "import [Team names] would hold a name too many, and the file would be refused"}},
+      "import every later name would move one team on, and the last would be skipped with a "
+      "warning"}},
     {"comma in a franchise name",
      [](EditorModel& m) { m.team(5).franchise = "Port, North"; },
      {"the franchise name of team 5 (TEAM5) \"Port, North\" holds a comma"}},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include "tests/support/temp_folder.h"
@@ -69,13 +70,128 @@ TEST(ImportValues, RoundTripExceptions) {
   EXPECT_EQ(back.team(1).comment(2), "OK");
   EXPECT_EQ(back.team(1).comment(3), std::string(29, 'c'));
 
-  // A comma splits a name: the section holds a name too many, and is refused
-  // rather than every later name moving one place on.
+  // A comma splits a name: every later name moves one team on, and the last,
+  // after the section's 28, is skipped with a warning naming its line.
   model.team(2).name = "NEW,YORK";
   const ImportResult split = Import(ExportValues(model), FixtureModel());
-  ASSERT_FALSE(split);
-  EXPECT_EQ(split.error().problem, values_problem::kSectionLength);
+  ASSERT_TRUE(split) << Describe(split.error());
+  EXPECT_EQ(split.value().model.team(2).name, "NEW");
+  EXPECT_EQ(split.value().model.team(3).name, "YORK");
+  ASSERT_EQ(split.value().text_skipped.size(), 1u);
+  EXPECT_EQ(Describe(split.value().text_skipped[0]),
+            "line 37: text after the 28 names of [Team names] is skipped; if a line was added "
+            "inside the section, every later name moved one team on");
 }
+
+// The fixed sections and their number of lines in an export.
+constexpr std::pair<std::string_view, int> kFixedSections[] = {
+    {"[Team names]", 28}, {"[Franchise names]", 28}, {"[Team skills]", 28}, {"[Team colours]", 224},
+    {"[BPEG]", 91},       {"[Team comments]", 112},
+};
+
+struct SkippedCase {
+  const char* name;
+  void (*edit)(std::vector<std::string>& lines);
+  std::vector<std::string> warnings;  // a piece of each, in order
+  std::string_view tail = {};         // bytes after the last line's end
+  bool last_line_ended = true;        // false: the tail follows the last line directly
+};
+
+// The lines cut into the block before the first section and one block per
+// section, from its header up to the next.
+std::vector<std::vector<std::string>> Blocks(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> blocks(1);
+  for (const std::string& line : lines) {
+    if (line.starts_with("[")) blocks.emplace_back();
+    blocks.back().push_back(line);
+  }
+  return blocks;
+}
+
+const SkippedCase kSkipped[] = {
+    {"an empty line and a note after every section's values",
+     [](auto& lines) {
+       for (const auto& [header, count] : kFixedSections) {
+         const auto at = lines.begin() + IndexOf(lines, header) + count + 1;
+         lines.insert(lines.insert(at, ";after the values") + 2, "");
+       }
+     },
+     {}},
+    {"the sections reversed",
+     [](auto& lines) {
+       const std::vector<std::vector<std::string>> blocks = Blocks(lines);
+       lines = blocks.front();
+       for (auto block = blocks.rbegin(); block + 1 != blocks.rend(); ++block) {
+         lines.insert(lines.end(), block->begin(), block->end());
+       }
+     },
+     {}},
+    {"a Ctrl-Z after the last line end", [](auto&) {}, {}, "\x1A"},
+    {"Ctrl-Zs right after the last value",
+     [](auto& lines) { lines.pop_back(); },
+     {},
+     "\x1A\x1A",
+     false},
+    {"a line of notes after every section's values",
+     [](auto& lines) {
+       for (const auto& [header, count] : kFixedSections) {
+         lines.insert(lines.begin() + IndexOf(lines, header) + count + 1, "my notes");
+       }
+     },
+     {"line 38: text after the 28 names of [Team names] is skipped; if a line was added inside "
+      "the section, every later name moved one team on",
+      "line 69: text after the 28 names of [Franchise names] is skipped",
+      "text after the 140 skills of [Team skills] is skipped; if a line was added inside the "
+      "section, every later skill moved one team on",
+      "text after the 448 colours of [Team colours] is skipped; if a line was added inside the "
+      "section, every later colour moved one kit section on",
+      "text after the 91 paths of [BPEG] is skipped; if a line was added inside the section, "
+      "every later path moved one slot on",
+      "text after the 112 comment lines of [Team comments] is skipped; if a line was added "
+      "inside the section, every later comment moved one line on"}},
+    {"a name added inside the section",
+     [](auto& lines) { lines.insert(lines.begin() + IndexOf(lines, "[Team names]") + 11, "X"); },
+     {"line 38: text after the 28 names of [Team names] is skipped"}},
+    {"the last comment line replaced by one more",
+     [](auto& lines) { lines.back() = "ONE MORE"; },
+     {"text after the 112 comment lines of [Team comments] is skipped"}},
+};
+
+void PrintTo(const SkippedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SkippedText : public ::testing::TestWithParam<SkippedCase> {};
+
+// What follows a section's values is skipped: silently when it is empty lines,
+// notes or a DOS end-of-file mark, with a warning naming the first line of any
+// other text. The values themselves are read as they stand.
+TEST_P(SkippedText, IsReadWithAWarningForEachSectionFollowedByText) {
+  const EditorModel base = FixtureModel();
+  std::vector<std::string> lines = Lines(ExportValues(base));
+  GetParam().edit(lines);
+  std::string text = Join(lines);
+  if (!GetParam().last_line_ended) text.resize(text.size() - values_format::kLineEnd.size());
+  text += GetParam().tail;
+  const ImportResult result = Import(text, base);
+  ASSERT_TRUE(result) << Describe(result.error());
+  const std::vector<CoreError>& skipped = result.value().text_skipped;
+  ASSERT_EQ(skipped.size(), GetParam().warnings.size());
+  for (std::size_t i = 0; i < skipped.size(); ++i) {
+    EXPECT_EQ(skipped[i].problem, values_problem::kTextAfterSection);
+    EXPECT_NE(Describe(skipped[i]).find(GetParam().warnings[i]), std::string::npos)
+        << Describe(skipped[i]);
+  }
+  if (std::string_view(GetParam().name) != "a name added inside the section") {
+    EXPECT_EQ(result.value().model, base);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkippedText, ::testing::ValuesIn(kSkipped), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+});
 
 // A comment as the game shows it, unchanged in the file, keeps the bytes after
 // its NUL; one edited in the file is taken as the file gives it.
@@ -288,24 +404,34 @@ const MalformedCase kMalformed[] = {
     // A line too few or too many is refused, not read as the next team's value.
     {"NamesOneShort", [](auto& l) { EraseAfter(l, "[Team names]", 11); },
      values_problem::kSectionLength, "line 9: [Team names] holds 27 names and must hold 28"},
-    {"NamesOneLong", [](auto& l) { InsertAfter(l, "[Team names]", 11, "EXTRA"); },
-     values_problem::kSectionLength, "[Team names] holds 29 names and must hold 28"},
     {"NamesOneShortNoEmptyLine",
      [](auto& l) {
        EraseAfter(l, "[Team names]", 11);
        EraseAfter(l, "[Team names]", 28);  // the empty line before [Franchise names]
      },
      values_problem::kSectionLength, "holds 27 names"},
-    {"SkillsOneLong", [](auto& l) { InsertAfter(l, "[Team skills]", 1, "1,2,3,4,5"); },
-     values_problem::kSectionLength, "[Team skills] holds 145 skills and must hold 140"},
     {"ColoursOneShort", [](auto& l) { EraseAfter(l, "[Team colours]", 224); },
      values_problem::kSectionLength, "[Team colours] holds 446 colours and must hold 448"},
-    {"PathsOneLong", [](auto& l) { InsertAfter(l, "[BPEG]", 1, "extra.bpeg"); },
-     values_problem::kSectionLength, "[BPEG] holds 92 paths and must hold 91"},
     {"CommentsOneShort", [](auto& l) { EraseAfter(l, "[Team comments]", 1); },
      values_problem::kSectionLength, "[Team comments] holds 111 comment lines and must hold 112"},
-    {"CommentsOneLongAtTheEnd", [](auto& l) { l.back() = "ONE MORE"; },
-     values_problem::kSectionLength, "[Team comments] holds 113 comment lines"},
+    {"NamesOneShortThenANote",
+     [](auto& l) {
+       EraseAfter(l, "[Team names]", 11);
+       InsertAfter(l, "[Team names]", 29, ";a note after the closing line");
+     },
+     values_problem::kSectionLength, "holds 27 names"},
+    // Player lines the search for the next team would pass over are refused.
+    {"EmptyLineInsideAList", [](auto& l) { InsertAfter(l, "Team 4", 3, ""); },
+     values_problem::kPlayerLinesPassedOver,
+     "team 4 (TEAM4): an empty line ends the team's player lines in [Player stats], and the "
+     "player lines after it would be passed over, losing 3 players: 3 PLAYER 4-3, 4 PLAYER 4-4, "
+     "5 PLAYER 4-5; nothing was imported"},
+    {"StrayTeamLineInsideAList", [](auto& l) { InsertAfter(l, "Team 4", 1, "Team 4 defence"); },
+     values_problem::kPlayerLinesPassedOver,
+     "the line \"Team 4 defence\" ends the team's player lines in [Player stats], and the player "
+     "lines after it would be passed over, losing 5 players: 1 PLAYER 4-1"},
+    {"EmptyLineInsideTheLastList", [](auto& l) { InsertAfter(l, "Team 28", 2, ""); },
+     values_problem::kPlayerLinesPassedOver, "team 28 (TEAM28): an empty line ends"},
     {"EndInTeamSearch", [](auto& l) { TruncateAfter(l, "Team 4", 0); },
      values_problem::kTeamLineMissing, "the line \"Team 5\" was not found"},
     {"TeamLineMissing", [](auto& l) { ReplaceLine(l, "Team 9", "Team 09"); },

@@ -135,6 +135,18 @@ std::optional<ValuesChoice> ValuesFileActions::ChooseValuesPart() {
 }
 
 void ValuesFileActions::TellWhatWasLeftOut(const ImportedValues& imported) {
+  // Text the import skipped after a section's values, all in one box.
+  if (const std::vector<CoreError>& skipped = imported.text_skipped; !skipped.empty()) {
+    QStringList lines;
+    for (const CoreError& problem : skipped) lines << QString::fromStdString(Describe(problem));
+    MessageRequest box;
+    box.title = tr("Text skipped");
+    box.prompt = tr("The values file holds text the import skipped:\r%1")
+                     .arg(lines.join(QStringLiteral("\r")));
+    box.icon = MessageIcon::Information;
+    context_.platform.ShowMessage(box);
+  }
+
   // Named players the player lines leave out of a roster, all in one box.
   if (const std::vector<CoreError>& left_out = imported.players_left_out; !left_out.empty()) {
     QStringList lines;

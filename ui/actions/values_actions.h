@@ -47,8 +47,9 @@ class ValuesFileActions : public FrameActions {
             const std::vector<std::string>& notes = {});
   // "Import values?", then the warning; false when the user said No.
   bool AskToImport();
-  // The named players an imported file leaves out of their rosters, in one
-  // box, and each picture path it cleared, with the slot it was meant for.
+  // The text an imported file holds that the import skipped, in one box; the
+  // named players it leaves out of their rosters, in one box; and each
+  // picture path it cleared, with the slot it was meant for.
   void TellWhatWasLeftOut(const ImportedValues& imported);
   // The teams and parts to take of an imported file, or nothing on Cancel.
   std::optional<ValuesChoice> ChooseValuesPart();

@@ -179,6 +179,7 @@ WebSession::Imported WebSession::ImportValues(std::string_view name, std::string
             .notes = {}};
   }
   Imported answer{.accepted = true, .invalid = false, .reason = {}, .notes = {}};
+  for (const CoreError& skipped : imported->text_skipped) answer.notes.push_back(Describe(skipped));
   for (const CoreError& left_out : imported->players_left_out) {
     answer.notes.push_back(Describe(left_out));
   }

@@ -231,6 +231,21 @@ TEST_F(ValuesTest, AnImportNamesThePlayersItsPlayerLinesLeaveOut) {
   EXPECT_FALSE(model().team(1).player(3).name.empty());
 }
 
+// Text after a section's values is skipped and named, with its line, in one box.
+TEST_F(ValuesTest, AnImportNamesTheTextItSkipped) {
+  std::vector<std::string> lines = Lines(ExportValues(model()));
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(LineAfter(lines, "[Team names]", 29)),
+               "renamed the last three");
+  Import(Write(QStringLiteral("notes.txt"), Joined(lines)), 1);
+
+  const std::vector<MessageRequest> shown = ImportMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, QStringLiteral("Text skipped"));
+  EXPECT_THAT(shown[0].prompt.toStdString(),
+              HasSubstr("line 38: text after the 28 names of [Team names] is skipped"));
+  EXPECT_EQ(shown[0].icon, MessageIcon::Information);
+}
+
 // Nothing of a refused file reaches the model, not even the sections before
 // the fault, and the pages keep showing the model.
 TEST_F(ValuesTest, ARefusedImportLeavesTheModelAsItWas) {
@@ -243,15 +258,15 @@ TEST_F(ValuesTest, ARefusedImportLeavesTheModelAsItWas) {
   std::vector<std::string> bad_number = Lines(good);
   bad_number[LineAfter(bad_number, "[Team names]", 1)] = "RENAMED";
   bad_number[LineAfter(bad_number, "[Team skills]", 2)] = "10,20,256,30,40";
-  // One team name deleted, or one too many: every later team would take the
-  // next team's name.
+  // One team name deleted: every later team would take the next team's name.
   std::vector<std::string> name_short = Lines(good);
   name_short.erase(name_short.begin() +
                    static_cast<std::ptrdiff_t>(LineAfter(name_short, "[Team names]", 10)));
-  std::vector<std::string> name_long = Lines(good);
-  name_long.insert(
-      name_long.begin() + static_cast<std::ptrdiff_t>(LineAfter(name_long, "[Team names]", 10)),
-      "EXTRA");
+  // An empty line inside team 1's player lines: the players after it would be lost.
+  std::vector<std::string> blank_in_roster = Lines(good);
+  blank_in_roster.insert(blank_in_roster.begin() +
+                             static_cast<std::ptrdiff_t>(LineAfter(blank_in_roster, "Team 1", 5)),
+                         "");
 
   struct Case {
     const char* what;
@@ -271,8 +286,8 @@ TEST_F(ValuesTest, ARefusedImportLeavesTheModelAsItWas) {
        QString(), "line"},
       {"a team name short", Joined(name_short), QString(), QString(),
        "line 9: [Team names] holds 27 names and must hold 28"},
-      {"a team name too many", Joined(name_long), QString(), QString(),
-       "line 9: [Team names] holds 29 names and must hold 28"},
+      {"an empty line among the player lines", Joined(blank_in_roster), QString(), QString(),
+       "team 1 (ALDERHOLM): an empty line ends the team's player lines"},
   };
   RenameTeam(1, QStringLiteral("mine"));
   const EditorModel before = model();

@@ -55,11 +55,14 @@ Result<LoadedRom> LeagueOfValues(const ImportResult& imported, const LoadedRom& 
   // Built as `build` builds it, then loaded as the ROM it makes would be.
   EditorModel model = imported->model;
   CloseGoalkeeperBlocks(model);
-  const CoreResult<BuiltRom> built = BuildRom(a.image, model, pictures);
+  CoreResult<BuiltRom> built = BuildRom(a.image, model, pictures);
   if (!built) return Error{names.b + " built onto " + names.a + ": " + Describe(built.error())};
-  CoreResult<LoadedRom> loaded = ParseRom(built->image.bytes());
-  if (!loaded) return Error{names.b + " built onto " + names.a + ": " + Describe(loaded.error())};
-  return std::move(loaded).value();
+  // Loaded where it was built: no copy of the image.
+  ParsedLeague parsed;
+  if (const CoreStatus loaded = ParseImage(built->image, parsed); !loaded) {
+    return Error{names.b + " built onto " + names.a + ": " + Describe(loaded.error())};
+  }
+  return LoadedRom{std::move(built->image), std::move(parsed.model), std::move(parsed.warnings)};
 }
 
 Result<LoadedRom> LeagueOfBytes(std::span<const std::uint8_t> bytes, const LoadedRom& a,

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "patch/bps.h"
 #include "patch/bps_format.h"
 #include "patch/checksums.h"
@@ -42,10 +42,9 @@ void SetLe32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t val
 
 void WriteSeed(const std::filesystem::path& path, std::uint8_t mode,
                const std::vector<std::uint8_t>& patch) {
-  std::ofstream out(path, std::ios::binary);
-  out.put(static_cast<char>(mode));
-  out.write(reinterpret_cast<const char*>(patch.data()),
-            static_cast<std::streamsize>(patch.size()));
+  std::string input(1, static_cast<char>(mode));
+  input.append(patch.begin(), patch.end());
+  fuzz::WriteSeed(path, input);
 }
 
 std::vector<std::uint8_t> Saved(const LoadedRom& loaded) {
@@ -80,8 +79,6 @@ std::vector<std::uint8_t> FarIps() {
 // unedited save, and to a save with a renamed team and a player added), and
 // with patches that declare results at and past the size limits.
 void WriteSeeds(const std::filesystem::path& corpus) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(corpus, ec) || !std::filesystem::is_empty(corpus, ec)) return;
   const std::vector<std::uint8_t>& rom = TheSample().rom;
   LoadedRom loaded = ParseRom(rom).value();
   const std::vector<std::uint8_t> unedited = Saved(loaded);
@@ -102,9 +99,7 @@ void WriteSeeds(const std::filesystem::path& corpus) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  for (int i = 1; i < *argc; ++i) {
-    if ((*argv)[i][0] != '-') WriteSeeds((*argv)[i]);
-  }
+  fuzz::Initialize(argc, argv, WriteSeeds);
   return 0;
 }
 
@@ -120,9 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool bps = patch.size() >= 4 && patch[0] == 'B';
   const PatchResult<std::vector<std::uint8_t>> applied =
       bps ? ApplyBps(patch, rom) : ApplyIps(patch, rom);
-  if (!applied.ok() && Describe(applied.error()).empty()) std::abort();
+  if (!applied.ok() && Describe(applied.error()).empty()) fuzz::Fail("a patch refused unworded");
   if (applied.ok() && bps && Crc32(*applied) != ReadBpsHeader(patch).value().target_crc32) {
-    std::abort();
+    fuzz::Fail("an applied BPS patch gives a result of another CRC32");
   }
   return 0;
 }

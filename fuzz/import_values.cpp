@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "rom/picture_problems.h"
 #include "rom/rom_loader.h"
 #include "sample/sample_rom.h"
@@ -36,36 +36,20 @@ std::optional<CoreError> CheckWithoutFiles(int, const EditorModel&,
 
 // Seeds an empty corpus folder with the sample's values file and a short one.
 void WriteSeeds(const std::filesystem::path& corpus) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(corpus, ec) || !std::filesystem::is_empty(corpus, ec)) return;
   EditorModel model = Sample();
   model.slot_file(1) = "pics/title.bpeg";
   model.slot_file(2) = "odd";
-  std::ofstream(corpus / "sample.txt", std::ios::binary) << ExportValues(model);
-  std::ofstream(corpus / "short.txt", std::ios::binary)
-      << "Mardo Pekk editor v1.0 by Quon of Zentra and Lumikavann of Tolvane\r\n;x\r\n"
-         "[Player stats]\r\nTeam 1\r\n1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,A\r\nTeam 2\r\n"
-         "[Team skills]\r\n1,2,3\r\n";
+  fuzz::WriteSeed(corpus / "sample.txt", ExportValues(model));
+  fuzz::WriteSeed(corpus / "short.txt",
+                  "Mardo Pekk editor v1.0 by Quon of Zentra and Lumikavann of Tolvane\r\n;x\r\n"
+                  "[Player stats]\r\nTeam 1\r\n1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,A\r\nTeam 2\r\n"
+                  "[Team skills]\r\n1,2,3\r\n");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  static std::vector<char*> args(*argv, *argv + *argc);
-  static std::string max_len = "-max_len=" + std::to_string(kValuesFileLimit);
-  bool max_len_given = false;
-  for (int i = 1; i < *argc; ++i) {
-    const std::string_view arg = (*argv)[i];
-    if (arg.starts_with("-max_len=")) max_len_given = true;
-    if (!arg.starts_with("-")) WriteSeeds((*argv)[i]);
-  }
-  if (!max_len_given) {
-    // libFuzzer reads its flags after this function, from the arguments it leaves.
-    args.insert(args.begin() + 1, max_len.data());
-    args.push_back(nullptr);
-    *argc = static_cast<int>(args.size()) - 1;
-    *argv = args.data();
-  }
+  fuzz::Initialize(argc, argv, WriteSeeds, kValuesFileLimit);
   return 0;
 }
 

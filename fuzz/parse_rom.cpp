@@ -23,11 +23,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 #include <vector>
 
 #include "data/slot_table.h"
+#include "fuzz/fuzz_support.h"
 #include "rom/colour.h"
 #include "rom/in_place_fields.h"
 #include "rom/picture_source.h"
@@ -232,16 +232,11 @@ EditorModel AsReloaded(EditorModel saved) {
   return saved;
 }
 
-[[noreturn]] void Fail(const char* what, const std::string& detail = "") {
-  std::fprintf(stderr, "%s %s\n", what, detail.c_str());
-  std::abort();
-}
-
 // Saves into the base image itself, which the editor then puts back.
 void SaveAndReload(RomImage& image, const EditorModel& loaded, Editor& editor) {
   const CoreResult<SavePlan> plan = PlanSave(image, loaded, MemoryPictureSource());
   if (!plan) {
-    if (Describe(plan.error()).empty()) Fail("a save was refused without a reason");
+    if (Describe(plan.error()).empty()) fuzz::Fail("a save was refused without a reason");
     return;
   }
   editor.Touch(layout::kTeamNameArea, layout::kTeamCount * layout::kTeamNameStride);
@@ -256,19 +251,19 @@ void SaveAndReload(RomImage& image, const EditorModel& loaded, Editor& editor) {
   }
   EditorModel saved = loaded;
   if (CoreStatus applied = ApplySave(*plan, image, saved); !applied) {
-    Fail("a planned save failed:", Describe(applied.error()));
+    fuzz::Fail("a planned save failed:", Describe(applied.error()));
   }
   ParsedLeague again;
   if (CoreStatus loaded = ParseImage(image, again); !loaded) {
-    Fail("a ROM the writer wrote does not load:", Describe(loaded.error()));
+    fuzz::Fail("a ROM the writer wrote does not load:", Describe(loaded.error()));
   }
   const EditorModel expected = AsReloaded(std::move(saved));
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     if (!(again.model.team(t) == expected.team(t))) {
-      Fail("a ROM the writer wrote loads another model, team", std::to_string(t));
+      fuzz::Fail("a ROM the writer wrote loads another model, team", std::to_string(t));
     }
   }
-  if (!(again.model == expected)) Fail("a ROM the writer wrote loads other image slots");
+  if (!(again.model == expected)) fuzz::Fail("a ROM the writer wrote loads other image slots");
 }
 
 std::uint32_t Hash(const std::uint8_t* data, std::size_t size) {
@@ -277,16 +272,12 @@ std::uint32_t Hash(const std::uint8_t* data, std::size_t size) {
   return hash;
 }
 
-void WriteSeed(const std::filesystem::path& path, std::vector<std::uint8_t> input) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(input.data()),
-             static_cast<std::streamsize>(input.size()));
+void WriteSeed(const std::filesystem::path& path, const std::vector<std::uint8_t>& input) {
+  fuzz::WriteSeed(path, std::string(input.begin(), input.end()));
 }
 
 // Seeds an empty corpus folder: a few inputs that each reach one refusal or warning.
 void WriteSeeds(const std::filesystem::path& corpus) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(corpus, ec) || !std::filesystem::is_empty(corpus, ec)) return;
   // Team 4's roster (field 7) pointed 20 bytes before the end of the image.
   WriteSeed(corpus / "roster_at_end", {0, 5, 3, 6, 0, 3, 0x00, 0xBF, 0xFF, 0xEC});
   // Quantiser 31 in slot 7's header.
@@ -313,9 +304,7 @@ extern "C" const char* __asan_default_options() {
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  for (int i = 1; i < *argc; ++i) {
-    if ((*argv)[i][0] != '-') WriteSeeds((*argv)[i]);
-  }
+  fuzz::Initialize(argc, argv, WriteSeeds);
   return 0;
 }
 
@@ -336,14 +325,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ParsedLeague loaded;
   if (CoreStatus status = ParseImage(base.image, loaded); !status) {
-    if (Describe(status.error()).empty()) Fail("a ROM was refused without a reason");
+    if (Describe(status.error()).empty()) fuzz::Fail("a ROM was refused without a reason");
     return 0;
   }
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     const Team& team = loaded.model.team(t);
-    if (team.player_count != layout::kPlayersPerTeam) Fail("player count");
+    if (team.player_count != layout::kPlayersPerTeam) fuzz::Fail("player count");
     for (int c = 1; c <= layout::kCommentCount; ++c) {
-      if (team.comment(c).size() != layout::kCommentFieldSize) Fail("comment length");
+      if (team.comment(c).size() != layout::kCommentFieldSize) fuzz::Fail("comment length");
     }
   }
   if (save) SaveAndReload(base.image, loaded.model, editor);

@@ -90,6 +90,8 @@ std::string_view DescribeFileKind(FileKind kind) {
       return "a FIFO";
     case FileKind::kSocket:
       return "a socket";
+    case FileKind::kLink:
+      return "a symbolic link";
     case FileKind::kOther:
       break;
   }

@@ -34,7 +34,8 @@ namespace rinkedit {
 std::filesystem::path PathFromUtf8(std::string_view text);
 std::string PathToUtf8(const std::filesystem::path& path);
 
-enum class FileKind { kMissing, kRegular, kFolder, kDevice, kFifo, kSocket, kOther };
+// What a path names. kLink only from KindOfEntry, which does not follow links.
+enum class FileKind { kMissing, kRegular, kFolder, kDevice, kFifo, kSocket, kLink, kOther };
 
 // The kind as the messages name it: "a folder", "a device", "a FIFO", ...
 std::string_view DescribeFileKind(FileKind kind);
@@ -42,6 +43,10 @@ std::string_view DescribeFileKind(FileKind kind);
 // What `path` names, through symbolic links. Error: the path cannot be looked
 // at (a folder on the way that may not be searched, a loop of links).
 Result<FileKind> KindOfFile(const std::filesystem::path& path);
+
+// What the entry `path` is itself: a symbolic link (on Windows any reparse
+// point that is a link) is kLink, not what it leads to.
+Result<FileKind> KindOfEntry(const std::filesystem::path& path);
 
 struct FileContent {
   std::uint64_t size = 0;           // the file's length

@@ -249,6 +249,27 @@ Status WriteStream(int descriptor, std::span<const std::uint8_t> bytes, std::str
   return Status::Ok();
 }
 
+Result<std::filesystem::path> MakeTemporaryFolder(const std::filesystem::path& folder,
+                                                  std::string_view stem) {
+  std::string name(1, '.');  // appended, not "." + ...: GCC 12 warns of that falsely
+  name += stem;
+  name += ".XXXXXX";
+  std::string pattern = (folder / name).string();
+  if (::mkdtemp(pattern.data()) == nullptr) return Failure("write into", folder, LastError());
+  return std::filesystem::path(pattern);
+}
+
+ErrorCode RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : LastError();
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  ::fsync(dir);
+  ::close(dir);
+}
+
 }  // namespace file_system
 
 Result<FileKind> KindOfFile(const std::filesystem::path& path) {
@@ -257,6 +278,16 @@ Result<FileKind> KindOfFile(const std::filesystem::path& path) {
     if (errno == ENOENT || errno == ENOTDIR) return FileKind::kMissing;
     return Failure("look at", path, LastError());
   }
+  return KindOfMode(info.st_mode);
+}
+
+Result<FileKind> KindOfEntry(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return FileKind::kMissing;
+    return Failure("look at", path, LastError());
+  }
+  if (S_ISLNK(info.st_mode)) return FileKind::kLink;
   return KindOfMode(info.st_mode);
 }
 
@@ -297,12 +328,7 @@ Status WriteFileAtomic(const std::filesystem::path& path, std::span<const std::u
     if (::rename(temporary.c_str(), path.c_str()) != 0) return fail(LastError());
     registered.reset();
   }
-  // Make the rename itself durable; a folder that cannot be synced is no failure.
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  file_system::SyncFolder(folder);  // the rename itself made durable
   return Status::Ok();
 }
 

@@ -250,6 +250,30 @@ Status WriteStream(int descriptor, std::span<const std::uint8_t> bytes, std::str
   return Status::Ok();
 }
 
+Result<std::filesystem::path> MakeTemporaryFolder(const std::filesystem::path& folder,
+                                                  std::string_view stem) {
+  static thread_local std::mt19937_64 random(std::random_device{}() ^
+                                             static_cast<std::uint64_t>(::GetTickCount64()));
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    wchar_t suffix[24];
+    std::swprintf(suffix, 24, L".%08llx", static_cast<unsigned long long>(random() & 0xFFFFFFFF));
+    const std::filesystem::path made = folder / (L"." + PathFromUtf8(stem).native() + suffix);
+    if (::CreateDirectoryW(made.c_str(), nullptr)) return made;
+    if (::GetLastError() != ERROR_ALREADY_EXISTS) break;
+  }
+  return Failure("write into", folder, ::GetLastError());
+}
+
+// MOVEFILE_WRITE_THROUGH has made each rename durable already.
+void SyncFolder(const std::filesystem::path&) {}
+
+ErrorCode RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return 0;
+  }
+  return ::GetLastError();
+}
+
 }  // namespace file_system
 
 Result<FileKind> KindOfFile(const std::filesystem::path& path) {
@@ -297,6 +321,19 @@ Status WriteFileAtomic(const std::filesystem::path& path, std::span<const std::u
     return Failure("write", path, code);
   }
   return Status::Ok();
+}
+
+Result<FileKind> KindOfEntry(const std::filesystem::path& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD code = ::GetLastError();
+    if (IsMissing(code)) return FileKind::kMissing;
+    return Failure("look at", path, code);
+  }
+  // A symbolic link or a junction: either leads elsewhere, so both are links here.
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return FileKind::kLink;
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return FileKind::kFolder;
+  return KindOfFile(path);
 }
 
 Result<std::filesystem::path> FollowLinks(const std::filesystem::path& path) {

@@ -111,6 +111,21 @@ Status MayReplace(const std::filesystem::path& path, std::string_view shown);
 // write <shown>: <reason>".
 Status WriteStream(int descriptor, std::span<const std::uint8_t> bytes, std::string_view shown);
 
+// Makes a new folder inside `folder`, named "." + `stem` + a suffix no other
+// writer picks, for the files a folder output writes first. Error: "cannot
+// write into <folder>: <reason>".
+Result<std::filesystem::path> MakeTemporaryFolder(const std::filesystem::path& folder,
+                                                  std::string_view stem);
+
+// Renames `from` to `to` in one step, replacing a file (never a folder) that
+// is at `to`; a symbolic link at `to` is replaced, not followed. 0, or the
+// system's code.
+ErrorCode RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Makes the renames into `folder` durable, where the system needs that asked
+// for (POSIX); a folder that cannot be synced is no failure.
+void SyncFolder(const std::filesystem::path& folder);
+
 // Called by WriteFileAtomic before the temporary file is flushed: for the
 // tests of an interrupted save, RINKEDIT_TEST_FLUSH_DELAY_MS makes it wait.
 void PauseBeforeFlushForTests();

@@ -9,8 +9,11 @@ namespace rinkedit::temporary_file_places {
 
 using PathChar = std::filesystem::path::value_type;
 
-// Calls `remove` with the name of every file registered now. Safe in a signal
-// handler as long as `remove` is.
-void RemoveEach(void (*remove)(const PathChar* path));
+// Calls `remove_file` with the name of every file registered now, and for
+// every folder registered the same with each of its numbered files (the
+// folder's name, a separator and the number), then `remove_folder` with the
+// folder's name. Safe in a signal handler as long as the two are.
+void RemoveEach(void (*remove_file)(const PathChar* path),
+                void (*remove_folder)(const PathChar* path));
 
 }  // namespace rinkedit::temporary_file_places

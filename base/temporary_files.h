@@ -1,4 +1,5 @@
-// Temporary files of saves under way, removed when the process is interrupted.
+// Temporary files (and folders of them) of saves under way, removed when the
+// process is interrupted.
 //
 // A save writes a temporary file beside its output and renames it into place
 // (base/file_io.h). Ended by a signal halfway, the process would leave that
@@ -46,6 +47,23 @@ class RegisteredTemporaryFile {
   ~RegisteredTemporaryFile();
   RegisteredTemporaryFile(const RegisteredTemporaryFile&) = delete;
   RegisteredTemporaryFile& operator=(const RegisteredTemporaryFile&) = delete;
+
+ private:
+  int place_;  // -1: not registered
+};
+
+// Registers the folder `path`, which holds files named 1 to `numbered_files`
+// (0: none) and nothing else once they are written, for the object's life: an
+// interruption removes those files, then the folder when it is empty, after
+// any registered folder inside it. Files being written into it register
+// themselves (RegisteredTemporaryFile). When every place is taken, the folder
+// is not registered.
+class RegisteredTemporaryFolder {
+ public:
+  RegisteredTemporaryFolder(const std::filesystem::path& path, int numbered_files);
+  ~RegisteredTemporaryFolder();
+  RegisteredTemporaryFolder(const RegisteredTemporaryFolder&) = delete;
+  RegisteredTemporaryFolder& operator=(const RegisteredTemporaryFolder&) = delete;
 
  private:
   int place_;  // -1: not registered

@@ -12,7 +12,8 @@ namespace {
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 extern "C" void RemoveTemporaryFilesAndEnd(int signal) {
-  temporary_file_places::RemoveEach([](const char* path) { ::unlink(path); });
+  temporary_file_places::RemoveEach([](const char* path) { ::unlink(path); },
+                                    [](const char* path) { ::rmdir(path); });
   // SA_RESETHAND has put back the default action: the signal, raised again,
   // ends the process as soon as this handler returns.
   ::raise(signal);

@@ -17,7 +17,8 @@ BOOL WINAPI RemoveTemporaryFiles(DWORD event) {
     case CTRL_CLOSE_EVENT:
     case CTRL_LOGOFF_EVENT:
     case CTRL_SHUTDOWN_EVENT:
-      temporary_file_places::RemoveEach([](const wchar_t* path) { ::DeleteFileW(path); });
+      temporary_file_places::RemoveEach([](const wchar_t* path) { ::DeleteFileW(path); },
+                                        [](const wchar_t* path) { ::RemoveDirectoryW(path); });
       break;
     default:
       break;

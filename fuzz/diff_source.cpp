@@ -22,15 +22,15 @@
 #include <filesystem>
 #include <optional>
 #include <span>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/league_source.h"
 #include "fuzz/fuzz_support.h"
 #include "patch/bps.h"
-#include "patch/patch.h"
 #include "patch/checksums.h"
+#include "patch/patch.h"
 #include "rom/league_diff.h"
 #include "rom/picture_problems.h"
 #include "rom/picture_source.h"
@@ -148,8 +148,8 @@ void WriteSeeds(const std::filesystem::path& corpus) {
   WriteSeed(corpus / "bps_as_is", 0, patch);
   std::string values = ExportValues(model);
   values.erase(0, values.find('\n') + 1);  // mode 2 writes the header line
-  WriteSeed(corpus / "values",
-            2, std::span(reinterpret_cast<const std::uint8_t*>(values.data()), values.size()));
+  WriteSeed(corpus / "values", 2,
+            std::span(reinterpret_cast<const std::uint8_t*>(values.data()), values.size()));
   const std::uint8_t record_edit[] = {0x06, 0xFC, 0xB1, 0x00, 0x80, 0x00, 0x10};
   WriteSeed(corpus / "rom", 3, record_edit);
   const std::uint8_t nothing[] = {'h', 'e', 'l', 'l', 'o'};
@@ -180,8 +180,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (Hash(data, size) % kWholeShare != 0) {
     ReadFirstStep(b);
   } else {
-    const Result<LoadedRom> league = cli::LeagueOfBytes(b, a, {"B", "A"}, "/values",
-                                                        CheckWithoutFiles, MemoryPictureSource());
+    const Result<LoadedRom> league =
+        cli::LeagueOfBytes(b, a, {"B", "A"}, "/values", CheckWithoutFiles, MemoryPictureSource());
     if (!league) {
       if (league.error().message.empty()) fuzz::Fail("B was refused without a reason");
     } else {

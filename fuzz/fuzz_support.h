@@ -20,7 +20,8 @@ namespace rinkedit::fuzz {
 }
 
 inline void WriteSeed(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Calls `write_seeds` with each corpus folder on the command line that is

@@ -83,7 +83,8 @@ ValuesChoice ChoiceOf(const std::uint8_t* data) {
 void WriteSeed(const std::filesystem::path& path, std::uint32_t teams, std::uint8_t parts,
                const std::string& values) {
   std::string input(kChoiceBytes, '\0');
-  for (int i = 0; i < 4; ++i) input[static_cast<std::size_t>(i)] = static_cast<char>(teams >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    input[static_cast<std::size_t>(i)] = static_cast<char>(teams >> (8 * i));
   input[4] = static_cast<char>(parts);
   fuzz::WriteSeed(path, input + values);
 }
@@ -124,12 +125,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ImportResult imported = ImportValues(text, base, "/values", CheckWithoutFiles);
   if (!(base == pristine)) fuzz::Fail("the caller's league changed");
   if (!imported) {
-    if (Describe(imported.error()).empty()) fuzz::Fail("a values file was refused without a reason");
+    if (Describe(imported.error()).empty())
+      fuzz::Fail("a values file was refused without a reason");
     return 0;
   }
   for (const CoreError& missing : PartsNotInFile(choice, imported->sections)) {
     for (const std::string_view section : imported->sections) {
-      if (section == missing.where.section) fuzz::Fail("a part named missing is there:", section.data());
+      if (section == missing.where.section)
+        fuzz::Fail("a part named missing is there:", section.data());
     }
   }
   const EditorModel taken = TakeValues(base, imported->model, choice);

@@ -65,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Fail("a count out of range was accepted:", RulesText(*read));
   }
   const CoreResult<LeagueLimits> again = ParseRulesText(RulesText(*read));
-  if (!again || !(*again == *read)) fuzz::Fail("the rules written out read otherwise:", RulesText(*read));
+  if (!again || !(*again == *read))
+    fuzz::Fail("the rules written out read otherwise:", RulesText(*read));
   return 0;
 }

@@ -73,6 +73,7 @@ _rinkedit_cli() {
       patch | apply) options+=' --output' ;;
       check) options+=' --rules --json --strict' ;;
       diff) options+=' --json' ;;
+      pictures) options+=' --force' ;;
     esac
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
     [[ ${COMPREPLY-} == *= ]] && compopt -o nospace

@@ -59,6 +59,7 @@ complete -c rinkedit-cli -n "__fish_seen_subcommand_from check diff" -l json -d 
 complete -c rinkedit-cli -n "__fish_seen_subcommand_from check" -l strict -d 'Also fail when a rule is broken'
 complete -c rinkedit-cli -n "__fish_seen_subcommand_from check" -l rules -x -a "(__rinkedit_cli_files .json)" -d 'The league\'s own limits'
 complete -c rinkedit-cli -n "__fish_seen_subcommand_from export build players" -l strict -d 'Refuse on any warning'
+complete -c rinkedit-cli -n "__fish_seen_subcommand_from pictures" -l force -d 'Replace files that have a picture\'s name'
 complete -c rinkedit-cli -n "__fish_seen_subcommand_from build" -l teams -x -d 'Take only these teams of the values file'
 complete -c rinkedit-cli -n "__fish_seen_subcommand_from build" -l parts -x -a 'names franchise skills colours comments roster pictures' -d 'Take only these parts of the values file'
 complete -c rinkedit-cli -n "__fish_seen_subcommand_from build" -l players -x -a "(__rinkedit_cli_files .csv)" -d 'Players spreadsheet to apply'

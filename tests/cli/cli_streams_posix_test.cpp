@@ -396,5 +396,70 @@ TEST(CliStreams, AnInterruptedSaveLeavesNothingBehind) {
             (std::vector<std::string>{"a.rom", "b.rom", "out.rom", "pid", "status", "v.txt"}));
 }
 
+// pictures never destroys anything: a link with a picture's name is refused
+// even with --force, and a run that fails or is interrupted leaves the folder
+// as it was.
+TEST(CliStreams, PicturesLoseNothingInTheFolder) {
+  Files files;
+  const std::string pics = files / "pics";
+  ASSERT_EQ(Cli("pictures " + files.a + " " + pics).exit_status, 0);
+  const std::string logo = pics + "/01-menu-arena-background.bpeg";
+  std::filesystem::remove(logo);
+  std::ofstream(files / "precious.txt") << "precious";
+  std::filesystem::create_symlink("../precious.txt", logo);
+  for (const char* force : {"", "--force "}) {
+    const CliRun run = Cli(std::string("pictures ") + force + files.a + " " + pics);
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_TRUE(run.err.starts_with("rinkedit-cli: " + logo +
+                                    " is a symbolic link, and a file is never written through "
+                                    "one or put in its place"))
+        << run.err;
+    EXPECT_TRUE(run.err.ends_with("; nothing was written\n")) << run.err;
+  }
+  EXPECT_EQ(Slurp(files / "precious.txt"), "precious");
+  EXPECT_TRUE(std::filesystem::is_symlink(logo));
+
+  // A full disk, as a file size limit makes it: the pictures that fit are not
+  // left behind, in a new folder or in one with files of its own.
+  const std::string limited = "ulimit -f 16; trap \"\" XFSZ; ";
+  const CliRun full = Shell(limited + Cmd("pictures " + files.a + " " + (files / "new")));
+  EXPECT_EQ(full.exit_status, 1);
+  EXPECT_NE(full.err.find(": File too large; nothing was written, and " + (files / "new") +
+                          " was removed again"),
+            std::string::npos)
+      << full.err;
+  EXPECT_FALSE(std::filesystem::exists(files / "new"));
+  std::filesystem::remove(logo);
+  const CliRun full_forced = Shell(limited + Cmd("pictures --force " + files.a + " " + pics));
+  EXPECT_EQ(full_forced.exit_status, 1);
+  EXPECT_TRUE(full_forced.err.ends_with("; " + pics + " is as it was\n")) << full_forced.err;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pics), {}), 89);
+
+  // Interrupted while the pictures are written: no temporary folder is left,
+  // and a folder the run made is gone.
+  const std::string pid = files / "pid", status = files / "status";
+  const std::string command = "( RINKEDIT_TEST_FLUSH_DELAY_MS=30000 " +
+                              Cmd("pictures " + files.a + " " + (files / "later")) +
+                              " & echo $! > " + pid + "; wait $!; echo $? > " + status + " ) &";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const auto writing = [&] {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(files / "later", ec)) {
+      if (entry.path().filename().string().starts_with(".rinkedit.")) return true;
+    }
+    return false;
+  };
+  for (int wait = 0; wait < 1000 && !writing(); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(writing());
+  ::kill(std::stoi(Slurp(pid)), SIGTERM);
+  for (int wait = 0; wait < 1000 && Slurp(status).empty(); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(Slurp(status), std::to_string(128 + SIGTERM) + "\n");
+  EXPECT_FALSE(std::filesystem::exists(files / "later"));
+}
+
 }  // namespace
 }  // namespace rinkedit

@@ -182,8 +182,9 @@ TEST(CliPictures, WritesEverySlotsPictureNamedByNumberAndLabel) {
   ASSERT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 90);
   const std::string image = Slurp(rom);
-  const rinkedit::LogoPlace& logo = loaded.model.team(1).logo;
-  EXPECT_EQ(Slurp(out / "15-Team-1-big-logo.bpeg"), image.substr(logo.offset, logo.size));
+  const rinkedit::LogoPlace& logo_place = loaded.model.team(1).logo;
+  EXPECT_EQ(Slurp(out / "15-Team-1-big-logo.bpeg"),
+            image.substr(logo_place.offset, logo_place.size));
   EXPECT_EQ(Slurp(out / "01-menu-arena-background.bpeg"),
             image.substr(rinkedit::Slot(1).start, rinkedit::Slot(1).size()));
   EXPECT_EQ(Slurp(out / "43-camera-mode.bpeg").size(), rinkedit::SlotCapacity(43));
@@ -191,6 +192,20 @@ TEST(CliPictures, WritesEverySlotsPictureNamedByNumberAndLabel) {
     const std::filesystem::path file = out / rinkedit::SlotFileName(s);
     EXPECT_EQ(rinkedit::CheckPicture(s, loaded.model.slot(s), file), std::nullopt) << file;
   }
+
+  // Nothing already there is replaced without --force, and nothing is written.
+  const std::filesystem::path logo = out / "15-Team-1-big-logo.bpeg";
+  std::ofstream(logo, std::ios::binary) << "edited";
+  const CliRun again = Cli("pictures " + rom + " " + out.string());
+  EXPECT_EQ(again.exit_status, 1);
+  EXPECT_EQ(again.err, "rinkedit-cli: " + (out / "01-menu-arena-background.bpeg").string() +
+                           " exists (and 89 more of the 90 names); nothing was written; --force "
+                           "replaces files that have a picture's name\n");
+  EXPECT_EQ(Slurp(logo), "edited");
+  const CliRun forced = Cli("pictures --force " + rom + " " + out.string());
+  EXPECT_EQ(forced.exit_status, 0) << forced.err;
+  EXPECT_EQ(Slurp(logo), image.substr(logo_place.offset, logo_place.size));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 90);
 
   const CliRun onto_file = Cli("pictures " + rom + " " + rom);
   EXPECT_EQ(onto_file.exit_status, 1);

@@ -41,8 +41,8 @@ std::optional<FolderRefusal> InTheWay(const std::filesystem::path& path, Existin
   if (existing == ExistingFiles::kRefuse) return Refusal(Why::kExists, shown + " exists");
   for (const InputFile& input : inputs) {
     if (!input.path.empty() && SameFile(path, input.path)) {
-      return Refusal(Why::kInTheWay, shown + " is " + input.role + " (" +
-                                         PathToUtf8(input.path) + "), which is never replaced");
+      return Refusal(Why::kInTheWay, shown + " is " + input.role + " (" + PathToUtf8(input.path) +
+                                         "), which is never replaced");
     }
   }
   if (Status may = file_system::MayReplace(path, shown); !may) {
@@ -64,12 +64,13 @@ class FolderWrite {
  public:
   FolderWrite(const std::filesystem::path& folder, const std::vector<FolderFile>& files,
               const std::filesystem::path& temporary)
-      : folder_(folder), files_(files), temporary_(temporary), placed_(files.size(), false),
+      : folder_(folder),
+        files_(files),
+        temporary_(temporary),
+        placed_(files.size(), false),
         moved_aside_(files.size(), false) {}
 
-  std::filesystem::path Written(std::size_t i) const {
-    return temporary_ / std::to_string(i + 1);
-  }
+  std::filesystem::path Written(std::size_t i) const { return temporary_ / std::to_string(i + 1); }
   std::filesystem::path Aside(std::size_t i) const {
     return temporary_ / ("replaced-" + std::to_string(i + 1));
   }

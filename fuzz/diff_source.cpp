@@ -32,7 +32,6 @@
 #include "patch/checksums.h"
 #include "patch/patch.h"
 #include "rom/league_diff.h"
-#include "rom/picture_problems.h"
 #include "rom/picture_source.h"
 #include "rom/rom_loader.h"
 #include "rom/rom_writer.h"
@@ -56,14 +55,6 @@ struct Sample {
 const Sample& TheSample() {
   static const Sample sample;
   return sample;
-}
-
-// No file system in the loop: a picture path is taken when its length is even,
-// and no picture can be read.
-std::optional<CoreError> CheckWithoutFiles(int, const EditorModel&,
-                                           const std::filesystem::path& path) {
-  if (path.native().size() % 2 == 0) return std::nullopt;
-  return CoreError{.problem = rom_problem::kPictureMissing, .where = {.file = path.string()}};
 }
 
 void SetLe32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
@@ -121,7 +112,8 @@ void ReadFirstStep(std::span<const std::uint8_t> b) {
     case cli::LeagueSourceKind::kValues: {
       if (b.size() > kValuesFileLimit) return;
       const std::string_view text(reinterpret_cast<const char*>(b.data()), b.size());
-      const ImportResult imported = ImportValues(text, a.model, "/values", CheckWithoutFiles);
+      const ImportResult imported =
+          ImportValues(text, a.model, "/values", fuzz::CheckPictureWithoutFiles);
       if (!imported && Describe(imported.error()).empty()) fuzz::Fail("values refused unworded");
       return;
     }
@@ -180,8 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (Hash(data, size) % kWholeShare != 0) {
     ReadFirstStep(b);
   } else {
-    const Result<LoadedRom> league =
-        cli::LeagueOfBytes(b, a, {"B", "A"}, "/values", CheckWithoutFiles, MemoryPictureSource());
+    const Result<LoadedRom> league = cli::LeagueOfBytes(
+        b, a, {"B", "A"}, "/values", fuzz::CheckPictureWithoutFiles, MemoryPictureSource());
     if (!league) {
       if (league.error().message.empty()) fuzz::Fail("B was refused without a reason");
     } else {

@@ -1,5 +1,6 @@
 // What the fuzz targets share: seeding an empty corpus folder, the longest
-// input a target takes, and a stop that says what property failed.
+// input a target takes, a stop that says what property failed, and the
+// values file's picture check without a file system.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/core_error.h"
+#include "rom/editor_model.h"
+#include "rom/picture_problems.h"
 
 namespace rinkedit::fuzz {
 
@@ -47,6 +53,13 @@ inline void Initialize(int* argc, char*** argv, void (*write_seeds)(const std::f
   args.push_back(nullptr);
   *argc = static_cast<int>(args.size()) - 1;
   *argv = args.data();
+}
+
+// No file system in the loop: a picture path is taken when its length is even.
+inline std::optional<CoreError> CheckPictureWithoutFiles(int, const EditorModel&,
+                                                         const std::filesystem::path& path) {
+  if (path.native().size() % 2 == 0) return std::nullopt;
+  return CoreError{.problem = rom_problem::kPictureMissing, .where = {.file = path.string()}};
 }
 
 }  // namespace rinkedit::fuzz

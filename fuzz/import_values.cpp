@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "rom/picture_problems.h"
 #include "rom/rom_loader.h"
 #include "sample/sample_rom.h"
 #include "values/values_reader.h"
@@ -25,13 +24,6 @@ using namespace rinkedit;
 const EditorModel& Sample() {
   static const EditorModel model = ParseRom(MakeSampleRom()).value().model;
   return model;
-}
-
-// No file system in the loop: a picture path is taken when its length is even.
-std::optional<CoreError> CheckWithoutFiles(int, const EditorModel&,
-                                           const std::filesystem::path& path) {
-  if (path.native().size() % 2 == 0) return std::nullopt;
-  return CoreError{.problem = rom_problem::kPictureMissing, .where = {.file = path.string()}};
 }
 
 // Seeds an empty corpus folder with the sample's values file and a short one.
@@ -57,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const EditorModel pristine = Sample();
   const EditorModel& base = Sample();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const ImportResult result = ImportValues(text, base, "/values", CheckWithoutFiles);
+  const ImportResult result = ImportValues(text, base, "/values", fuzz::CheckPictureWithoutFiles);
   if (!result && (Describe(result.error()).empty() || result.error().where.line < 1)) std::abort();
   if (!(base == pristine)) std::abort();
   return 0;

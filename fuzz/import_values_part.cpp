@@ -19,7 +19,6 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
-#include "rom/picture_problems.h"
 #include "rom/rom_loader.h"
 #include "sample/sample_rom.h"
 #include "values/values_format.h"
@@ -36,13 +35,6 @@ constexpr std::size_t kChoiceBytes = 5;
 const EditorModel& Sample() {
   static const EditorModel model = ParseRom(MakeSampleRom()).value().model;
   return model;
-}
-
-// No file system in the loop: a picture path is taken when its length is even.
-std::optional<CoreError> CheckWithoutFiles(int, const EditorModel&,
-                                           const std::filesystem::path& path) {
-  if (path.native().size() % 2 == 0) return std::nullopt;
-  return CoreError{.problem = rom_problem::kPictureMissing, .where = {.file = path.string()}};
 }
 
 std::string ListOfTeams(std::uint32_t bits) {
@@ -122,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ValuesChoice choice = ChoiceOf(data);
   const std::string_view text(reinterpret_cast<const char*>(data + kChoiceBytes),
                               size - kChoiceBytes);
-  const ImportResult imported = ImportValues(text, base, "/values", CheckWithoutFiles);
+  const ImportResult imported = ImportValues(text, base, "/values", fuzz::CheckPictureWithoutFiles);
   if (!(base == pristine)) fuzz::Fail("the caller's league changed");
   if (!imported) {
     if (Describe(imported.error()).empty())

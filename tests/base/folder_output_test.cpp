@@ -43,8 +43,8 @@ TEST(WriteFilesIntoFolder, WritesIntoANewOrAnExistingFolder) {
   testing::TempFolder temp;
   const std::filesystem::path made = temp / "made";
   ASSERT_TRUE(WriteFilesIntoFolder(made, TwoFiles(), ExistingFiles::kRefuse).ok());
-  EXPECT_EQ(Contents(made), (std::map<std::string, std::string>{{"one.bpeg", "aa"},
-                                                                {"two.bpeg", "b"}}));
+  EXPECT_EQ(Contents(made),
+            (std::map<std::string, std::string>{{"one.bpeg", "aa"}, {"two.bpeg", "b"}}));
   std::ofstream(temp / "kept.txt") << "kept";
   ASSERT_TRUE(WriteFilesIntoFolder(temp.path(), TwoFiles(), ExistingFiles::kRefuse).ok());
   EXPECT_EQ(Contents(temp.path()).size(), 4u);  // made, kept.txt and the two: nothing left over
@@ -98,8 +98,8 @@ TEST(WriteFilesIntoFolder, ReplacesFilesWhenAskedButNeverAnInput) {
   testing::TempFolder temp;
   std::ofstream(temp / "one.bpeg") << "old";
   ASSERT_TRUE(WriteFilesIntoFolder(temp.path(), TwoFiles(), ExistingFiles::kReplace).ok());
-  EXPECT_EQ(Contents(temp.path()), (std::map<std::string, std::string>{{"one.bpeg", "aa"},
-                                                                       {"two.bpeg", "b"}}));
+  EXPECT_EQ(Contents(temp.path()),
+            (std::map<std::string, std::string>{{"one.bpeg", "aa"}, {"two.bpeg", "b"}}));
   const std::vector<InputFile> inputs = {{temp / "two.bpeg", "the loaded ROM"}};
   const BasicStatus<FolderRefusal> input =
       WriteFilesIntoFolder(temp.path(), TwoFiles(), ExistingFiles::kReplace, inputs);

@@ -128,6 +128,20 @@ describe("opening a ROM", () => {
     await page.getByLabel("Team name").waitFor();
     assert.equal(await page.getByRole("alert").isHidden(), true);
     assert.equal(await page.getByLabel("Loaded ROM").textContent(), "league.rom");
+
+    // Another ROM over unsaved work asks first; Cancel keeps the work.
+    await page.getByLabel("Skill 2").selectOption("0");
+    await drop(page, "other.rom", readFileSync(sampleRom));
+    const ask = page.getByRole("dialog", { name: "Open another ROM?" });
+    await ask.waitFor();
+    await ask.getByRole("button", { name: "Cancel" }).click();
+    await ask.waitFor({ state: "hidden" });
+    assert.equal(await page.getByLabel("Loaded ROM").textContent(), "league.rom");
+    assert.equal(await page.getByLabel("Skill 2").inputValue(), "0");
+    await drop(page, "other.rom", readFileSync(sampleRom));
+    await ask.getByRole("button", { name: "Open anyway" }).click();
+    await textBecomes(page.getByLabel("Loaded ROM"), "other.rom");
+    assert.equal(await page.getByLabel("Loaded ROM").textContent(), "other.rom");
     await page.close();
   });
 });

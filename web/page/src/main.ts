@@ -159,6 +159,16 @@ class EditorPage {
   }
 
   private async open(file: File): Promise<void> {
+    // Another ROM over unsaved work asks first, as the window's Load ROM does.
+    if (this.session.loaded() && this.session.modified()) {
+      const lose = await this.ask(
+        "Open another ROM?",
+        `Opening ${file.name} puts the league it holds in place of this one: the edits no save has written are lost.`,
+        [],
+        "Open anyway",
+      );
+      if (!lose) return;
+    }
     const start = performance.now();
     const opened = this.session.open(await bytesOf(file));
     if (!opened.accepted) {
@@ -220,8 +230,9 @@ class EditorPage {
     return true;
   }
 
-  private ask(title: string, prompt: string, lines: string[]): Promise<boolean> {
+  private ask(title: string, prompt: string, lines: string[], yes = "Save anyway"): Promise<boolean> {
     const dialog = element("save-dialog", HTMLDialogElement);
+    element("save-anyway", HTMLButtonElement).textContent = yes;
     element("save-title", HTMLHeadingElement).textContent = title;
     element("save-prompt", HTMLParagraphElement).textContent = prompt;
     element("save-lines", HTMLUListElement).replaceChildren(...lines.map((line) => make("li", line)));

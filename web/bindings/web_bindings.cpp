@@ -44,6 +44,13 @@ std::string_view TextOfBytes(const std::vector<std::uint8_t>& bytes) {
   return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+std::vector<int> NumbersOf(const val& array) {
+  std::vector<int> numbers;
+  const auto count = array["length"].as<std::size_t>();
+  for (std::size_t i = 0; i < count; ++i) numbers.push_back(array[i].as<int>());
+  return numbers;
+}
+
 // A new Uint8Array holding a copy of `bytes`: the module's memory may move.
 val Uint8ArrayOf(std::span<const std::uint8_t> bytes) {
   return val::global("Uint8Array").new_(emscripten::typed_memory_view(bytes.size(), bytes.data()));
@@ -332,9 +339,34 @@ val ImportedOf(const WebSession::Imported& imported) {
   return answer;
 }
 
-val ImportValues(WebSession& session, const std::string& name, const val& bytes) {
+val ImportWholeValues(WebSession& session, const std::string& name, const val& bytes) {
   const std::vector<std::uint8_t> text = BytesOf(bytes);
   return ImportedOf(session.ImportValues(name, TextOfBytes(text)));
+}
+
+// The file read and checked whole, nothing changed: the answer an import would give.
+val CheckValues(WebSession& session, const std::string& name, const val& bytes) {
+  const std::vector<std::uint8_t> text = BytesOf(bytes);
+  return ImportedOf(session.ImportValues(name, TextOfBytes(text), std::nullopt, false));
+}
+
+// Only the teams (1..28) and parts (values/values_parts.h, in their order) chosen.
+val ImportValuesPart(WebSession& session, const std::string& name, const val& bytes,
+                     const val& teams, const val& parts) {
+  ValuesChoice choice;
+  for (const int team : NumbersOf(teams))
+    choice.teams.at(static_cast<std::size_t>(team - 1)) = true;
+  for (const int part : NumbersOf(parts)) choice.parts.at(static_cast<std::size_t>(part)) = true;
+  const std::vector<std::uint8_t> text = BytesOf(bytes);
+  return ImportedOf(session.ImportValues(name, TextOfBytes(text), choice));
+}
+
+val ValuesPartNames() {
+  val names = val::array();
+  for (int p = 0; p < kValuesPartCount; ++p) {
+    names.call<void>("push", std::string(ValuesPartName(static_cast<ValuesPart>(p))));
+  }
+  return names;
 }
 
 val ImportPlayers(WebSession& session, const std::string& name, const val& bytes) {
@@ -418,13 +450,6 @@ val Roster(const WebSession& session, int number) {
     rows.call<void>("push", row);
   }
   return rows;
-}
-
-std::vector<int> NumbersOf(const val& array) {
-  std::vector<int> numbers;
-  const auto count = array["length"].as<std::size_t>();
-  for (std::size_t i = 0; i < count; ++i) numbers.push_back(array[i].as<int>());
-  return numbers;
 }
 
 // {done: true, placed} or {done: false, reason} for {operation, team, players, other,
@@ -650,10 +675,13 @@ EMSCRIPTEN_BINDINGS(rinkedit) {
       .function("saveRom", &rinkedit::SaveRom)
       .function("savePatch", &rinkedit::SavePatch)
       .function("exportValues", &rinkedit::ExportValues)
-      .function("importValues", &rinkedit::ImportValues)
+      .function("importValues", &rinkedit::ImportWholeValues)
+      .function("checkValues", &rinkedit::CheckValues)
+      .function("importValuesPart", &rinkedit::ImportValuesPart)
       .function("importPlayers", &rinkedit::ImportPlayers)
       .function("exportPlayers", &rinkedit::ExportPlayers);
   emscripten::function("leagueFacts", &rinkedit::LeagueFacts);
   emscripten::function("rosterColumns", &rinkedit::RosterColumns);
   emscripten::function("positionNames", &rinkedit::PositionNames);
+  emscripten::function("valuesPartNames", &rinkedit::ValuesPartNames);
 }

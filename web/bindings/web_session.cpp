@@ -157,7 +157,9 @@ bool WebSession::Revert(const std::vector<std::size_t>& chosen) {
   return done && *done;
 }
 
-WebSession::Imported WebSession::ImportValues(std::string_view name, std::string_view text) {
+WebSession::Imported WebSession::ImportValues(std::string_view name, std::string_view text,
+                                              const std::optional<ValuesChoice>& choice,
+                                              bool apply) {
   // A path names a picture chosen here; slot 0 belongs to no slot and is kept.
   const ImportPictureCheck check = [this](int slot, const EditorModel& model,
                                           const std::filesystem::path& path) {
@@ -186,13 +188,15 @@ WebSession::Imported WebSession::ImportValues(std::string_view name, std::string
   for (const ClearedPicture& cleared : imported->cleared_pictures) {
     answer.notes.push_back(Describe(cleared.problem));
   }
+  if (!apply) return answer;
   // The goalkeeper rule is part of the import: one step.
   EditorModel model = std::move(imported).value().model;
+  if (choice) model = TakeValues(this->model(), model, *choice);
   const std::vector<PlayerPlace> made = CloseGoalkeeperBlocks(model);
   for (std::string& line : DescribeMadeGoalkeepers(model, made)) {
     answer.notes.push_back(std::move(line));
   }
-  history_.Apply(std::move(model), ImportStepName(name));
+  history_.Apply(std::move(model), choice ? ImportPartStepName(name) : ImportStepName(name));
   return answer;
 }
 

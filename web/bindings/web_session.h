@@ -27,6 +27,7 @@
 #include "rom/league_rules.h"
 #include "rom/picture_source.h"
 #include "rom/rom_image.h"
+#include "values/values_parts.h"
 
 namespace rinkedit {
 
@@ -113,7 +114,12 @@ class WebSession {
   // A values file named `name` (values/values_reader.h), whole or not at all,
   // with the goalkeeper rule, as one step "import of <name>". Its picture
   // paths name pictures chosen on this page; any other is cleared.
-  Imported ImportValues(std::string_view name, std::string_view text);
+  // With a choice, only those teams' chosen parts are taken (values/values_parts.h),
+  // as one step "import of part of <name>"; without `apply`, the file is only
+  // read and checked whole, changing nothing.
+  Imported ImportValues(std::string_view name, std::string_view text,
+                        const std::optional<ValuesChoice>& choice = std::nullopt,
+                        bool apply = true);
   // A players spreadsheet (values/players_csv.h) as one step.
   Imported ImportPlayers(std::string_view name, std::string_view text);
 

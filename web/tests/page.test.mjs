@@ -453,6 +453,32 @@ describe("importing", () => {
     await page.close();
   });
 
+  test("part of a values file, the teams and values chosen, saves as rinkedit-cli build --teams --parts", async () => {
+    const values = valuesEdited(sampleRom, (lines) => {
+      lines[sectionLine(lines, "Franchise names", 2)] = "Part Taken";
+      lines[sectionLine(lines, "Team names", 3)] = "NOT TAKEN";
+    });
+    const page = await openedPage();
+    await importFile(page, "Import part…", values);
+    const dialog = page.getByRole("dialog", { name: "Import part of values" });
+    await dialog.waitFor();
+    await dialog.getByRole("checkbox", { name: /^3 / }).check();
+    await dialog.getByRole("checkbox", { name: /^4 / }).check();
+    for (const part of ["names", "skills", "colours", "comments", "roster"]) {
+      await dialog.getByRole("checkbox", { name: part, exact: true }).uncheck();
+    }
+    await dialog.getByRole("button", { name: "Import" }).click();
+    await page.getByRole("button", { name: "Undo import of part of edited.txt" }).waitFor();
+    await page.getByLabel("Team", { exact: true }).selectOption({ index: 3 });
+    assert.notEqual(await page.getByLabel("Team name").inputValue(), "NOT TAKEN");
+
+    const saved = await downloadOf(page, () => page.getByRole("button", { name: "Save ROM" }).click());
+    const built = `${folder}/built-part.rom`;
+    cli("build", sampleRom, values, "--teams", "3,4", "--parts", "franchise", "-o", built);
+    assert.ok(saved.bytes.equals(readFileSync(built)), "the saved ROM differs from rinkedit-cli's");
+    await page.close();
+  });
+
   test("a file that is no values file is refused with rinkedit-cli's reason, changing nothing", async () => {
     const notValues = writeFile(folder, "notes.txt", Buffer.from("just some notes\n"));
     const page = await openedPage();

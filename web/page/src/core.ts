@@ -213,6 +213,8 @@ export interface Session {
   exportValues(): Bytes;
   exportPlayers(): Bytes;
   importValues(name: string, bytes: Bytes): Imported;
+  checkValues(name: string, bytes: Bytes): Imported;
+  importValuesPart(name: string, bytes: Bytes, teams: number[], parts: number[]): Imported;
   importPlayers(name: string, bytes: Bytes): Imported;
   delete(): void;
 }
@@ -222,6 +224,7 @@ export interface Core {
   leagueFacts(): LeagueFacts;
   rosterColumns(): string[];
   positionNames(): string[];
+  valuesPartNames(): string[];
 }
 
 declare global {

@@ -44,6 +44,7 @@ class EditorPage {
     "save-patch",
     "export-values",
     "import-values",
+    "import-part",
     "export-players",
     "import-players",
   ].map(
@@ -87,6 +88,8 @@ class EditorPage {
     );
     this.acceptImport("import-values", "values-file", (name, bytes) => this.session.importValues(name, bytes));
     this.acceptImport("import-players", "players-file", (name, bytes) => this.session.importPlayers(name, bytes));
+    const partNames = core.valuesPartNames();
+    this.acceptImport("import-part", "part-file", (name, bytes) => this.importPart(name, bytes, partNames));
     this.undoButton.addEventListener("click", () => this.walkHistory(true));
     this.redoButton.addEventListener("click", () => this.walkHistory(false));
     document.addEventListener("keydown", (event) => this.historyKey(event));
@@ -132,16 +135,52 @@ class EditorPage {
     });
   }
 
+  // Import part of values: the file is read and checked whole first, then a
+  // dialog asks which teams and which of their values to take.
+  private async importPart(name: string, bytes: Bytes, partNames: string[]): Promise<Imported> {
+    const checked = this.session.checkValues(name, bytes);
+    if (!checked.accepted) return checked;
+    const dialog = element("part-dialog", HTMLDialogElement);
+    const box = (id: string, caption: string, on: boolean) => {
+      const input = make("input");
+      input.type = "checkbox";
+      input.checked = on;
+      input.dataset["id"] = id;
+      const label = make("label");
+      label.append(input, ` ${caption}`);
+      return label;
+    };
+    element("part-teams", HTMLDivElement).replaceChildren(
+      ...this.session.teamNames().map((team, index) => box(String(index + 1), `${index + 1} ${team}`, false)),
+    );
+    element("part-parts", HTMLDivElement).replaceChildren(
+      ...partNames.map((part, index) => box(String(index), part, part !== "pictures")),
+    );
+    dialog.returnValue = "";
+    dialog.showModal();
+    await new Promise((resolve) => dialog.addEventListener("close", resolve, { once: true }));
+    const chosen = (id: string) =>
+      Array.from(element(id, HTMLDivElement).querySelectorAll("input"))
+        .filter((input) => input.checked)
+        .map((input) => Number(input.dataset["id"]));
+    if (dialog.returnValue !== "ok") return { accepted: true, invalid: false, reason: "", notes: [] };
+    return this.session.importValuesPart(name, bytes, chosen("part-teams"), chosen("part-parts"));
+  }
+
   // An import button opens its file chooser; the file is taken whole as one
   // step, or refused with nothing changed.
-  private acceptImport(button: string, input: string, take: (name: string, bytes: Bytes) => Imported): void {
+  private acceptImport(
+    button: string,
+    input: string,
+    take: (name: string, bytes: Bytes) => Imported | Promise<Imported>,
+  ): void {
     const chooser = element(input, HTMLInputElement);
     element(button, HTMLButtonElement).addEventListener("click", () => chooser.click());
     chooser.addEventListener("change", async () => {
       const file = chooser.files?.[0];
       chooser.value = "";
       if (!file) return;
-      const imported = take(file.name, await bytesOf(file));
+      const imported = await take(file.name, await bytesOf(file));
       if (!imported.accepted) {
         this.refuse(
           imported.invalid ? `Invalid file! ${imported.reason}`

@@ -149,9 +149,10 @@ bool ApplyValuesFile(const Options& options, const ValuesChoice& choice, EditorM
   return true;
 }
 
-// Imports the players spreadsheet into `model`. False after a refusal, `model`
+// Imports the players spreadsheet into `model`; the players its goalkeeper
+// rule made goalkeepers join `warnings`. False after a refusal, `model`
 // unchanged.
-bool ApplyPlayersFile(const Options& options, EditorModel& model) {
+bool ApplyPlayersFile(const Options& options, EditorModel& model, std::vector<Warning>& warnings) {
   CoreResult<PlayersImport> imported =
       options.players == kStandardStream ? ImportPlayersStandardInput(model)
                                          : ImportPlayersFile(PathFromUtf8(options.players), model);
@@ -162,7 +163,11 @@ bool ApplyPlayersFile(const Options& options, EditorModel& model) {
                  : Shown(options.players) + ": " + Describe(imported.error()));
     return false;
   }
-  model = std::move(imported).value().model;
+  PlayersImport& read = *imported;
+  model = std::move(read.model);
+  for (std::string& line : DescribeMadeGoalkeepers(model, read.made_goalkeepers)) {
+    warnings.push_back({WarningKind::kGoalkeepers, std::move(line)});
+  }
   return true;
 }
 
@@ -240,7 +245,7 @@ void Build(const Options& options, int& exit_status) {
   if (!options.values.empty() && !ApplyValuesFile(options, *choice, loaded->model, warnings)) {
     return;
   }
-  if (!options.players.empty() && !ApplyPlayersFile(options, loaded->model)) return;
+  if (!options.players.empty() && !ApplyPlayersFile(options, loaded->model, warnings)) return;
   CloseGoalkeepers(loaded->model, warnings);
   if (!ReportWarnings(warnings, options.strict)) return;
 

@@ -203,10 +203,9 @@ class RowReader {
     return std::nullopt;
   }
 
-  // Stores one cell into `player`, who held `before` in the column's stat
-  // before the row was read.
+  // Stores one cell into `player`, who was `before` before the row was read.
   std::optional<CoreError> Apply(Player& player, const Column& column, int at,
-                                 const std::string& cell, std::uint8_t before) {
+                                 const std::string& cell, const Player& before) {
     switch (column.kind) {
       case Kind::kTeam:
       case Kind::kTeamName:
@@ -276,36 +275,53 @@ class RowReader {
   }
 
  private:
-  // The rating as a list shows it: read only when it no longer shows the byte
-  // the player had, and the byte column (read first) left that byte as it was.
+  // The rating as a list shows it. A cell that still shows what the file was
+  // written with (the byte the player had, as a skater's rating or a
+  // goalkeeper's style, whichever the player was) keeps the byte: so a
+  // Position changed in the same row decides how the player's ratings are
+  // read, and the byte stays. Any other text must be a rating (or a style, for
+  // a goalkeeper's Skating) as the player now is, and is stored unless the
+  // byte column (read first) changed the byte, which then wins.
   std::optional<CoreError> ApplyRating(Player& player, const Column& column, int at,
-                                       const std::string& cell, std::uint8_t before) {
-    const bool goalkeeper = IsGoalkeeper(player);
-    if (player.stat(column.stat) != before) return std::nullopt;  // the byte was changed
+                                       const std::string& cell, const Player& before) {
+    const std::uint8_t held = before.stat(column.stat);
     const std::string_view text = Trimmed(cell);
-    if (text.empty() || text == RatingText(column.stat, before, goalkeeper)) return std::nullopt;
-    if (IsStyle(column.stat, goalkeeper)) {
-      for (std::size_t style = 0; style < kStyleNames.size(); ++style) {
-        if (SameText(text, kStyleNames[style])) {
-          player.stat(column.stat) = static_cast<std::uint8_t>(style);
-          return std::nullopt;
-        }
-      }
-      return Refusal(column, at, cell, "a goalkeeper's style: Sprawl or Standup");
+    if (text.empty() || text == RatingText(column.stat, held, IsGoalkeeper(before))) {
+      return std::nullopt;
     }
-    const std::optional<int> shown = WholeNumber(text, 255);
-    std::optional<int> entry;
-    if (shown) {
-      for (int e = 0; e < kRatingEntries && !entry; ++e) {
-        if (RatingShown(e) == *shown) entry = e;
-      }
+    const bool byte_changed = player.stat(column.stat) != held;
+    if (byte_changed &&
+        text == RatingText(column.stat, player.stat(column.stat), IsGoalkeeper(player))) {
+      return std::nullopt;  // it shows the byte its byte column gives
     }
+    const std::optional<int> entry = RatingEntry(column, text, IsGoalkeeper(player));
     if (!entry) {
       return Refusal(column, at, cell,
-                     "a rating from " + std::to_string(RatingShown(0)) + " to " +
-                         std::to_string(RatingShown(kRatingEntries - 1)));
+                     IsStyle(column.stat, IsGoalkeeper(player))
+                         ? "a goalkeeper's style: Sprawl or Standup"
+                         : "a rating from " + std::to_string(RatingShown(0)) + " to " +
+                               std::to_string(RatingShown(kRatingEntries - 1)));
     }
-    player.stat(column.stat) = static_cast<std::uint8_t>(*entry);
+    if (!byte_changed) player.stat(column.stat) = static_cast<std::uint8_t>(*entry);
+    return std::nullopt;
+  }
+
+  // The entry a rating cell's text names for a skater or a goalkeeper: a
+  // style's name for a goalkeeper's Skating, else the first entry that reads
+  // as the number.
+  static std::optional<int> RatingEntry(const Column& column, std::string_view text,
+                                        bool goalkeeper) {
+    if (IsStyle(column.stat, goalkeeper)) {
+      for (std::size_t style = 0; style < kStyleNames.size(); ++style) {
+        if (SameText(text, kStyleNames[style])) return static_cast<int>(style);
+      }
+      return std::nullopt;
+    }
+    const std::optional<int> shown = WholeNumber(text, 255);
+    if (!shown) return std::nullopt;
+    for (int e = 0; e < kRatingEntries; ++e) {
+      if (RatingShown(e) == *shown) return e;
+    }
     return std::nullopt;
   }
 
@@ -419,7 +435,7 @@ CoreResult<PlayersImport> ReadPlayersCsv(const EditorModel& model, std::string_v
     return rank(a) < rank(b);
   });
 
-  PlayersImport result{model, 0};
+  PlayersImport result{model, 0, {}};
   std::map<std::pair<int, int>, int> seen;
   std::vector<bool> touched(layout::kTeamCount + 1, false);
   for (std::size_t r = 1; r < rows.size(); ++r) {
@@ -465,10 +481,8 @@ CoreResult<PlayersImport> ReadPlayersCsv(const EditorModel& model, std::string_v
     const Player before = player;
     for (const std::size_t f : order) {
       if (f >= row.fields.size()) continue;  // a short row: the rest keep their values
-      const Column& column = known[column_of[f]];
-      const std::uint8_t held = column.stat > 0 ? before.stat(column.stat) : 0;
-      if (std::optional<CoreError> refusal =
-              reader.Apply(player, column, static_cast<int>(f) + 1, row.fields[f], held)) {
+      if (std::optional<CoreError> refusal = reader.Apply(
+              player, known[column_of[f]], static_cast<int>(f) + 1, row.fields[f], before)) {
         return *refusal;
       }
     }
@@ -477,6 +491,11 @@ CoreResult<PlayersImport> ReadPlayersCsv(const EditorModel& model, std::string_v
   }
   for (int t = 1; t <= layout::kTeamCount; ++t) {
     if (!touched[static_cast<std::size_t>(t)]) continue;
+    // The goalkeeper rule as a load applies it: the block closed, not refused.
+    for (const int p : SkatersMadeGoalkeepers(result.model.team(t))) {
+      result.model.team(t).player(p).stat(kPositionStat) = kGoalkeeperCode;
+      result.made_goalkeepers.push_back({t, p});
+    }
     if (std::optional<CoreError> refusal =
             KeepRosterRules(result.model, t, LeftOutPlayers(model, t))) {
       return *refusal;

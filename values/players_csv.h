@@ -19,13 +19,20 @@
 // the columns the header names are changed, any others keep their values.
 // Column names are compared without case and blanks around them. A cell may
 // have blanks around a number; an empty cell keeps the value, except a name,
-// which an empty cell clears. A rating column wins over its byte column only
-// when it was changed (it no longer shows the byte beside it). A number is a
-// stat byte (stat 1 at most 254); a position or hand is a number or a name of
-// the list (also "0 - Center"); a name is upper-cased and at most 15
-// characters. The whole text is checked before anything changes: the first
-// bad cell is named by line, column and value, and the teams must keep the
-// league's rules (rom/roster_moves.h: KeepRosterRules).
+// which an empty cell clears. A number is a stat byte (stat 1 at most 254); a
+// position or hand is a number or a name of the list (also "0 - Center"); a
+// name is upper-cased and at most 15 characters. Position is read first and
+// decides how the row's ratings are read: a rating cell that still shows what
+// the file was written with keeps its byte (a goalkeeper made a skater keeps
+// the style byte as stat 6), any other is a rating (or a goalkeeper's style)
+// as the player now is. A rating cell is checked whatever its byte column
+// holds; it wins over its byte column only when it was changed and the byte
+// column was not. The whole text is checked before anything changes: the
+// first bad cell is named by line, column and value. Then the goalkeeper rule
+// is applied to every team the file gives rows for, as a load applies it
+// (rom/league_rules.h: the block closed, the players it changes told), and a
+// team may not leave more named players after its roster's end than it did
+// (rom/roster_moves.h: KeepRosterRules).
 #pragma once
 
 #include <cstddef>
@@ -37,6 +44,7 @@
 #include "base/core_error.h"
 #include "base/output_file.h"
 #include "rom/editor_model.h"
+#include "rom/league_rules.h"
 
 namespace rinkedit {
 
@@ -58,6 +66,9 @@ std::vector<std::string> PlayersExportLosses(const EditorModel& model);
 struct PlayersImport {
   EditorModel model;
   int rows = 0;  // the players the file gave
+  // The players the goalkeeper rule made goalkeepers, in team and roster
+  // order (rom/league_rules.h: DescribeMadeGoalkeepers words them).
+  std::vector<PlayerPlace> made_goalkeepers;
 };
 CoreResult<PlayersImport> ReadPlayersCsv(const EditorModel& model, std::string_view text);
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "rom/league_rules.h"
 #include "rom/rom_loader.h"
@@ -68,6 +69,42 @@ TEST(CliBuild, AppliesThePlayersSpreadsheetOrRefusesItWhole) {
   EXPECT_EQ(Cli("build " + rom + " - --players - -o " + out).exit_status, 2);
   std::filesystem::remove(rom);
   std::filesystem::remove(csv);
+}
+
+// A ROM whose goalkeeper block the loader finds broken (team 1's player 32 a
+// Center) round trips through its spreadsheet: the import closes the block as
+// `build` alone does, with the same warning, and --strict refuses it.
+TEST(CliBuild, ThePlayersSpreadsheetOfABrokenBlockComesBackAsTheLoadClosesIt) {
+  const std::filesystem::path folder = TempFile("build-players-block");
+  std::filesystem::create_directories(folder);
+  const std::string rom = (folder / "g.rom").string();
+  const std::string csv = (folder / "g.csv").string();
+  std::vector<std::uint8_t> bytes = rinkedit::MakeSampleRom();
+  const rinkedit::Team& team = rinkedit::ParseRom(bytes).value().model.team(1);
+  std::size_t at = team.pointer(rinkedit::layout::kFieldPlayerList);
+  for (int p = 1; p < 32; ++p) at += rinkedit::layout::kStatCount + team.player(p).name.size() + 1;
+  bytes[at + rinkedit::kPositionStat - 1] = 0;
+  std::ofstream(rom, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  ASSERT_EQ(Cli("players " + rom + " -o " + csv).exit_status, 0);
+
+  const std::string warning =
+      "warning: team 1 (ALDERHOLM): player 32 " + team.player(32).name + " made a goalkeeper";
+  const CliRun alone = Cli("build " + rom + " -o " + (folder / "alone.rom").string());
+  ASSERT_EQ(alone.exit_status, 0) << alone.err;
+  EXPECT_NE(alone.err.find(warning), std::string::npos) << alone.err;
+  const CliRun with_sheet =
+      Cli("build " + rom + " --players " + csv + " -o " + (folder / "sheet.rom").string());
+  ASSERT_EQ(with_sheet.exit_status, 0) << with_sheet.err;
+  EXPECT_EQ(with_sheet.err, alone.err);
+  EXPECT_TRUE(Slurp(folder / "sheet.rom") == Slurp(folder / "alone.rom"));
+
+  const CliRun strict = Cli("build --strict " + rom + " --players " + csv + " -o " +
+                            (folder / "strict.rom").string());
+  EXPECT_EQ(strict.exit_status, 1);
+  EXPECT_FALSE(std::filesystem::exists(folder / "strict.rom"));
+  std::filesystem::remove_all(folder);
 }
 
 // What spreadsheet programs save, read through the same core as the window.

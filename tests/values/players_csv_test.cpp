@@ -215,6 +215,69 @@ TEST(PlayersCsvTest, AChangedByteWinsOverTheRatingBesideIt) {
   EXPECT_EQ(RatingShown(read->model.team(1).player(1).stat(8)), 99);
 }
 
+// The export with team t's player p's cell `from` (a whole cell, commas
+// around it) in its row replaced by `to`.
+std::string WithCell(const EditorModel& model, int t, int p, const std::string& from,
+                     const std::string& to) {
+  std::string text = WritePlayersCsv(model);
+  const std::size_t row = text.find("\n" + std::to_string(t) + "," + model.team(t).name + "," +
+                                    std::to_string(p) + ",");
+  const std::size_t cell = text.find("," + from + ",", row);
+  EXPECT_LT(cell, text.find('\n', row + 1)) << from;
+  return text.replace(cell + 1, from.size(), to);
+}
+
+int FirstGoalkeeper(const Team& team) {
+  int p = 1;
+  while (!IsGoalkeeper(team.player(p))) ++p;
+  return p;
+}
+
+// The goalkeeper rule is applied as a load applies it: the block closed and
+// each player it changes named, never a refusal. So the export of a league
+// whose block is broken, as the loader reads one, comes back closed; and a
+// goalkeeper made a skater in a full sheet keeps its style byte as stat 6.
+TEST(PlayersCsvTest, TheGoalkeeperRuleClosesTheBlockAsALoadDoes) {
+  const Team& team2 = SampleModel().team(2);
+  const int first = FirstGoalkeeper(team2);
+  const int last = RosterLength(team2);
+  ASSERT_LT(first, last);
+  EditorModel broken = SampleModel();
+  broken.team(2).player(last).stat(kPositionStat) = 0;
+  EditorModel first_skater = SampleModel();
+  first_skater.team(2).player(first).stat(kPositionStat) = 0;
+  const struct {
+    const char* what;
+    const EditorModel& base;
+    std::string text;
+    const EditorModel& expected;
+    std::vector<PlayerPlace> made;
+  } cases[] = {
+      {"an export of a broken block, imported onto it",
+       broken,
+       WritePlayersCsv(broken),
+       SampleModel(),
+       {{2, last}}},
+      {"the block's first goalkeeper made a skater",
+       SampleModel(),
+       WithCell(SampleModel(), 2, first, "Goalkeeper", "Center"),
+       first_skater,
+       {}},
+      {"its last goalkeeper made a skater",
+       SampleModel(),
+       WithCell(SampleModel(), 2, last, "Goalkeeper", "Left Wing"),
+       SampleModel(),
+       {{2, last}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CoreResult<PlayersImport> read = ReadPlayersCsv(c.base, c.text);
+    ASSERT_TRUE(read.ok()) << Describe(read.error());
+    EXPECT_TRUE(read->model == c.expected);
+    EXPECT_EQ(read->made_goalkeepers, c.made);
+  }
+}
+
 TEST(PlayersCsvTest, ABadFileIsRefusedWholeNamingLineColumnAndValue) {
   struct Case {
     const char* what;
@@ -258,7 +321,12 @@ TEST(PlayersCsvTest, ABadFileIsRefusedWholeNamingLineColumnAndValue) {
        "\"Team\" and \"Slot\""},
       {"a field beyond the header", "Team,Slot,Name\n1,1,A,oops\n",
        "line 2: the row has 4 fields and the header names 3 columns: field 4 holds \"oops\""},
-      {"a skater after a goalkeeper", "Team,Slot,Position\n1,1,Goalkeeper\n", "team 1 ("},
+      {"a rating beside a byte", "Team,Slot,Shot,Shot byte\n1,1,abc,90\n",
+       "line 2: column 3 (Shot) must be a rating from 40 to 99, found \"abc\""},
+      {"a goalkeeper's style beside its byte", "Team,Slot,Skating,Skating byte\n1,32,Butterfly,1\n",
+       "line 2: column 3 (Skating) must be a goalkeeper's style: Sprawl or Standup, found "
+       "\"Butterfly\""},
+      {"a name cleared before named ones", "Team,Slot,Name\n1,5,\n", "team 1 ("},
       {"empty", "",
        "the players spreadsheet is empty: its first line names the columns, \"Team\" "
        "and \"Slot\" among them"},

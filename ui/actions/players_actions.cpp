@@ -83,13 +83,19 @@ void PlayersFileActions::ImportPlayers() {
       if (imported->model.team(t).player(p) != context_.model.team(t).player(p)) ++changed;
     }
   }
-  const int rows = imported->rows;
+  PlayersImport& read = *imported;
   const QString name = QFileInfo(chosen).fileName();
-  context_.editor.ApplyLeagueChange(std::move(imported).value().model,
+  std::vector<std::string> note = {
+      tr("Imported %1: %2 read, %3 changed")
+          .arg(name, PlayerCountText(static_cast<std::size_t>(read.rows)))
+          .arg(changed)
+          .toStdString()};
+  for (std::string& line : DescribeMadeGoalkeepers(read.model, read.made_goalkeepers)) {
+    note.push_back(std::move(line));
+  }
+  context_.editor.ApplyLeagueChange(std::move(read.model),
                                     ImportPlayersStepName(name.toStdString()));
-  ShowStatusNote(window_, tr("Imported %1: %2 read, %3 changed")
-                              .arg(name, PlayerCountText(static_cast<std::size_t>(rows)))
-                              .arg(changed));
+  ShowStatusLines(window_, note);
 }
 
 }  // namespace rinkedit

@@ -205,8 +205,11 @@ WebSession::Imported WebSession::ImportPlayers(std::string_view name, std::strin
   if (!imported) {
     return {.accepted = false, .invalid = false, .reason = Describe(imported.error()), .notes = {}};
   }
-  history_.Apply(std::move(imported).value().model, ImportPlayersStepName(name));
-  return {.accepted = true, .invalid = false, .reason = {}, .notes = {}};
+  PlayersImport& read = *imported;
+  Imported answer{.accepted = true, .invalid = false, .reason = {}, .notes = {}};
+  answer.notes = DescribeMadeGoalkeepers(read.model, read.made_goalkeepers);
+  history_.Apply(std::move(read.model), ImportPlayersStepName(name));
+  return answer;
 }
 
 bool WebSession::StoreListEntry(int team, int player, int stat, int entry) {

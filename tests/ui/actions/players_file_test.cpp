@@ -4,6 +4,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include "rom/league_rules.h"
 #include "tests/ui/support/window_fixture.h"
 #include "values/players_csv.h"
 
@@ -58,6 +59,25 @@ TEST_F(PlayersFileTest, ExportThenAnEditedImportIsOneStep) {
   EXPECT_TRUE(platform().messages()[0].prompt.contains(
       QStringLiteral("line 2: column 3 (Stat 1) must be a whole number from 0 to 254")));
   EXPECT_TRUE(model() == before);
+}
+
+// A goalkeeper inside the block made a skater: the goalkeeper rule makes it
+// one again, in the same step, and the status bar names it.
+TEST_F(PlayersFileTest, AnImportClosesTheGoalkeeperBlockAndSaysWhom) {
+  const EditorModel before = model();
+  const int last = RosterLength(before.team(2));
+  ASSERT_TRUE(IsGoalkeeper(before.team(2).player(last - 1)));
+  platform().AnswerOpen(Write(QStringLiteral("block.csv"),
+                              "Team,Slot,Position\n2," + std::to_string(last) + ",Center\n"));
+  ChooseFromMenuBar(QStringLiteral("&File"), QStringLiteral("Import pla&yers…"));
+  EXPECT_TRUE(platform().messages().empty());
+  EXPECT_TRUE(model() == before);
+  EXPECT_EQ(window().statusBar()->currentMessage(),
+            QStringLiteral("Imported block.csv: 1 player read, 0 changed; team 2 (BRISKMOOR): "
+                           "player %1 %2 made a goalkeeper: the goalkeepers end the roster in one "
+                           "block with player 32")
+                .arg(last)
+                .arg(QString::fromStdString(before.team(2).player(last).name)));
 }
 
 }  // namespace

@@ -3,13 +3,19 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "ui/tables/player_row_header.h"
 #include "ui/tables/roster_model.h"
 #include "ui/tables/roster_view.h"
 
 namespace rinkedit {
 
 void SetUpPlayerTable(RosterView& table, const TableColumns& columns) {
+  std::vector<int> who = {columns.first_roster_column + RosterModel::kNameColumn};
+  if (columns.first_roster_column > 0) who.push_back(0);  // the league table's team
+  new PlayerRowHeader(table, std::move(who));
   table.setSelectionMode(QAbstractItemView::ExtendedSelection);
   table.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                         QAbstractItemView::AnyKeyPressed);

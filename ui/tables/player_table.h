@@ -2,7 +2,8 @@
 // in blocks, edited by double-click or typing, rows of one text line, sorting
 // by a header click (a third click: the model's order again), and columns as
 // wide as their header texts, with room for the margins and the sort arrow,
-// so that no header is ever cut off.
+// so that no header is ever cut off; a row header that names the player once
+// the name is scrolled out of view (player_row_header.h).
 #pragma once
 
 #include "ui/tables/table_columns.h"

@@ -8,7 +8,9 @@
 namespace rinkedit {
 namespace {
 
-constexpr QSize kPreferredSize(1180, 740);
+// Wide enough for the roster table's columns beside the player page; a
+// 1280x800 screen and smaller get a maximised window.
+constexpr QSize kPreferredSize(1440, 800);
 
 }  // namespace
 

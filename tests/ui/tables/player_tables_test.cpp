@@ -13,6 +13,7 @@
 #include "rom/league_rules.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/tables/league_model.h"
+#include "ui/tables/player_row_header.h"
 #include "ui/tables/roster_model.h"
 
 namespace rinkedit::testing {
@@ -104,6 +105,29 @@ TEST_P(PlayerTablesTest, NoHeaderIsCutOff) {
     EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(name) + room)
         << name.toStdString();
   }
+}
+
+// Scrolled right to the flags (End from the first cell), the row header names
+// the player (and, in the league table, the team) whose cells the row shows;
+// back at the first column (Home) it shows the numbers alone again.
+TEST_P(PlayerTablesTest, ScrolledRightTheRowHeaderNamesThePlayer) {
+  auto* header = qobject_cast<PlayerRowHeader*>(table_->verticalHeader());
+  ASSERT_NE(header, nullptr);
+  const int numbers_only = header->width();
+  QTest::mouseClick(table_->viewport(), Qt::LeftButton, {},
+                    table_->visualRect(table_->model()->index(0, 0)).center());
+  QTest::keyClick(table_, Qt::Key_End);
+  QApplication::processEvents();
+  const int name_column = GetParam().columns.first_roster_column + RosterModel::kNameColumn;
+  ASSERT_LT(table_->columnViewportPosition(name_column), 0);
+  EXPECT_TRUE(header->showsPlayer());
+  const QString name = QString::fromLatin1(PlayerData(1, 1).name);
+  EXPECT_GE(header->width(), numbers_only + header->fontMetrics().horizontalAdvance(name));
+
+  QTest::keyClick(table_, Qt::Key_Home);
+  QApplication::processEvents();
+  EXPECT_FALSE(header->showsPlayer());
+  EXPECT_EQ(header->width(), numbers_only);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTables, PlayerTablesTest, ::testing::ValuesIn(kTables),

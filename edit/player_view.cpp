@@ -33,7 +33,7 @@ void Add(ListView& list, std::string_view entry, int value, int stored) {
 ListView RatingList(int stat, bool goalkeeper, int stored) {
   ListView list = List(stat, StatCaption(stat, goalkeeper), stored);
   for (int entry = 0; entry < kRatingEntries; ++entry) {
-    Add(list, std::to_string(RatingShown(entry)), entry, stored);
+    Add(list, RatingEntryText(entry), entry, stored);
   }
   return list;
 }

@@ -106,12 +106,9 @@ Result<int> ReadRosterCell(const Player& player, int column, std::string_view ty
                                                : "not a style (Sprawl or Standup)");
     }
     case RosterCell::kRating: {
-      // Two entries can show the same rating: the one stored is kept when it
-      // shows the text, else the first one showing it is taken.
-      if (stored < kRatingEntries && std::to_string(RatingShown(stored)) == text) return stored;
-      for (int entry = 0; entry < kRatingEntries; ++entry) {
-        if (std::to_string(RatingShown(entry)) == text) return entry;
-      }
+      // Two entries can show the same rating: "79 (66)" names one of them,
+      // "79" keeps the one stored, or takes the first.
+      if (const std::optional<int> entry = RatingEntryOf(text, stored)) return *entry;
       return Because("not a rating the list offers (" + std::to_string(RatingShown(0)) + " to " +
                      std::to_string(RatingShown(kRatingEntries - 1)) + ")");
     }

@@ -77,6 +77,23 @@ int RatingShown(int entry) {
   return static_cast<int>(std::lround(entry * 0.597682257 + 40.044757975));
 }
 
+std::string RatingEntryText(int entry) {
+  return std::to_string(RatingShown(entry)) + " (" + std::to_string(entry) + ")";
+}
+
+std::optional<int> RatingEntryOf(std::string_view text, int stored) {
+  if (stored >= 0 && stored < kRatingEntries && std::to_string(RatingShown(stored)) == text) {
+    return stored;
+  }
+  for (int entry = 0; entry < kRatingEntries; ++entry) {
+    if (RatingEntryText(entry) == text) return entry;
+  }
+  for (int entry = 0; entry < kRatingEntries; ++entry) {
+    if (std::to_string(RatingShown(entry)) == text) return entry;
+  }
+  return std::nullopt;
+}
+
 std::string_view FlagName(int bit, bool goalkeeper) {
   if (bit < 0 || bit >= kFlagBits) throw std::out_of_range("flag bit");
   const Caption& name = kFlagNames[static_cast<std::size_t>(bit)];

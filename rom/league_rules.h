@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,15 @@ std::string_view GoalkeeperFieldCaption(int stat);
 // 40, entry 61 reads 77, entry 99 reads 99. Two entries may read the same.
 inline constexpr int kRatingEntries = 100;
 int RatingShown(int entry);
+// How entry `entry` reads in a rating list: the rating it shows, then the
+// byte it stores in brackets: 80 of the 100 entries show a rating another one
+// shows too, and a list tells them apart by the byte: entries 65 and 66 read
+// "79 (65)" and "79 (66)" (the game shows both as 79), entry 0 "40 (0)".
+std::string RatingEntryText(int entry);
+// The entry a typed or pasted rating names: "79 (66)", as a list reads, is
+// entry 66; "79" is `stored` where that shows 79, else the first entry that
+// does. Nothing for a text no entry reads as.
+std::optional<int> RatingEntryOf(std::string_view text, int stored);
 
 // The goalkeeper's style (stat 6) and the hand (stat 13): entry i stores i.
 inline constexpr std::array<std::string_view, 2> kStyleNames = {"Sprawl", "Standup"};

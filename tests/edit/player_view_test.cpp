@@ -43,7 +43,7 @@ TEST(PlayerViewTest, ASkaterShowsStatsOneToFiveAndFiveRatings) {
   const ListView& shot = ListOf(view, 7);
   EXPECT_EQ(shot.caption, "Shot");
   EXPECT_EQ(shot.entries.size(), 100u);
-  EXPECT_EQ(shot.entries[static_cast<std::size_t>(shot.selected)], "77");
+  EXPECT_EQ(shot.entries[static_cast<std::size_t>(shot.selected)], "77 (61)");
   const ListView& strength = ListOf(view, 8);
   EXPECT_EQ(strength.selected, -1);
   EXPECT_EQ(strength.unlisted, "[150]");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,30 @@ TEST(LeagueRulesTest, RatingEntriesReadAsTheGameShowsThem) {
   }
   EXPECT_EQ(once + twice, 60);
   EXPECT_EQ(twice, 40);
+}
+
+// A rating list tells apart the entries that show the same rating by the
+// byte each stores; a typed rating takes the entry it names, or, as the game
+// shows it, keeps the one stored where that shows it, else the first.
+TEST(LeagueRulesTest, RatingEntriesNameTheirBytesAndTypedRatingsFindTheirEntry) {
+  EXPECT_EQ(RatingEntryText(0), "40 (0)");
+  EXPECT_EQ(RatingEntryText(65), "79 (65)");
+  EXPECT_EQ(RatingEntryText(66), "79 (66)");
+  std::set<std::string> texts;
+  for (int i = 0; i < kRatingEntries; ++i) texts.insert(RatingEntryText(i));
+  EXPECT_EQ(texts.size(), 100u);
+
+  const struct {
+    const char* text;
+    int stored;
+    std::optional<int> entry;
+  } cases[] = {
+      {"79 (66)", 65, 66}, {"79 (65)", 10, 65}, {"79", 66, 66},  {"79", 10, 65},
+      {"40", 0, 0},        {"79 (61)", 10, {}}, {"100", 10, {}}, {"", 10, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RatingEntryOf(c.text, c.stored), c.entry) << c.text << " over " << c.stored;
+  }
 }
 
 TEST(LeagueRulesTest, ASkillByteShowsTheEntryOfItsTensRoundedHalfToEven) {

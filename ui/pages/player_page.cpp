@@ -86,7 +86,7 @@ void PlayerPage::CreateControls(QWidget* frame) {
     rating_captions_[i] =
         Caption(frame, qPrintable(QStringLiteral("lbl_stats%1").arg(stat)), StatText(stat, false));
     QComboBox* list = Make<QComboBox>(frame, qPrintable(QStringLiteral("cb_stats%1").arg(stat)));
-    FixWidth(list, 5);  // also room for a stored value such as [150]
+    FixWidth(list, 7);  // room for "79 (66)", and a stored value such as [150]
     list->setModel(ratings_);
     list->setCurrentIndex(-1);
     list->setAccessibleName(StatText(stat, false));

@@ -51,7 +51,7 @@ std::vector<RosterModel::Entry> TextEntries(const std::array<std::string_view, 2
 
 std::vector<RosterModel::Entry> RatingEntries() {
   std::vector<RosterModel::Entry> entries;
-  for (int i = 0; i < kRatingEntries; ++i) entries.push_back({RatingText(i), i});
+  for (int i = 0; i < kRatingEntries; ++i) entries.push_back({Latin(RatingEntryText(i)), i});
   return entries;
 }
 
@@ -418,11 +418,14 @@ Answer<int> RosterModel::ReadText(Kind kind, int row, int column, const QString&
                                                   : tr("not a style (Sprawl or Standup)"));
     }
     case Kind::kRating: {
-      // Two entries can show the same rating: the one stored is kept when it
-      // shows the text, else the first one showing it is taken.
-      const int stored = StoredValue(row, column);
-      if (stored < kRatingEntries && RatingText(stored) == text) return stored;
-      if (std::optional<int> entry = EntryOf(text, RatingEntries())) return *entry;
+      // Two entries can show the same rating: "79 (66)" names one of them,
+      // "79" keeps the one stored, or takes the first.
+      const QByteArray typed = text.toLatin1();
+      if (const std::optional<int> entry = RatingEntryOf(
+              std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())),
+              StoredValue(row, column))) {
+        return *entry;
+      }
       return Refusal::Because(tr("not a rating the list offers (%1 to %2)")
                                   .arg(RatingText(0), RatingText(kRatingEntries - 1)));
     }

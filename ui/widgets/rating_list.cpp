@@ -8,7 +8,7 @@ int RatingListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant RatingListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= kRatingEntries) return {};
-  if (role == Qt::DisplayRole) return RatingText(index.row());
+  if (role == Qt::DisplayRole) return Latin(RatingEntryText(index.row()));
   if (role == Qt::UserRole) return index.row();
   return {};
 }

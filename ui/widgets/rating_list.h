@@ -1,6 +1,6 @@
 // The rating lists cb_stats6..cb_stats10: kRatingEntries entries, entry i
-// showing RatingText(i) with item data i. The five lists share one list model,
-// so the entries are made once.
+// reading RatingEntryText(i) ("77", "79 (65)", "79 (66)") with item data i. The five lists share
+// one list model, so the entries are made once.
 #pragma once
 
 #include <QAbstractListModel>

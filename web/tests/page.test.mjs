@@ -158,14 +158,14 @@ describe("players", () => {
   test("a rating and a flag picked on the player page save as rinkedit-cli builds them", async () => {
     const page = await openedPage();
     await page.getByRole("tab", { name: "Players" }).click();
-    await page.getByLabel("Shot", { exact: true }).selectOption("77");
+    await page.getByLabel("Shot", { exact: true }).selectOption("77 (61)");
     await page.getByRole("checkbox", { name: "PK2" }).check();
     assert.equal(await page.getByRole("button", { name: /^Undo/ }).textContent(), "Undo team 1 player 1 flags");
     const saved = await downloadOf(page, () => page.getByRole("button", { name: "Save ROM" }).click());
     const values = valuesEdited(sampleRom, (lines) => {
       const line = lines.indexOf("Team 1", lines.indexOf("[Player stats]")) + 1;
       const stats = lines[line].split(",");
-      stats[6] = "61"; // the first entry that reads 77
+      stats[6] = "61"; // the entry that reads 77 (61)
       stats[13] = String((Number(stats[13]) | 8) & 0x7f);
       lines[line] = stats.join(",");
     });

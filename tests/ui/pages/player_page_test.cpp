@@ -238,7 +238,7 @@ TEST_F(PlayerPageTest, RatingsHandAndStyleStoreTheEntryIndex) {
   Choose(ui().cb_hand, 0);
   EXPECT_EQ(Shown().stat(8), 61);
   EXPECT_EQ(Shown().stat(13), 0);
-  EXPECT_EQ(ui().cb_stats8->currentText(), QStringLiteral("77"));
+  EXPECT_EQ(ui().cb_stats8->currentText(), QStringLiteral("77 (61)"));
 }
 
 TEST_F(PlayerPageTest, AGoalkeepersStyleAndStatSixAlwaysAgree) {

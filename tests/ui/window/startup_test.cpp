@@ -84,8 +84,8 @@ TEST_F(StartUpTest, FillsTheListsAndShowsTeamOnePlayerOne) {
   for (QComboBox* list :
        {ui().cb_stats6, ui().cb_stats7, ui().cb_stats8, ui().cb_stats9, ui().cb_stats10}) {
     ASSERT_EQ(list->count(), 100);
-    EXPECT_EQ(list->itemText(0), QStringLiteral("40"));
-    EXPECT_EQ(list->itemText(99), QStringLiteral("99"));
+    EXPECT_EQ(list->itemText(0), QStringLiteral("40 (0)"));
+    EXPECT_EQ(list->itemText(99), QStringLiteral("99 (99)"));
     EXPECT_EQ(list->itemData(57).toInt(), 57);
     EXPECT_EQ(list->model(), ui().cb_stats6->model()) << "one model for the five lists";
   }

@@ -38,10 +38,20 @@ int ChangedValue(int value, const BulkChange& change, int most) {
   return static_cast<int>(std::clamp<std::int64_t>(result, 0, most));
 }
 
-int BulkLimit(const Player& player, int stat) {
-  const bool rating = stat >= kFirstRatingStat && stat <= kLastRatingStat &&
-                      !(IsGoalkeeper(player) && stat == kStyleStat);
-  return rating ? kRatingEntries - 1 : StatLimit(stat);
+std::uint8_t BulkChanged(const Player& player, int stat, const BulkChange& change) {
+  const std::uint8_t byte = player.stat(stat);
+  if (!IsRatingStat(stat, IsGoalkeeper(player))) {
+    return static_cast<std::uint8_t>(ChangedValue(byte, change, StatLimit(stat)));
+  }
+  const int highest = RatingShown(kRatingEntries - 1);
+  if (byte >= kRatingEntries) {
+    if (change.operation != BulkOperation::kSet) return byte;
+    return static_cast<std::uint8_t>(RatingEntryNearest(ChangedValue(0, change, highest)));
+  }
+  const int shown = RatingShown(byte);
+  const int rating = ChangedValue(shown, change, highest);
+  if (RatingShown(RatingEntryNearest(rating)) == shown) return byte;
+  return static_cast<std::uint8_t>(RatingEntryNearest(rating));
 }
 
 }  // namespace rinkedit

@@ -134,12 +134,6 @@ const std::array<std::array<std::string, layout::kStatCount>, 2>& StatFields() {
   return fields;
 }
 
-// Stats 6 to 10 are ratings, but for a goalkeeper's style; named by the
-// newer league, as the field is.
-bool IsRating(int stat, bool goalkeeper) {
-  return stat >= kFirstRatingStat && stat <= kLastRatingStat && !(goalkeeper && stat == kStyleStat);
-}
-
 void DiffStats(const Player& a, const Player& b, int t, int p, std::vector<LeagueChange>& out) {
   const bool goalkeeper = IsGoalkeeper(b);
   const auto& fields = StatFields()[goalkeeper ? 1 : 0];
@@ -154,7 +148,7 @@ void DiffStats(const Player& a, const Player& b, int t, int p, std::vector<Leagu
                    .from = Number(a.stat(s)),
                    .to = Number(b.stat(s)),
                    .numeric = true,
-                   .rating = IsRating(s, goalkeeper)});
+                   .rating = IsRatingStat(s, goalkeeper)});
   }
 }
 

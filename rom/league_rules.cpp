@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "base/core_error.h"
@@ -92,6 +93,16 @@ std::optional<int> RatingEntryOf(std::string_view text, int stored) {
     if (std::to_string(RatingShown(entry)) == text) return entry;
   }
   return std::nullopt;
+}
+
+int RatingEntryNearest(int rating) {
+  int nearest = 0;
+  for (int entry = 1; entry < kRatingEntries; ++entry) {
+    if (std::abs(RatingShown(entry) - rating) < std::abs(RatingShown(nearest) - rating)) {
+      nearest = entry;
+    }
+  }
+  return nearest;
 }
 
 std::string_view FlagName(int bit, bool goalkeeper) {

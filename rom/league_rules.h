@@ -68,6 +68,13 @@ std::string RatingEntryText(int entry);
 // entry 66; "79" is `stored` where that shows 79, else the first entry that
 // does. Nothing for a text no entry reads as.
 std::optional<int> RatingEntryOf(std::string_view text, int stored);
+// The first entry that reads the rating nearest `rating` (40 for anything
+// below, 99 for anything above).
+int RatingEntryNearest(int rating);
+// True when stat `stat` of a skater or a goalkeeper is a rating.
+constexpr bool IsRatingStat(int stat, bool goalkeeper) {
+  return stat >= kFirstRatingStat && stat <= kLastRatingStat && !(goalkeeper && stat == kStyleStat);
+}
 
 // The goalkeeper's style (stat 6) and the hand (stat 13): entry i stores i.
 inline constexpr std::array<std::string_view, 2> kStyleNames = {"Sprawl", "Standup"};

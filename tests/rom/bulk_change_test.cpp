@@ -30,16 +30,46 @@ TEST(BulkChangeTest, SetAddAndScaleRoundHalfToEvenWithinTheLimits) {
   }
 }
 
-TEST(BulkChangeTest, RatingsStayWithinTheListsEntries) {
+// A rating changes as its cell shows it: the byte stored is the first entry
+// that reads the result (82 + 5 = 87 is byte 78, set to 90 is byte 83, not
+// byte 90, which reads 94); a byte already reading the result stays. Numbers
+// change as stored.
+TEST(BulkChangeTest, RatingsChangeAsTheirCellsShowThemAndNumbersAsStored) {
+  using enum BulkOperation;
   Player skater;
   Player goalkeeper;
   goalkeeper.stat(kPositionStat) = kGoalkeeperCode;
-  EXPECT_EQ(BulkLimit(skater, 6), kRatingEntries - 1);
-  EXPECT_EQ(BulkLimit(skater, 10), kRatingEntries - 1);
-  EXPECT_EQ(BulkLimit(goalkeeper, 6), 255);  // the style's byte
-  EXPECT_EQ(BulkLimit(goalkeeper, 7), kRatingEntries - 1);
-  EXPECT_EQ(BulkLimit(skater, 1), 254);
-  EXPECT_EQ(BulkLimit(skater, 2), 255);
+  struct Case {
+    const Player* player;
+    int stat;
+    int byte;
+    BulkChange change;
+    int expected;  // the byte stored
+  };
+  constexpr int kShot = 7;
+  const Case cases[] = {
+      {&skater, kShot, 70, {kAdd, 5}, 78},      // 82 -> 87
+      {&skater, kShot, 70, {kSet, 90}, 83},     // -> 90
+      {&skater, kShot, 78, {kScale, 110}, 93},  // 87 -> 95.7, 96
+      {&skater, kShot, 70, {kAdd, 50}, 98},     // within the list: 99
+      {&skater, 6, 70, {kSet, 10}, 0},          // 40
+      {&skater, kShot, 2, {kSet, 41}, 2},       // reads 41 already, as byte 1 does
+      {&skater, kShot, 2, {kScale, 100}, 2},    //
+      {&skater, kShot, 146, {kAdd, 5}, 146},    // no entry reads it: nothing to add to
+      {&skater, kShot, 146, {kSet, 90}, 83},    //
+      {&goalkeeper, kShot, 70, {kAdd, 5}, 78},  // the glove
+      {&goalkeeper, 6, 1, {kSet, 300}, 255},    // the style: a byte
+      {&skater, 1, 10, {kSet, 300}, 254},       // stat 1 ends a roster at 255
+      {&skater, 2, 200, {kScale, 150}, 255},    //
+  };
+  for (const Case& c : cases) {
+    Player player = *c.player;
+    player.stat(c.stat) = static_cast<std::uint8_t>(c.byte);
+    SCOPED_TRACE(::testing::Message()
+                 << "stat " << c.stat << " byte " << c.byte << " op "
+                 << static_cast<int>(c.change.operation) << " " << c.change.amount);
+    EXPECT_EQ(BulkChanged(player, c.stat, c.change), c.expected);
+  }
 }
 
 }  // namespace

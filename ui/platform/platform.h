@@ -64,12 +64,22 @@ struct ChoiceRequest {
   std::vector<int> initial;  // the entries chosen when the dialog opens
 };
 
-// Change values…: how to change the `cells` values selected. `preview` says
-// how many of them a change would alter, for the dialog to show as it is set.
+// What a change would do to the values selected: how many it alters, and
+// the first it alters as its cell reads before and after, e.g.
+// "team 2 player 3 Shot: 82 -> 87" (empty when it alters none).
+struct BulkPreview {
+  int altered = 0;
+  QString first;
+};
+
+// Change values…: how to change the `cells` values selected; `note` says how
+// they are read (ratings as their cells show them). `preview` tells what a
+// change would do, for the dialog to show as it is set.
 struct BulkChangeRequest {
   QString title;
   int cells = 0;
-  std::function<int(const BulkChange&)> preview;
+  QString note;
+  std::function<BulkPreview(const BulkChange&)> preview;
 };
 
 // The colour dialog's sixteen custom colours.

@@ -169,8 +169,13 @@ std::optional<BulkChange> QtPlatform::AskBulkChange(const BulkChangeRequest& req
   amount->setAccessibleName(QObject::tr("Amount"));
   auto* amount_label = new QLabel(QObject::tr("A&mount:"), &dialog);
   amount_label->setBuddy(amount);
+  auto* note = new QLabel(request.note, &dialog);
+  note->setObjectName(QStringLiteral("lbl_bulknote"));
+  note->setWordWrap(true);
+  note->setVisible(!request.note.isEmpty());
   auto* preview = new QLabel(&dialog);
   preview->setObjectName(QStringLiteral("lbl_bulkpreview"));
+  preview->setWordWrap(true);
   const auto chosen = [&] {
     BulkChange change;
     change.operation = add->isChecked()     ? BulkOperation::kAdd
@@ -180,9 +185,11 @@ std::optional<BulkChange> QtPlatform::AskBulkChange(const BulkChangeRequest& req
     return change;
   };
   const auto update = [&] {
-    const int altered = request.preview ? request.preview(chosen()) : 0;
-    preview->setText(
-        QObject::tr("%1 of the %2 selected values change").arg(altered).arg(request.cells));
+    const BulkPreview change = request.preview ? request.preview(chosen()) : BulkPreview{};
+    QString text =
+        QObject::tr("%1 of the %2 selected values change").arg(change.altered).arg(request.cells);
+    if (!change.first.isEmpty()) text += QObject::tr(", the first: %1").arg(change.first);
+    preview->setText(text);
   };
   for (QRadioButton* option : {set, add, scale}) {
     QObject::connect(option, &QRadioButton::toggled, &dialog, update);
@@ -199,8 +206,11 @@ std::optional<BulkChange> QtPlatform::AskBulkChange(const BulkChangeRequest& req
   amount_row->addWidget(amount_label);
   amount_row->addWidget(amount, 1);
   layout->addLayout(amount_row);
+  layout->addWidget(note);
   layout->addWidget(preview);
   layout->addWidget(buttons);
+  // Room for the note and a preview line of a value before and after.
+  dialog.setMinimumWidth(dialog.fontMetrics().averageCharWidth() * 60);
   update();
   amount->setFocus();
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -131,14 +131,45 @@ TEST_F(RosterActionsTest, ChangeValuesOnASelectionIsOneStep) {
   ASSERT_EQ(platform().bulk_requests().size(), 1u);
   EXPECT_GT(platform().bulk_requests()[0].cells, 0);
   for (int p = 1; p <= 3; ++p) {
-    EXPECT_EQ(model().team(kTeam).player(p).stat(2), 255);                 // kept within the byte
-    EXPECT_EQ(model().team(kTeam).player(p).stat(7), kRatingEntries - 1);  // the last entry
+    EXPECT_EQ(model().team(kTeam).player(p).stat(2), 255);              // kept within the byte
+    EXPECT_EQ(RatingShown(model().team(kTeam).player(p).stat(7)), 99);  // the list's last
     EXPECT_EQ(model().team(kTeam).player(p).stat(1), before.team(kTeam).player(p).stat(1));
   }
   EXPECT_EQ(model().team(kTeam).player(4), before.team(kTeam).player(4));
   EXPECT_TRUE(UndoText().startsWith(QStringLiteral("&Undo change ")));
   const EditorModel after = model();
   ExpectUndoAndRedo(before, after);
+}
+
+// Set, add and scale act on the rating a cell shows: "Add 5" to a Shot reading
+// 82 reads 87, "Set to 90" reads 90 (not the byte 90, which reads 94), and the
+// dialog says so before it is answered.
+TEST_F(RosterActionsTest, ChangeValuesActsOnTheRatingsTheCellsShow) {
+  constexpr int kShot = 9;
+  struct Case {
+    int byte;  // reads 82, 82, 87
+    BulkChange change;
+    QString shown;
+  };
+  const Case cases[] = {
+      {70, {BulkOperation::kAdd, 5}, QStringLiteral("87")},
+      {70, {BulkOperation::kSet, 90}, QStringLiteral("90")},
+      {78, {BulkOperation::kScale, 110}, QStringLiteral("96")},
+  };
+  for (const Case& c : cases) {
+    LoadChanged([&](EditorModel& m) { m.team(kTeam).player(2).stat(7) = c.byte; });
+    const QString before = Cell(2, kShot).data().toString();
+    ClickCell(2, kShot);
+    platform().AnswerBulkChange(c.change);
+    ChooseFromContextMenu(table()->viewport(), CellCentre(2, kShot),
+                          QStringLiteral("&Change values…"));
+    EXPECT_EQ(Cell(2, kShot).data().toString(), c.shown) << c.shown.toStdString();
+    const ScriptedPlatform::BulkAsked& asked = platform().bulk_requests().back();
+    EXPECT_TRUE(asked.note.startsWith(QStringLiteral("Ratings change as their cells show them")));
+    EXPECT_EQ(asked.previewed.altered, 1);
+    EXPECT_EQ(asked.previewed.first,
+              QStringLiteral("team 2 player 2 Shot: %1 -> %2").arg(before, c.shown));
+  }
 }
 
 }  // namespace

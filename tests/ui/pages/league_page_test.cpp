@@ -6,6 +6,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "rom/bulk_change.h"
+#include "rom/league_rules.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/tables/league_filter.h"
 #include "ui/tables/league_model.h"
@@ -62,6 +64,25 @@ TEST_F(LeaguePageTest, AFilterTypedNarrowsTheRowsAndARowShowsItsPlayer) {
   QTest::keyClick(filter_field_, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(filter_field_, Qt::Key_Delete);
   EXPECT_EQ(table_->model()->rowCount(), NamedPlayers());
+}
+
+// Change values… in the league table acts on the rating the cell shows, as in
+// the roster table.
+TEST_F(LeaguePageTest, ChangeValuesSetsTheRatingTheCellShows) {
+  const PlayerPlace place = window().findChild<LeagueModel*>()->Place(4);
+  // The player's name, then the arrow keys to its Shot, as far right as it is.
+  QTest::mouseClick(table_->viewport(), Qt::LeftButton, {},
+                    table_->visualRect(table_->model()->index(4, 1)).center());
+  for (int column = 1; column < LeagueModel::kTeamColumn + 1 + 9; ++column) {
+    QTest::keyClick(table_, Qt::Key_Right);
+  }
+  const QModelIndex shot = table_->currentIndex();
+  ASSERT_EQ(shot.column(), LeagueModel::kTeamColumn + 1 + 9);
+  platform().AnswerBulkChange(BulkChange{BulkOperation::kSet, 90});
+  ChooseFromContextMenu(table_->viewport(), table_->visualRect(shot).center(),
+                        QStringLiteral("&Change values…"));
+  EXPECT_EQ(RatingShown(PlayerData(place.team, place.player).stat(7)), 90);
+  EXPECT_EQ(shot.data().toString(), QStringLiteral("90"));
 }
 
 TEST_F(LeaguePageTest, ACellEditIsOneStepUndoneAndRedone) {

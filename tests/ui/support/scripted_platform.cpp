@@ -109,8 +109,8 @@ std::optional<BulkChange> ScriptedPlatform::AskBulkChange(const BulkChangeReques
   }
   const std::optional<BulkChange> answer = bulk_answers_.front();
   bulk_answers_.pop_front();
-  bulk_requests_.push_back(
-      {request.cells, answer && request.preview ? request.preview(*answer) : 0});
+  bulk_requests_.push_back({request.cells, request.note,
+                            answer && request.preview ? request.preview(*answer) : BulkPreview{}});
   return answer;
 }
 

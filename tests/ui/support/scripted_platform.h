@@ -32,10 +32,12 @@ class ScriptedPlatform : public Platform {
   }
   const std::vector<ChoiceRequest>& choice_requests() const { return choice_requests_; }
   void AnswerBulkChange(std::optional<BulkChange> change) { bulk_answers_.push_back(change); }
-  // The values selected, and the preview of the change answered (how many it alters).
+  // The values selected, how the dialog says they are read, and the preview
+  // of the change answered.
   struct BulkAsked {
     int cells = 0;
-    int previewed = 0;
+    QString note;
+    BulkPreview previewed;
   };
   const std::vector<BulkAsked>& bulk_requests() const { return bulk_requests_; }
 

@@ -157,14 +157,20 @@ void TeamPage::OnTeamChanged(int team) {
   ShowTeam();
 }
 
-void TeamPage::FillTeamList() {
+QString TeamPage::TeamEntryText(int team) const {
+  return QStringLiteral("Team %1: %2")
+      .arg(team, 2, 10, QLatin1Char('0'))
+      .arg(ShownText(model_.team(team).name));
+}
+
+void TeamPage::ShowTeamNames() {
   FieldWatch::Updating updating(fields_);
-  for (int t = 1; t <= layout::kTeamCount; ++t) {
-    team_list_->addItem(QStringLiteral("Team %1: %2")
-                            .arg(t, 2, 10, QLatin1Char('0'))
-                            .arg(ShownText(model_.team(t).name)));
+  if (team_list_->count() == 0) {
+    for (int t = 1; t <= layout::kTeamCount; ++t) team_list_->addItem(TeamEntryText(t));
+    team_list_->setCurrentIndex(selection_.team() - 1);
+    return;
   }
-  team_list_->setCurrentIndex(selection_.team() - 1);
+  for (int t = 1; t <= layout::kTeamCount; ++t) team_list_->setItemText(t - 1, TeamEntryText(t));
 }
 
 void TeamPage::ShowTeam() {
@@ -189,12 +195,17 @@ void TeamPage::ShowSkills(const Team& team) {
 void TeamPage::OnModelChanged(const ModelChange& change) {
   using What = ModelChange::What;
   if (change.what == What::kModel) {
-    // The list's texts are those of the first model loaded. The scroll bar
+    // A load, an import or an undo of one may rename any team. The scroll bar
     // comes to rest on the team shown, as a pick in the list leaves it.
-    if (team_list_->count() == 0) FillTeamList();
+    ShowTeamNames();
     team_scroll_->SetValueQuietly(selection_.team() * 10);
     ShowTeam();
     return;
+  }
+  if (change.what == What::kTeamName) {
+    // Any team's: the list names them all.
+    FieldWatch::Updating updating(fields_);
+    team_list_->setItemText(change.team - 1, TeamEntryText(change.team));
   }
   if (change.team != selection_.team()) return;
   FieldWatch::Updating updating(fields_);

@@ -11,9 +11,11 @@
 //
 // The page reads the model and writes it only through the edit layer; it
 // shows every change of the team shown as the edit layer tells it. The team
-// list is filled from the first model loaded and keeps those texts.
+// list names every team as it is named now: after a rename, an undo, an
+// import or another ROM loaded.
 #pragma once
 
+#include <QString>
 #include <array>
 #include <vector>
 
@@ -50,7 +52,9 @@ class TeamPage : public Page {
   void LayOut(QWidget* frame);
   void Connect();
   int ScrollBarTeam() const;  // from scl1's position
-  void FillTeamList();
+  // The team list's entries, "Team 03: CALDERWICK", as the teams are named now.
+  void ShowTeamNames();
+  QString TeamEntryText(int team) const;
   void ShowTeam();  // every field of the team shown
   void ShowSkills(const Team& team);
   void OnTeamChanged(int team);

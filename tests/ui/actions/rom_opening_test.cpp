@@ -139,7 +139,6 @@ TEST_F(LoadRomTest, AnAcceptedRomReplacesTheModelAndKeepsOnlyPicturesThatFit) {
     Click(ui().cmd_selectBPEG);
   }
   window().editor().SetSlotFile(0, "/pictures/none.bpeg");
-  const QString list_text = ui().cb1->itemText(3);
   const QString slot_text = ui().cb_BPEG->itemText(11);
   const SlotInfo twelve_before = model().slot(12);
 
@@ -169,7 +168,7 @@ TEST_F(LoadRomTest, AnAcceptedRomReplacesTheModelAndKeepsOnlyPicturesThatFit) {
   EXPECT_EQ(ui().udn_player->value(), 3);
   EXPECT_EQ(ui().ed_teamname->text(), QStringLiteral("OTHERTOWN"));
   EXPECT_EQ(ui().ed_stats2->text(), QString::number(PlayerData(4, 3).stat(2)));
-  EXPECT_EQ(ui().cb1->itemText(3), list_text);
+  EXPECT_EQ(ui().cb1->itemText(3), QStringLiteral("Team 04: OTHERTOWN"));  // the new ROM's names
   EXPECT_NE(ui().cb_BPEG->itemText(11), slot_text);
   EXPECT_EQ(ui().cb_BPEG->itemText(11), QString::fromStdString(model().slot(12).label));
   EXPECT_EQ(ui().cb_BPEG->count(), 90);

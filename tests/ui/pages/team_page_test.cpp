@@ -88,13 +88,18 @@ TEST_F(TeamPageTest, NamesAreCutAndTeamNamesUpperCased) {
   }
 }
 
-TEST_F(TeamPageTest, TheTeamListKeepsItsStartUpTexts) {
+// The team list names each team as it is named now: a rename shows in its
+// entry at once, and an undo takes it back.
+TEST_F(TeamPageTest, TheTeamListFollowsTheTeamsNames) {
   Show(5, 1);
   const QString before = ui().cb1->itemText(4);
   TypeInto(ui().ed_teamname, QStringLiteral("renamed"));
   PressTab(ui().ed_teamname);
 
   EXPECT_EQ(model().team(5).name, "RENAMED");
+  EXPECT_EQ(ui().cb1->itemText(4), QStringLiteral("Team 05: RENAMED"));
+  EXPECT_EQ(ui().cb1->currentText(), QStringLiteral("Team 05: RENAMED"));
+  PressCtrl(Qt::Key_Z);
   EXPECT_EQ(ui().cb1->itemText(4), before);
 }
 

@@ -278,6 +278,17 @@ describe("league table", () => {
     assert.match(await page.getByLabel("Team", { exact: true }).inputValue(), /^Team 05: /);
     await page.getByRole("tab", { name: "Players" }).click();
     assert.equal(await page.getByLabel("Player name").inputValue(), keepers[0][column("Name")]);
+
+    // A cell typed into is stored by the Roster table's rule for it.
+    await page.getByRole("tab", { name: "League" }).click();
+    const glove = table.locator("tbody tr").first().locator("td").nth(10); // Shot / Glove
+    await glove.click();
+    await page.keyboard.type("99");
+    await page.keyboard.press("Enter");
+    const team = keepers[0][column("Team")];
+    const slot = keepers[0][column("Slot")];
+    await page.getByRole("button", { name: `Undo team ${team} player ${slot} glove` }).waitFor();
+    assert.equal(await table.locator("tbody tr").first().locator("td").nth(10).textContent(), "99");
     assert.deepEqual(page.problems, []);
     await page.close();
   });

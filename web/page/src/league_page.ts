@@ -3,7 +3,9 @@
 // the rows to names holding its text (any case), the team and position lists
 // to one of each; a column's header sorts by it (again: the other way). Enter
 // or a click on a row shows that team and player on the pages. The table has
-// one Tab stop; the arrow keys, Home and End move between its rows.
+// one Tab stop; the arrow keys move between its cells, Home and End to the
+// first and last row. F2 or typing a character edits the current cell as the
+// Roster table's cell (the core's rules; Enter or Tab stores, Escape leaves).
 import type { LeagueRow, Session } from "./core";
 import { element, make } from "./dom";
 
@@ -17,12 +19,16 @@ export class LeaguePage {
   private sortColumn = -1; // a header's index (0: the team); -1: league order
   private ascending = true;
   private current = 0; // the row of the shown rows that takes the Tab stop
+  private column = 1; // the column of the current cell: 0 the team, then the Roster table's
+  private editing = false;
 
   constructor(
     private readonly session: Session,
     columns: string[],
     positions: string[],
     private readonly showPlayer: (team: number, player: number) => void,
+    private readonly stored: (note: string) => void,
+    private readonly refuse: (text: string) => void,
   ) {
     const head = make("tr");
     ["Team", ...columns].forEach((caption, index) => {
@@ -42,8 +48,11 @@ export class LeaguePage {
     }
     this.table.addEventListener("keydown", (event) => this.key(event));
     this.table.addEventListener("click", (event) => {
-      const row = (event.target as HTMLElement).closest("tbody tr");
-      if (row instanceof HTMLTableRowElement) this.choose(row.sectionRowIndex);
+      const cell = (event.target as HTMLElement).closest("td");
+      const row = cell?.parentElement;
+      if (!(row instanceof HTMLTableRowElement) || this.editing) return;
+      this.column = Math.max(cell!.cellIndex, 1);
+      this.choose(row.sectionRowIndex);
     });
   }
 
@@ -98,6 +107,7 @@ export class LeaguePage {
         line.dataset["team"] = String(row.team);
         line.dataset["slot"] = String(row.slot);
         line.tabIndex = index === this.current ? 0 : -1;
+        line.setAttribute("aria-rowindex", String(index + 2));
         line.append(make("td", String(row.team)), ...row.cells.map((text) => make("td", text)));
         return line;
       }),
@@ -112,6 +122,7 @@ export class LeaguePage {
   }
 
   private key(event: KeyboardEvent): void {
+    if (this.editing) return;
     const row = (event.target as HTMLElement).closest("tbody tr");
     if (!(row instanceof HTMLTableRowElement)) return;
     const rows = this.table.tBodies[0]!.rows;
@@ -127,9 +138,61 @@ export class LeaguePage {
       this.choose(at);
       return;
     }
+    if (event.key === "ArrowLeft" || event.key === "ArrowRight") {
+      event.preventDefault();
+      this.column = Math.min(Math.max(this.column + (event.key === "ArrowLeft" ? -1 : 1), 1), 20);
+      this.markColumn();
+      return;
+    }
+    if (event.key === "F2" || (event.key.length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey)) {
+      event.preventDefault();
+      this.edit(at, event.key === "F2" ? null : event.key);
+      return;
+    }
     if (to < 0) return;
     event.preventDefault();
     this.focusRow(to);
+  }
+
+  private markColumn(): void {
+    for (const cell of Array.from(this.table.querySelectorAll("td.current"))) cell.classList.remove("current");
+    this.table.tBodies[0]!.rows[this.current]?.cells[this.column]?.classList.add("current");
+  }
+
+  // Edits the current cell: `typed` replaces its text, or it starts with what it shows.
+  private edit(index: number, typed: string | null): void {
+    const line = this.table.tBodies[0]!.rows[index];
+    const cell = line?.cells[this.column];
+    if (!line || !cell) return;
+    const team = Number(line.dataset["team"]);
+    const player = Number(line.dataset["slot"]);
+    const field = document.createElement("input");
+    field.type = "text";
+    field.value = typed ?? cell.textContent ?? "";
+    field.setAttribute("aria-label", `${this.table.tHead?.rows[0]?.cells[this.column]?.textContent ?? ""} of team ${team} player ${player}`);
+    cell.replaceChildren(field);
+    this.editing = true;
+    field.focus();
+    let done = false;
+    const finish = (store: boolean) => {
+      if (done) return;
+      done = true;
+      this.editing = false;
+      if (store) {
+        const answer = this.session.storeRosterCell(team, player, this.column - 1, field.value);
+        if (answer.refused) this.refuse(answer.refused);
+        else if (answer.stored) this.stored(answer.note ?? "");
+      }
+      this.show();
+      this.focusRow(index);
+    };
+    field.addEventListener("keydown", (event) => {
+      if (event.key !== "Enter" && event.key !== "Escape" && event.key !== "Tab") return;
+      event.preventDefault();
+      event.stopPropagation();
+      finish(event.key !== "Escape");
+    });
+    field.addEventListener("blur", () => finish(true));
   }
 
   private focusRow(index: number): void {
@@ -140,6 +203,7 @@ export class LeaguePage {
     if (!row) return;
     row.tabIndex = 0;
     row.focus();
+    this.markColumn();
   }
 
   private choose(index: number): void {

@@ -63,10 +63,17 @@ class EditorPage {
       this.kitPage.show(team);
       this.playersPage.showTeam(team);
     });
-    this.leaguePage = new LeaguePage(this.session, core.rosterColumns(), core.positionNames(), (team, player) => {
-      this.teamPage.show(team);
-      this.playersPage.showPlayer(player, true);
-    });
+    this.leaguePage = new LeaguePage(
+      this.session,
+      core.rosterColumns(),
+      core.positionNames(),
+      (team, player) => {
+        this.teamPage.show(team);
+        this.playersPage.showPlayer(player, true);
+      },
+      (note) => this.stored(note),
+      (text) => this.refuse(text),
+    );
     this.picturesPage = new PicturesPage(this.session, () => this.stored(), (text) => this.refuse(text));
     this.checkPanel = new CheckPanel(this.session, (place) => this.goTo(place), (text) => this.refuse(text));
     this.changesPanel = new ChangesPanel(this.session, (place) => this.goTo(place), () => this.leagueChanged());

@@ -514,6 +514,7 @@ describe("saving", () => {
     await page.getByLabel("Team name").pressSequentially("north harbour lights");
     await page.keyboard.press("Tab");
     assert.equal(await page.getByLabel("Team name").inputValue(), "NORTH HARBOU");
+    assert.equal(await teamList.inputValue(), "Team 02: NORTH HARBOU");
     await page.getByLabel("Franchise").fill("Harbour Lights of the North");
     await page.getByLabel("Franchise").press("Enter");
     assert.equal(await page.getByLabel("Franchise").inputValue(), "Harbour Light");

@@ -37,17 +37,21 @@ export class TeamPage {
     return this.teamList.selectedIndex + 1;
   }
 
-  // The list's entries are the team names of the first ROM opened, as in the
-  // window; every later load shows the new names in the fields only.
+  // The list names each team as it is named now, as the window's does.
   fill(): void {
     if (this.teamList.options.length === 0) {
-      this.session.teamNames().forEach((name, index) => {
-        const number = String(index + 1).padStart(2, "0");
-        this.teamList.add(new Option(`Team ${number}: ${name}`));
-      });
+      this.session.teamNames().forEach(() => this.teamList.add(new Option()));
       this.teamList.selectedIndex = 0;
     }
     this.show();
+  }
+
+  private nameEntries(): void {
+    this.session.teamNames().forEach((name, index) => {
+      const number = String(index + 1).padStart(2, "0");
+      const entry = this.teamList.options[index];
+      if (entry) entry.text = `Team ${number}: ${name}`;
+    });
   }
 
   // Shows team `team` (1..28), or the team shown again.
@@ -58,6 +62,7 @@ export class TeamPage {
   }
 
   private showFields(): void {
+    this.nameEntries();
     const team = this.session.team(this.team);
     showText(this.nameField, team.name);
     showText(this.franchiseField, team.franchise);

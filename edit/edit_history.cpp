@@ -12,6 +12,12 @@ void EditHistory::Record(std::unique_ptr<EditStep> done) {
   ++done_;
 }
 
+std::vector<const EditStep*> EditHistory::DoneSteps() const {
+  std::vector<const EditStep*> done;
+  for (std::size_t i = 0; i < done_; ++i) done.push_back(steps_[i].get());
+  return done;
+}
+
 std::string EditHistory::UndoName() const {
   return CanUndo() ? steps_[done_ - 1]->name() : std::string();
 }

@@ -35,6 +35,8 @@ class EditHistory final : public ModelEdits {
   std::size_t size() const { return steps_.size(); }
   std::size_t done() const { return done_; }
   const std::string& StepNameAt(std::size_t index) const { return steps_.at(index)->name(); }
+  // The steps done, oldest first: those Undo would take back, last first.
+  std::vector<const EditStep*> DoneSteps() const;
 
   // A loaded ROM's model: a new history, unmodified.
   void Reset(EditorModel loaded);

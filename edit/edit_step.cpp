@@ -87,6 +87,7 @@ class ModelStep final : public EditStep {
     KeepImageFacts(model, model_);
     std::swap(model, model_);
   }
+  const EditorModel* HeldModel() const override { return &model_; }
 
  private:
   EditorModel model_;

@@ -40,6 +40,9 @@ class EditStep {
   virtual void ForEachChange(const std::function<void(const ModelChange&)>& told) const {
     told(change());
   }
+  // The whole model a step of a league operation or an import holds: once
+  // done, the model it replaced. Nothing for a step of values.
+  virtual const EditorModel* HeldModel() const { return nullptr; }
 
  private:
   std::string name_;

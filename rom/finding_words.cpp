@@ -15,10 +15,9 @@ struct KindWords {
 };
 
 // The stable names, in FindingKind's order; scripts and the README rely on them.
-constexpr std::array<KindWords, 16> kKinds = {{
+constexpr std::array<KindWords, 17> kKinds = {{
     {FindingKind::kRosterGap, "roster-gap"},
     {FindingKind::kGoalkeeperBlock, "goalkeeper-block"},
-    {FindingKind::kUnlistedValue, "unlisted-value"},
     {FindingKind::kStat1RosterEnd, "stat1-roster-end"},
     {FindingKind::kFreeAreaFull, "free-area-full"},
     {FindingKind::kLogoAreaFull, "logo-area-full"},
@@ -32,8 +31,10 @@ constexpr std::array<KindWords, 16> kKinds = {{
     {FindingKind::kKitsAlike, "kits-alike"},
     {FindingKind::kOutsideFont, "outside-font"},
     {FindingKind::kCommentFiltered, "comment-filtered"},
+    {FindingKind::kUnlistedValue, "unlisted-value"},
+    {FindingKind::kBetweenEntries, "between-entries"},
 }};
-static_assert(kKinds.back().kind == FindingKind::kCommentFiltered);
+static_assert(kKinds.back().kind == FindingKind::kBetweenEntries);
 
 std::string Team(int team, std::string_view name) {
   name = problem_words::ShownName(name);
@@ -83,7 +84,12 @@ std::string Sentence(const Finding& f) {
              " but is no goalkeeper: the goalkeepers end the roster in one block with player "
              "32, and a save makes this player one";
     case FindingKind::kUnlistedValue:
-      return f.field + " is stored as " + found + ", which its list has no entry for";
+      return f.field + " is stored as " + found +
+             ", which its list has no entry for; the byte is kept as it is unless an entry is "
+             "picked";
+    case FindingKind::kBetweenEntries:
+      return f.field + " is stored as " + found + ", between its list's entries: the list shows " +
+             limit + ", and the byte is kept as it is unless an entry is picked";
     case FindingKind::kStat1RosterEnd:
       return f.field + " is " + found + ", above " + limit +
              ": the game would read the roster as ending here";
@@ -131,6 +137,8 @@ std::string_view LevelName(FindingLevel level) {
       return "rule";
     case FindingLevel::kNote:
       return "note";
+    case FindingLevel::kKept:
+      return "kept";
   }
   return {};
 }
@@ -153,6 +161,9 @@ FindingCounts CountFindings(const std::vector<Finding>& findings) {
       case FindingLevel::kNote:
         ++counts.notes;
         break;
+      case FindingLevel::kKept:
+        ++counts.kept;
+        break;
     }
   }
   return counts;
@@ -164,7 +175,10 @@ std::string DescribeCounts(const FindingCounts& counts) {
   };
   return counted(counts.problems, "problem", "problems") + ", " +
          counted(counts.rules, "rule broken", "rules broken") + ", " +
-         counted(counts.notes, "note", "notes");
+         counted(counts.notes, "note", "notes") +
+         (counts.kept == 0
+              ? ""
+              : ", " + counted(counts.kept, "byte kept as stored", "bytes kept as stored"));
 }
 
 }  // namespace rinkedit

@@ -48,41 +48,48 @@ void CheckGoalkeeperBlock(const EditorModel& model, int t, std::vector<Finding>&
   }
 }
 
-void Unlisted(const EditorModel& model, int t, int p, std::string field, int byte,
-              std::vector<Finding>& out) {
-  Finding finding = At(FindingKind::kUnlistedValue, model, t, p);
+// ---- Kept as stored ------------------------------------------------------------
+
+void Kept(FindingKind kind, const EditorModel& model, int t, int p, std::string field, int number,
+          int byte, std::vector<Finding>& out) {
+  Finding finding = At(kind, model, t, p);
   finding.field = std::move(field);
+  finding.number = number;
   finding.found = byte;
   out.push_back(std::move(finding));
 }
 
-// Bytes a list of the pages has no entry for: shown there as "[value]".
-void CheckListedValues(const EditorModel& model, int t, std::vector<Finding>& out) {
+// Bytes a list of the pages shows no entry for ("[value]"), and skill bytes
+// between the entries, which the list shows as the nearest: the editor keeps
+// each as it is until the user picks an entry.
+void CheckKeptValues(const EditorModel& model, int t, std::vector<Finding>& out) {
   const Team& team = model.team(t);
   for (int k = 0; k < kEditedSkills; ++k) {
     const int skill = kFirstEditedSkill + k;
-    const int byte = team.skill(skill);
-    if (byte % kSkillStep != 0 || byte / kSkillStep >= kSkillEntries) {
-      Unlisted(model, t, 0, "skill " + std::to_string(skill), byte, out);
+    const std::uint8_t byte = team.skill(skill);
+    const std::string field = "skill " + std::to_string(skill);
+    if (SkillEntry(byte) >= kSkillEntries) {
+      Kept(FindingKind::kUnlistedValue, model, t, 0, field, skill, byte, out);
+    } else if (byte % kSkillStep != 0) {
+      Kept(FindingKind::kBetweenEntries, model, t, 0, field, skill, byte, out);
+      out.back().limit = SkillEntry(byte);
     }
   }
   for (int p = 1; p <= kPlayers; ++p) {
     const Player& player = team.player(p);
     if (!Named(player)) continue;
     const bool goalkeeper = IsGoalkeeper(player);
+    const auto unlisted = [&](int stat, std::string field) {
+      Kept(FindingKind::kUnlistedValue, model, t, p, std::move(field), stat, player.stat(stat),
+           out);
+    };
     for (int stat = kFirstRatingStat; stat <= kLastRatingStat; ++stat) {
       const bool style = goalkeeper && stat == kStyleStat;
       const int entries = style ? static_cast<int>(kStyleNames.size()) : kRatingEntries;
-      if (player.stat(stat) >= entries) {
-        Unlisted(model, t, p, std::string(StatCaption(stat, goalkeeper)), player.stat(stat), out);
-      }
+      if (player.stat(stat) >= entries) unlisted(stat, std::string(StatCaption(stat, goalkeeper)));
     }
-    if (player.stat(kPositionStat) >= kPositionCount) {
-      Unlisted(model, t, p, "Position", player.stat(kPositionStat), out);
-    }
-    if (player.stat(kHandStat) >= static_cast<int>(kHandNames.size())) {
-      Unlisted(model, t, p, "Hand", player.stat(kHandStat), out);
-    }
+    if (player.stat(kPositionStat) >= kPositionCount) unlisted(kPositionStat, "Position");
+    if (player.stat(kHandStat) >= static_cast<int>(kHandNames.size())) unlisted(kHandStat, "Hand");
   }
 }
 
@@ -103,7 +110,6 @@ void CheckProblems(const EditorModel& model, const PictureSource& pictures,
       }
     }
     CheckGoalkeeperBlock(model, t, out);
-    CheckListedValues(model, t, out);
     for (int p = 1; p <= kPlayers; ++p) {
       if (Named(team.player(p)) && team.player(p).stat(1) > StatLimit(1)) {
         Finding finding = At(FindingKind::kStat1RosterEnd, model, t, p);
@@ -318,12 +324,13 @@ void CheckNotes(const EditorModel& model, std::vector<Finding>& out) {
 FindingLevel LevelOf(FindingKind kind) {
   if (kind <= FindingKind::kLoadWarning) return FindingLevel::kProblem;
   if (kind <= FindingKind::kSkillTotalOverCap) return FindingLevel::kRule;
-  return FindingLevel::kNote;
+  if (kind <= FindingKind::kCommentFiltered) return FindingLevel::kNote;
+  return FindingLevel::kKept;
 }
 
 std::vector<FindingKind> AllFindingKinds() {
   std::vector<FindingKind> kinds;
-  for (int k = 0; k <= static_cast<int>(FindingKind::kCommentFiltered); ++k) {
+  for (int k = 0; k <= static_cast<int>(FindingKind::kBetweenEntries); ++k) {
     kinds.push_back(static_cast<FindingKind>(k));
   }
   return kinds;
@@ -336,6 +343,14 @@ std::vector<Finding> CheckLeague(const EditorModel& model, const LeagueLimits& l
   CheckProblems(model, pictures, load_warnings, findings);
   CheckRules(model, limits, findings);
   CheckNotes(model, findings);
+  for (int t = 1; t <= kTeams; ++t) CheckKeptValues(model, t, findings);
+  return findings;
+}
+
+std::vector<Finding> CheckStoredValues(const EditorModel& model) {
+  std::vector<Finding> findings;
+  for (int t = 1; t <= kTeams; ++t) CheckGoalkeeperBlock(model, t, findings);
+  for (int t = 1; t <= kTeams; ++t) CheckKeptValues(model, t, findings);
   return findings;
 }
 

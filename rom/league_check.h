@@ -1,6 +1,9 @@
 // The league check: everything questionable about a league, sorted into
 // problems (a save would lose or refuse something, or the game would show
-// something wrong), rules (the limits a league sets itself) and notes.
+// something wrong), rules (the limits a league sets itself), notes, and bytes
+// kept as stored: values the pages' lists show no entry for, or show as
+// another, which the editor keeps as they are until the user picks an entry
+// (a shipped league holds many).
 //
 // Findings are values, as CoreError is: a stable kind, a place (team, player,
 // field) and the numbers involved. DescribeFinding (rom/finding_words.cpp)
@@ -18,13 +21,12 @@
 
 namespace rinkedit {
 
-enum class FindingLevel { kProblem, kRule, kNote };
+enum class FindingLevel { kProblem, kRule, kNote, kKept };
 
 enum class FindingKind {
   // Problems.
   kRosterGap,        // player: the first named player after an unnamed one; number: unnamed one
   kGoalkeeperBlock,  // player: a named skater the goalkeeper rule makes a goalkeeper; found: code
-  kUnlistedValue,    // player (0 for a skill), field; found: the byte
   kStat1RosterEnd,   // player; found: 255
   kFreeAreaFull,     // found: bytes used; limit: bytes available
   kLogoAreaFull,     // found: bytes used; limit: bytes available
@@ -40,6 +42,9 @@ enum class FindingKind {
   kKitsAlike,        // other_team; distance: the kits' colour difference
   kOutsideFont,      // player (0: the team's name or franchise), field; text: the characters
   kCommentFiltered,  // number: the comment; text: the characters an import replaces
+  // Kept as stored.
+  kUnlistedValue,   // player (0 for a skill), field; number: the stat (skill); found: the byte
+  kBetweenEntries,  // field "skill n"; number: the skill; found: the byte; limit: the entry shown
 };
 
 // A league's own limits; an absent one is not checked.
@@ -83,13 +88,19 @@ std::vector<FindingKind> AllFindingKinds();
 // small sprite. Equal kits are 0; black against white is 100.
 inline constexpr double kKitsAlikeThreshold = 12.0;
 
-// Every finding of `model`, problems first, then rules, then notes; each
-// level in team and player order. `load_warnings` are the loader's of the ROM
+// Every finding of `model`, problems first, then rules, notes and bytes kept
+// as stored; each level in team and player order. `load_warnings` are the loader's of the ROM
 // the model came from; `pictures` gives the chosen pictures' sizes, for the
 // space a save would take.
 std::vector<Finding> CheckLeague(const EditorModel& model, const LeagueLimits& limits,
                                  const PictureSource& pictures,
                                  const std::vector<std::string>& load_warnings = {});
+
+// The findings about values as the model stores them, which a save writes as
+// they stand: named skaters the goalkeeper rule makes goalkeepers, then bytes
+// kept as stored; in team and player order. What CheckLeague finds of them,
+// without the space a save takes or a load's warnings.
+std::vector<Finding> CheckStoredValues(const EditorModel& model);
 
 // The sentence of a finding, e.g. "team 5 (HARBOUR) player 7 (J. SMITH): Shot
 // is stored as 120, which its list has no entry for".
@@ -100,9 +111,10 @@ struct FindingCounts {
   int problems = 0;
   int rules = 0;
   int notes = 0;
+  int kept = 0;
 };
 FindingCounts CountFindings(const std::vector<Finding>& findings);
-// "1 problem, 0 rules broken, 2 notes".
+// "1 problem, 0 rules broken, 2 notes", then ", 3 bytes kept as stored" where there are any.
 std::string DescribeCounts(const FindingCounts& counts);
 
 }  // namespace rinkedit

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "rom/league_rules.h"
 #include "rom/rom_loader.h"
 #include "sample/sample_rom.h"
 #include "tests/cli/cli_run.h"
@@ -21,12 +22,27 @@ void Write(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-// The sample ROM with team 4's first player's shot stored as 120, a byte the
-// rating list has no entry for.
+// The sample ROM with bytes no list shows, as a shipped league holds them:
+// team 4's first player's shot stored as 120, his hand as 62, and team 4's
+// skill 3 as 25, between the skill list's entries.
+std::vector<std::uint8_t> RomWithBytesKept() {
+  std::vector<std::uint8_t> bytes = rinkedit::MakeSampleRom();
+  const rinkedit::Team& team = rinkedit::ParseRom(bytes).value().model.team(4);
+  const std::size_t roster = team.pointer(rinkedit::layout::kFieldPlayerList);
+  bytes[roster + 6] = 120;
+  bytes[roster + rinkedit::kHandStat - 1] = 62;
+  bytes[team.pointer(rinkedit::layout::kFieldSkills) + 2] = 25;
+  return bytes;
+}
+
+// The sample ROM with team 1's player 32, named, a Center: the goalkeeper rule
+// makes him a goalkeeper, and a save writes him as one.
 std::vector<std::uint8_t> RomWithAProblem() {
   std::vector<std::uint8_t> bytes = rinkedit::MakeSampleRom();
-  const rinkedit::LoadedRom loaded = rinkedit::ParseRom(bytes).value();
-  bytes[loaded.model.team(4).pointer(rinkedit::layout::kFieldPlayerList) + 6] = 120;
+  const rinkedit::Team& team = rinkedit::ParseRom(bytes).value().model.team(1);
+  std::size_t at = team.pointer(rinkedit::layout::kFieldPlayerList);
+  for (int p = 1; p < 32; ++p) at += rinkedit::layout::kStatCount + team.player(p).name.size() + 1;
+  bytes[at + rinkedit::kPositionStat - 1] = 0;
   return bytes;
 }
 
@@ -35,6 +51,8 @@ class CliCheckDiff : public ::testing::Test {
   void SetUp() override {
     std::filesystem::create_directories(folder_);
     ASSERT_EQ(Cli("sample " + Path("a.rom")).exit_status, 0);
+    const std::vector<std::uint8_t> kept = RomWithBytesKept();
+    Write(folder_ / "kept.rom", std::string(kept.begin(), kept.end()));
     const std::vector<std::uint8_t> bad = RomWithAProblem();
     Write(folder_ / "bad.rom", std::string(bad.begin(), bad.end()));
   }
@@ -52,12 +70,12 @@ TEST_F(CliCheckDiff, CheckExitsByWhatItFinds) {
     int exit_status;
     std::string in_output;
   } cases[] = {
-      {"check " + Path("a.rom"), 0, "0 problems, 0 rules broken, 0 notes"},
-      {
-          "check " + Path("bad.rom"),
-          1,
-          "problem: team 4 (DUNMARROW) player 1 (",
-      },
+      {"check " + Path("a.rom"), 0, "a.rom: 0 problems, 0 rules broken, 0 notes\n"},
+      {"check " + Path("kept.rom"), 0,
+       "0 problems, 0 rules broken, 0 notes, 3 bytes kept as stored"},
+      {"check --strict " + Path("kept.rom"), 0,
+       "kept: team 4 (DUNMARROW): skill 3 is stored as 25, between its list's entries"},
+      {"check " + Path("bad.rom"), 1, "problem: team 1 (ALDERHOLM) player 32 ("},
       {"check " + Path("a.rom") + " --rules " + Path("rules.json"), 0,
        "rule: team 3 (CALDERWICK): has 0 players, fewer than 1 [too-few-players]"},
       {"check " + Path("a.rom") + " --rules - < " + Path("rules.json"), 0,
@@ -88,17 +106,23 @@ TEST_F(CliCheckDiff, CheckExitsByWhatItFinds) {
 }
 
 TEST_F(CliCheckDiff, CheckJsonListsFindingsWithStableKeys) {
-  const CliRun run = Cli("check --json " + Path("bad.rom"));
-  EXPECT_EQ(run.exit_status, 1) << run.err;
+  const CliRun run = Cli("check --json " + Path("kept.rom"));
+  EXPECT_EQ(run.exit_status, 0) << run.err;
   const nlohmann::json json = nlohmann::json::parse(run.out);
-  ASSERT_EQ(json.at("findings").size(), 1u) << run.out;
-  const nlohmann::json& finding = json["findings"][0];
-  EXPECT_EQ(finding.at("level"), "problem");
+  ASSERT_EQ(json.at("findings").size(), 3u) << run.out;
+  const nlohmann::json& finding = json["findings"][1];
+  EXPECT_EQ(finding.at("level"), "kept");
   EXPECT_EQ(finding.at("kind"), "unlisted-value");
   EXPECT_EQ(finding.at("team"), 4);
   EXPECT_EQ(finding.at("player"), 1);
   EXPECT_EQ(finding.at("field"), "Shot");
   EXPECT_NE(finding.at("message").get<std::string>().find("stored as 120"), std::string::npos);
+  EXPECT_EQ(json["findings"][0].at("kind"), "between-entries");
+  EXPECT_EQ(json["findings"][2].at("field"), "Hand");
+
+  const CliRun problem = Cli("check --json " + Path("bad.rom"));
+  EXPECT_EQ(problem.exit_status, 1) << problem.err;
+  EXPECT_EQ(nlohmann::json::parse(problem.out)["findings"][0].at("kind"), "goalkeeper-block");
 
   const CliRun clean = Cli("check --json " + Path("a.rom"));
   EXPECT_EQ(clean.exit_status, 0);
@@ -157,12 +181,12 @@ TEST_F(CliCheckDiff, DiffExitsAsDiffDoesAndPrintsJson) {
   EXPECT_EQ(same.exit_status, 0) << same.err;
   EXPECT_EQ(same.out, "");
 
-  const CliRun json_run = Cli("diff --json " + Path("a.rom") + " " + Path("bad.rom"));
+  const CliRun json_run = Cli("diff --json " + Path("a.rom") + " " + Path("kept.rom"));
   EXPECT_EQ(json_run.exit_status, 1) << json_run.err;
   const nlohmann::json json = nlohmann::json::parse(json_run.out);
   EXPECT_EQ(json.at("other_bytes"), 0);
-  ASSERT_EQ(json.at("changes").size(), 1u) << json_run.out;
-  const nlohmann::json& change = json["changes"][0];
+  ASSERT_EQ(json.at("changes").size(), 3u) << json_run.out;
+  const nlohmann::json& change = json["changes"][1];
   EXPECT_EQ(change.at("team"), 4);
   EXPECT_EQ(change.at("player"), 1);
   EXPECT_EQ(change.at("field"), "shot");

@@ -63,8 +63,11 @@ const Case kCases[] = {
      [](EditorModel& m, LeagueLimits&, auto&) { m.team(4).player(1).stat(7) = 120; },
      FindingKind::kUnlistedValue, 4, 1, "Shot"},
     {"skill byte with no entry",
-     [](EditorModel& m, LeagueLimits&, auto&) { m.team(4).skill(3) = 25; },
+     [](EditorModel& m, LeagueLimits&, auto&) { m.team(4).skill(3) = 46; },
      FindingKind::kUnlistedValue, 4, 0, "skill 3"},
+    {"skill byte between the entries",
+     [](EditorModel& m, LeagueLimits&, auto&) { m.team(4).skill(3) = 25; },
+     FindingKind::kBetweenEntries, 4, 0, "skill 3"},
     {"hand byte with no entry",
      [](EditorModel& m, LeagueLimits&, auto&) { m.team(4).player(1).stat(kHandStat) = 2; },
      FindingKind::kUnlistedValue, 4, 1, "Hand"},
@@ -193,23 +196,36 @@ TEST(LeagueCheck, KindsHaveStableDistinctNamesAndLevels) {
   EXPECT_EQ(LevelName(LevelOf(FindingKind::kStat1RosterEnd)), "problem");
   EXPECT_EQ(LevelName(LevelOf(FindingKind::kDuplicateName)), "rule");
   EXPECT_EQ(LevelName(LevelOf(FindingKind::kKitsAlike)), "note");
+  EXPECT_EQ(LevelName(LevelOf(FindingKind::kUnlistedValue)), "kept");
+  EXPECT_EQ(LevelName(LevelOf(FindingKind::kBetweenEntries)), "kept");
 }
 
-TEST(LeagueCheck, ProblemsComeFirstThenRulesThenNotes) {
+// Bytes the editor keeps as they are come last, and are no problem.
+TEST(LeagueCheck, ProblemsComeFirstThenRulesNotesAndBytesKeptAsStored) {
   EditorModel model = testing::Sample().model;
+  model.team(1).player(2).stat(7) = 146;
   model.team(20).comment(1) = "A~";
   model.team(2).player(1).stat(1) = 255;
+  model.team(2).skill(2) = 14;
   LeagueLimits limits = SampleLimits();
   limits.min_players = 1;
   const std::vector<Finding> findings = CheckLeague(model, limits, MemoryPictureSource());
-  ASSERT_EQ(findings.size(), 3u);
-  EXPECT_EQ(LevelOf(findings[0].kind), FindingLevel::kProblem);
-  EXPECT_EQ(LevelOf(findings[1].kind), FindingLevel::kRule);
-  EXPECT_EQ(LevelOf(findings[2].kind), FindingLevel::kNote);
+  ASSERT_EQ(findings.size(), 5u);
+  const FindingLevel levels[] = {FindingLevel::kProblem, FindingLevel::kRule, FindingLevel::kNote,
+                                 FindingLevel::kKept, FindingLevel::kKept};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(LevelOf(findings[i].kind), levels[i]) << i;
   EXPECT_EQ(DescribeFinding(findings[2]),
             "team 20 (" + model.team(20).name +
                 "): comment 1 has characters an import replaces by spaces: \"~\"");
-  EXPECT_EQ(DescribeCounts(CountFindings(findings)), "1 problem, 1 rule broken, 1 note");
+  EXPECT_EQ(DescribeFinding(findings[3]),
+            "team 1 (ALDERHOLM) player 2 (" + model.team(1).player(2).name +
+                "): Shot is stored as 146, which its list has no entry for; the byte is kept as "
+                "it is unless an entry is picked");
+  EXPECT_EQ(DescribeFinding(findings[4]),
+            "team 2 (BRISKMOOR): skill 2 is stored as 14, between its list's entries: the list "
+            "shows 1, and the byte is kept as it is unless an entry is picked");
+  EXPECT_EQ(DescribeCounts(CountFindings(findings)),
+            "1 problem, 1 rule broken, 1 note, 2 bytes kept as stored");
   EXPECT_EQ(DescribeCounts(CountFindings({})), "0 problems, 0 rules broken, 0 notes");
 }
 

@@ -176,8 +176,7 @@ bool RomActions::SaveToOutput() {
     context_.platform.ShowRefusal(refusal);
     return false;
   }
-  if (!ConfirmRosterGaps(context_.model, context_.platform) ||
-      !ConfirmProblems(state_, context_.platform)) {
+  if (!ConfirmSave(state_, context_.editor, context_.platform)) {
     return false;
   }
 

@@ -51,8 +51,8 @@ class RomActions : public FrameActions {
   // and its warnings in the status bar. The refusal is for the caller to word.
   Answer<OpenedRom> Open(const QString& path);
   // Saves to the output file, asking for one when none is chosen, and asking
-  // before a save that would leave named players out or write a league with
-  // problems (save_questions.h). True when written.
+  // before a save that would leave named players out or write what edits since
+  // the load brought in as it stands (save_questions.h). True when written.
   bool SaveToOutput();
   // "Save writes the BPS patch league.bps (in /home/me)."
   QString SaveTargetText() const;

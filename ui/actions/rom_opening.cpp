@@ -63,6 +63,7 @@ Answer<OpenedRom> OpenRomFile(const QString& path, EditorState& state, ModelEdit
   // byte: its identity is the file's.
   state.loaded_identity = Identify(state.image->bytes());
   state.loaded_path = path;
+  state.loaded_model = loaded->model;
   // A new history; the change shows the new model on every page.
   editor.Reset(std::move(loaded->model));
   // The kept pictures are work a save of the new ROM has still to write.

@@ -2,11 +2,10 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <string>
 #include <vector>
 
-#include "rom/league_check.h"
-#include "rom/picture_source.h"
-#include "rom/roster_gaps.h"
+#include "edit/save_questions.h"
 
 namespace rinkedit {
 namespace {
@@ -15,57 +14,45 @@ QString Tr(const char* text) {
   return QCoreApplication::translate("SaveQuestions", text);
 }
 
-}  // namespace
-
-bool ConfirmRosterGaps(const EditorModel& model, Platform& platform) {
-  const std::vector<RosterGap> gaps = FindRosterGaps(model);
-  if (gaps.empty()) return true;
+// The first ten lines, then how many more there are.
+QString Listed(const std::vector<std::string>& sentences) {
+  constexpr std::size_t kShown = 10;
   QStringList lines;
-  for (const RosterGap& gap : gaps) {
-    lines << QString::fromStdString(DescribeRosterGap(model, gap));
+  for (std::size_t i = 0; i < sentences.size() && i < kShown; ++i) {
+    lines << MessageText(sentences[i]);
   }
+  if (sentences.size() > kShown) {
+    lines << Tr("and %1 more (View > Check lists them all)").arg(sentences.size() - kShown);
+  }
+  return lines.join(QStringLiteral("\r"));
+}
+
+bool Ask(Platform& platform, const QString& title, const QString& prompt) {
   MessageRequest box;
-  box.title = Tr("Players left out");
-  box.prompt = Tr("A roster ends at its first player without a name, so this save leaves out "
-                  "named players:\r%1\r\rSave anyway?")
-                   .arg(lines.join(QStringLiteral("\r")));
+  box.title = title;
+  box.prompt = prompt;
   box.buttons = MessageButtons::SaveAnywayCancel;
   box.icon = MessageIcon::Question;
   return platform.ShowMessage(box) == MessageAnswer::Save;
 }
 
-bool ConfirmProblems(const EditorState& state, Platform& platform) {
-  QStringList lines;
-  for (const Finding& finding :
-       CheckLeague(state.model, LeagueLimits{}, FilePictureSource{}, state.load_warnings)) {
-    switch (finding.kind) {
-      // What a save would write all the same: the user decides.
-      case FindingKind::kGoalkeeperBlock:
-      case FindingKind::kUnlistedValue:
-      case FindingKind::kLoadWarning:
-        lines << QString::fromLatin1(DescribeFinding(finding));
-        break;
-      // Roster gaps were asked about just before; the writer refuses the
-      // rest itself, with the reason (a full area, stat 1 of 255, a picture
-      // it cannot read). Rules and notes never stop a save.
-      default:
-        break;
-    }
+}  // namespace
+
+bool ConfirmSave(const EditorState& state, const ModelEditor& editor, Platform& platform) {
+  const SaveQuestions questions =
+      QuestionsBeforeSaving(state.model, state.loaded_model, editor.DoneSteps());
+  if (!questions.roster_gaps.empty() &&
+      !Ask(platform, Tr("Players left out"),
+           Tr("A roster ends at its first player without a name, so this save leaves out "
+              "named players:\r%1\r\rSave anyway?")
+               .arg(Listed(questions.roster_gaps)))) {
+    return false;
   }
-  if (lines.isEmpty()) return true;
-  constexpr int kShown = 10;
-  if (lines.size() > kShown) {
-    const auto more = lines.size() - kShown;
-    lines.resize(kShown);
-    lines << Tr("and %1 more (View > Check lists them all)").arg(more);
-  }
-  MessageRequest box;
-  box.title = Tr("Problems in the league");
-  box.prompt = Tr("The check finds problems in this league:\r%1\r\rSave anyway?")
-                   .arg(lines.join(QStringLiteral("\r")));
-  box.buttons = MessageButtons::SaveAnywayCancel;
-  box.icon = MessageIcon::Question;
-  return platform.ShowMessage(box) == MessageAnswer::Save;
+  return questions.problems.empty() ||
+         Ask(platform, Tr("Edits the save writes as they stand"),
+             Tr("Since the ROM was loaded, edits brought in values that a save writes as they "
+                "stand:\r%1\r\rSave anyway?")
+                 .arg(Listed(questions.problems)));
 }
 
 }  // namespace rinkedit

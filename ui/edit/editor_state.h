@@ -27,6 +27,9 @@ struct EditorState {
   // file, and only while it has this identity.
   std::optional<FileIdentity> loaded_identity;
   EditorModel model;  // every edit lands here first
+  // The league as the ROM was loaded, its goalkeeper blocks closed: a save
+  // asks only about what edits since brought in (edit/save_questions.h).
+  EditorModel loaded_model;
   // The loader's warnings of the ROM loaded, until a save writes a ROM anew.
   std::vector<std::string> load_warnings;
 };

@@ -25,6 +25,7 @@ class ModelEditor::StepCommand final : public QUndoCommand {
         serial_(serial) {}
 
   std::uint64_t serial() const { return serial_; }
+  const EditStep& step() const { return *step_; }
 
   void redo() override {
     if (!pushed_) {
@@ -65,6 +66,16 @@ ModelEditor::~ModelEditor() {
   // The steps tell this object of their swaps: none may run once it is gone.
   disconnect();
   history_.clear();
+}
+
+std::vector<const EditStep*> ModelEditor::DoneSteps() const {
+  std::vector<const EditStep*> done;
+  for (int i = 0; i < history_.index(); ++i) {
+    if (const auto* command = dynamic_cast<const StepCommand*>(history_.command(i))) {
+      done.push_back(&command->step());
+    }
+  }
+  return done;
 }
 
 void ModelEditor::Record(std::unique_ptr<EditStep> done) {

@@ -15,6 +15,7 @@
 #include <QUndoStack>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "edit/model_change.h"
 #include "edit/model_edits.h"
@@ -74,6 +75,9 @@ class ModelEditor : public QObject, public ModelEdits {
   };
   Mark MarkNow() const;
   void TakeBackTo(const Mark& mark);
+
+  // The steps done, oldest first: those Undo would take back, last first.
+  std::vector<const EditStep*> DoneSteps() const;
 
  signals:
   void changed(const ModelChange& change, ChangeOrigin origin);

@@ -270,7 +270,7 @@ CoreResult<std::vector<int>> WebSession::OperateOnRoster(const RosterRequest& r)
 }
 
 SaveQuestions WebSession::QuestionsBeforeSaving() const {
-  return rinkedit::QuestionsBeforeSaving(model(), pictures_, load_warnings_);
+  return rinkedit::QuestionsBeforeSaving(model(), opened_model_, history_.DoneSteps());
 }
 
 Result<std::vector<std::uint8_t>> WebSession::SaveRom() {

@@ -13,6 +13,7 @@
 #include "tests/support/bpeg_picture.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/platform/file_paths.h"
+#include "values/values_writer.h"
 
 namespace rinkedit::testing {
 namespace {
@@ -356,6 +357,60 @@ TEST_F(SaveTest, TheStatusBarShowsTheSpaceASaveWouldTake) {
   // (with a byte to start them at an even offset).
   const long long growth = logos_after + free_after - (logos_before + free_at_start + 19);
   EXPECT_TRUE(growth == 8 || growth == 9) << growth;
+}
+
+// A league whose ROM holds bytes no list shows, as a shipped one does: a save
+// after a rename asks nothing; one after an import that brought such a byte
+// in asks about that byte alone, naming the import.
+TEST_F(SaveTest, ASaveAsksOnlyAboutWhatEditsBroughtInNamingTheEdit) {
+  std::vector<std::uint8_t> bytes = SampleBytes();
+  const Team& team4 = model().team(4);
+  bytes[team4.pointer(layout::kFieldPlayerList) + 6] = 120;  // player 1's Shot
+  bytes[team4.pointer(layout::kFieldSkills) + 2] = 25;       // skill 3, between entries
+  platform().AnswerMessage(MessageAnswer::Yes);
+  platform().AnswerOpen(WriteFile(QStringLiteral("shipped.rom"), bytes));
+  Click(ui().cmd_input);
+  ASSERT_EQ(PlayerData(4, 1).stat(7), 120);
+
+  Show(1, 1);
+  TypeInto(ui().ed_teamname, QStringLiteral("renamed"));
+  PressTab(ui().ed_teamname);
+  ChooseOutput(OutPath(QStringLiteral("renamed.rom")));
+  std::size_t shown = platform().messages().size();
+  Save();
+  ASSERT_EQ(platform().messages().size(), shown + 1);
+  EXPECT_EQ(platform().messages().back().title, QStringLiteral("OSSOM!"));
+
+  // Team 5's first player's Shot (his line's 7th value) brought in as 130.
+  std::string values = ExportValues(model());
+  std::size_t at = values.find("\nTeam 5\n") + 8;
+  for (int comma = 0; comma < 6; ++comma) at = values.find(',', at) + 1;
+  values.replace(at, values.find(',', at) - at, "130");
+  platform().AnswerMessage(MessageAnswer::Yes);
+  platform().AnswerMessage(MessageAnswer::Ok);
+  platform().AnswerOpen(WriteFile(QStringLiteral("v.txt"), {values.begin(), values.end()}));
+  Click(ui().cmd_loadvalues);
+  ASSERT_EQ(PlayerData(5, 1).stat(7), 130);
+
+  const QString output = OutPath(QStringLiteral("imported.rom"));
+  ChooseOutput(output);
+  shown = platform().messages().size();
+  platform().AnswerMessage(MessageAnswer::Cancel);
+  Click(ui().cmd_save);
+  ASSERT_EQ(platform().messages().size(), shown + 1);
+  const MessageRequest& ask = platform().messages().back();
+  EXPECT_EQ(ask.title, QStringLiteral("Edits the save writes as they stand"));
+  EXPECT_EQ(ask.buttons, MessageButtons::SaveAnywayCancel);
+  EXPECT_THAT(ask.prompt.toStdString(),
+              HasSubstr("Shot is stored as 130, which its list has no entry for; the byte is kept "
+                        "as it is unless an entry is picked; brought in by \"import of v.txt\""));
+  EXPECT_THAT(ask.prompt.toStdString(), ::testing::Not(HasSubstr("120")));
+  EXPECT_THAT(ask.prompt.toStdString(), ::testing::Not(HasSubstr("skill 3")));
+  EXPECT_FALSE(QFileInfo::exists(output));
+
+  platform().AnswerMessage(MessageAnswer::Save);
+  Save();
+  EXPECT_TRUE(QFileInfo::exists(output));
 }
 
 // Emptying a name in the middle of a roster would leave the players after it

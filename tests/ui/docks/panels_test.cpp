@@ -270,7 +270,7 @@ TEST_F(PanelsTest, CheckListsFindingsByTheRulesOpenedAndADoubleClickShowsTheTeam
 TEST_F(PanelsTest, CheckSortsAndFiltersFindingsAndEnterKeepsTheOneChosen) {
   LoadChanged([](EditorModel& m) {
     m.team(1).name = "ALDER#HOLM";        // a note: outside the font
-    m.team(4).player(1).stat(7) = 120;    // a problem: no entry in its list
+    m.team(4).player(1).stat(7) = 120;    // kept: no entry in its list
     m.team(6).player(2).name = "A. B#C";  // a note
     m.team(2).player(3).stat(1) = 255;    // a problem: the roster's end mark
   });
@@ -282,8 +282,9 @@ TEST_F(PanelsTest, CheckSortsAndFiltersFindingsAndEnterKeepsTheOneChosen) {
     for (int row = 0; row < table->model()->rowCount(); ++row) cells << Cell(table, row, part);
     return cells;
   };
-  EXPECT_EQ(parts(kLevel), (QStringList{QStringLiteral("problem"), QStringLiteral("problem"),
-                                        QStringLiteral("note"), QStringLiteral("note")}));
+  // Everything the check finds, problems first and bytes kept as stored last.
+  EXPECT_EQ(parts(kLevel), (QStringList{QStringLiteral("problem"), QStringLiteral("note"),
+                                        QStringLiteral("note"), QStringLiteral("kept")}));
   auto* sort = Find<QComboBox>("cb_findingsort");
   Choose(sort, sort->findText(QStringLiteral("By place")));
   EXPECT_EQ(parts(kPlace),
@@ -291,14 +292,14 @@ TEST_F(PanelsTest, CheckSortsAndFiltersFindingsAndEnterKeepsTheOneChosen) {
                          QStringLiteral("team 4 player 1"), QStringLiteral("team 6 player 2")}));
   Choose(sort, sort->findText(QStringLiteral("By kind")));
   EXPECT_EQ(parts(kKind),
-            (QStringList{QStringLiteral("unlisted-value"), QStringLiteral("stat1-roster-end"),
-                         QStringLiteral("outside-font"), QStringLiteral("outside-font")}));
+            (QStringList{QStringLiteral("stat1-roster-end"), QStringLiteral("outside-font"),
+                         QStringLiteral("outside-font"), QStringLiteral("unlisted-value")}));
 
   auto* levels = Find<QComboBox>("cb_findinglevel");
   auto* kinds = Find<QComboBox>("cb_findingkind");
   Choose(levels, levels->findText(QStringLiteral("note")));
   EXPECT_EQ(parts(kLevel), (QStringList{QStringLiteral("note"), QStringLiteral("note")}));
-  EXPECT_EQ(kinds->findText(QStringLiteral("unlisted-value")), -1);  // a problem's kind
+  EXPECT_EQ(kinds->findText(QStringLiteral("unlisted-value")), -1);  // a kept byte's kind
   Choose(levels, 0);                                                 // all levels
   Choose(kinds, kinds->findText(QStringLiteral("unlisted-value")));
   ASSERT_EQ(parts(kPlace), QStringList{QStringLiteral("team 4 player 1")});
@@ -319,27 +320,6 @@ TEST_F(PanelsTest, CheckSortsAndFiltersFindingsAndEnterKeepsTheOneChosen) {
   QApplication::processEvents();
   ASSERT_TRUE(table->selectionModel()->hasSelection());
   EXPECT_EQ(table->currentIndex().row(), 0);
-}
-
-TEST_F(PanelsTest, ASaveWithProblemsAsksFirstNamingThem) {
-  LoadChanged([](EditorModel& m) { m.team(4).player(1).stat(7) = 120; });
-  QTemporaryDir out;
-  const QString output = out.filePath(QStringLiteral("problem.rom"));
-  platform().AnswerSave(output);
-  Click(ui().cmd_output);
-  platform().AnswerMessage(MessageAnswer::Cancel);
-  Click(ui().cmd_save);
-  ASSERT_EQ(platform().messages().size(), 1u);
-  const MessageRequest& ask = platform().messages()[0];
-  EXPECT_EQ(ask.title, QStringLiteral("Problems in the league"));
-  EXPECT_EQ(ask.buttons, MessageButtons::SaveAnywayCancel);
-  EXPECT_THAT(ask.prompt.toStdString(), HasSubstr("Shot is stored as 120"));
-  EXPECT_FALSE(QFileInfo::exists(output));
-
-  platform().AnswerMessage(MessageAnswer::Save);
-  platform().AnswerMessage(MessageAnswer::Ok);
-  Click(ui().cmd_save);
-  EXPECT_TRUE(QFileInfo::exists(output));
 }
 
 }  // namespace

@@ -271,7 +271,11 @@ class EditorPage {
       if (questions.problems.length > shown) {
         lines.push(`and ${questions.problems.length - shown} more (the Check tab lists them all)`);
       }
-      return this.ask("Problems in the league", "The check finds problems in this league:", lines);
+      return this.ask(
+        "Edits the save writes as they stand",
+        "Since the ROM was loaded, edits brought in values that a save writes as they stand:",
+        lines,
+      );
     }
     return true;
   }

@@ -51,10 +51,68 @@ TEST_F(RosterActionsTest, ContextMenuMovesPlayersToTheChosenTeam) {
   const CoreResult<RosterOutcome> expected = MoveToTeam(before, kTeam, {2, 3}, 5);
   ASSERT_TRUE(expected.ok());
   EXPECT_TRUE(model() == expected->model);
+  // Both rosters as the user sees them: team 2 closes up, team 5's skaters
+  // gain the two after its last one.
+  const int length = RosterLength(before.team(kTeam));
+  for (int p = 2; p <= length - 2; ++p) {
+    EXPECT_EQ(model().team(kTeam).player(p), before.team(kTeam).player(p + 2)) << p;
+  }
+  EXPECT_TRUE(model().team(kTeam).player(length - 1).name.empty());
+  int last_skater = 0;
+  while (!IsGoalkeeper(before.team(5).player(last_skater + 1))) ++last_skater;
+  EXPECT_EQ(model().team(5).player(last_skater + 1), before.team(kTeam).player(2));
+  EXPECT_EQ(model().team(5).player(last_skater + 2), before.team(kTeam).player(3));
+  EXPECT_EQ(model().team(5).player(last_skater + 3), before.team(5).player(last_skater + 1));
   EXPECT_EQ(UndoText(), QStringLiteral("&Undo move 2 players from team 2 to team 5"));
   EXPECT_EQ(ui().roster->data(ui().roster->index(1, 0)).toString(),
             QString::fromLatin1(before.team(kTeam).player(4).name));
   ExpectUndoAndRedo(before, expected->model);
+}
+
+TEST_F(RosterActionsTest, ContextMenuTradesThePlayersChosenInBothDialogs) {
+  constexpr int kOther = 6;
+  const EditorModel before = model();
+  for (const auto& [team, player] : {std::pair{kTeam, 2}, {kTeam, 3}, {kOther, 1}, {kOther, 5}}) {
+    ASSERT_FALSE(IsGoalkeeper(before.team(team).player(player))) << team << " " << player;
+  }
+  // The rows the dialogs offer: teams with two named players or more, then
+  // the named players of the team chosen.
+  int team_row = 0;
+  for (int t = 1; t < kOther; ++t) {
+    if (t != kTeam && RosterLength(before.team(t)) >= 2) ++team_row;
+  }
+  ASSERT_GE(RosterLength(before.team(kOther)), 5);
+  ClickCell(2, 0);
+  ClickCell(3, 0, Qt::ShiftModifier);
+  platform().AnswerChoice(std::vector<int>{team_row});
+  platform().AnswerChoice(std::vector<int>{0, 4});  // its players 1 and 5
+  ChooseFromContextMenu(table()->viewport(), CellCentre(2, 0), QStringLiteral("&Trade with team…"));
+  ASSERT_EQ(platform().choice_requests().size(), 2u);
+  EXPECT_TRUE(platform().choice_requests()[0].items[team_row].startsWith(QStringLiteral("6 ")));
+
+  // The first given for the first taken, the second for the second; every
+  // other player of both teams where he was.
+  const EditorModel after = model();
+  const auto traded = [](int team, int player) {
+    return team == kTeam ? player == 2 || player == 3 : player == 1 || player == 5;
+  };
+  EXPECT_EQ(after.team(kTeam).player(2), before.team(kOther).player(1));
+  EXPECT_EQ(after.team(kTeam).player(3), before.team(kOther).player(5));
+  EXPECT_EQ(after.team(kOther).player(1), before.team(kTeam).player(2));
+  EXPECT_EQ(after.team(kOther).player(5), before.team(kTeam).player(3));
+  for (const int team : {kTeam, kOther}) {
+    for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+      if (!traded(team, p)) {
+        EXPECT_EQ(after.team(team).player(p), before.team(team).player(p)) << team << " " << p;
+      }
+    }
+  }
+  EXPECT_EQ(ui().roster->data(ui().roster->index(1, 0)).toString(),
+            QString::fromLatin1(before.team(kOther).player(1).name));
+  EXPECT_EQ(UndoText(), QStringLiteral("&Undo trade 2 players of team 2 with team 6"));
+  ExpectUndoAndRedo(before, after);
+  EXPECT_EQ(ui().roster->data(ui().roster->index(2, 0)).toString(),
+            QString::fromLatin1(before.team(kOther).player(5).name));
 }
 
 TEST_F(RosterActionsTest, AltUpMovesThePlayerUpAndARefusalChangesNothing) {

@@ -192,9 +192,14 @@ TEST(CliFiles, DashIsStandardOutputForExportAndStandardInputForBuild) {
       << huge.err;
 }
 
-// The sample ROM with team 2's roster holding 40 players (a loader warning) and,
-// when `comma` is set, team 5's franchise name holding a comma.
-std::string EditedRom(bool comma) {
+// What EditedRom adds to the long roster: a value one of the files cannot carry.
+enum class Loss { kNone, kCommaInFranchise, kTabInPlayerName };
+
+// The sample ROM with team 2's roster holding 40 players (a loader warning) and
+// `loss`: team 5's franchise name holding a comma (which the values file cannot
+// carry), or team 2's 7th player's name a tab (which the players spreadsheet
+// cannot).
+std::string EditedRom(Loss loss) {
   std::vector<std::uint8_t> rom = rinkedit::MakeSampleRom();
   const auto put_address = [&rom](std::size_t field, std::size_t offset) {
     const std::uint32_t address = layout::AddressOf(offset);
@@ -204,11 +209,14 @@ std::string EditedRom(bool comma) {
   put_address(layout::TeamRecordField(2, layout::kFieldPlayerList), at);
   for (int p = 1; p <= 40; ++p) {
     at += layout::kStatCount;  // stats of 0
-    for (const char c : "PLAYER " + std::to_string(p)) rom[at++] = static_cast<std::uint8_t>(c);
+    const char blank = loss == Loss::kTabInPlayerName && p == 7 ? '\t' : ' ';
+    for (const char c : "PLAYER" + std::string(1, blank) + std::to_string(p)) {
+      rom[at++] = static_cast<std::uint8_t>(c);
+    }
     rom[at++] = 0;
   }
   rom[at++] = layout::kRosterEnd;
-  if (comma) {
+  if (loss == Loss::kCommaInFranchise) {
     put_address(layout::TeamRecordField(5, layout::kFieldFranchise), at);
     for (const char c : std::string("PORT, NORTH")) rom[at++] = static_cast<std::uint8_t>(c);
     rom[at++] = 0;
@@ -218,8 +226,9 @@ std::string EditedRom(bool comma) {
 
 TEST(CliFiles, WarningsAreReportedAndStrictRefusesOnAny) {
   Folder dir("strict");
-  Write(dir / "comma.rom", EditedRom(true));
-  Write(dir / "long.rom", EditedRom(false));
+  Write(dir / "comma.rom", EditedRom(Loss::kCommaInFranchise));
+  Write(dir / "tab.rom", EditedRom(Loss::kTabInPlayerName));
+  Write(dir / "long.rom", EditedRom(Loss::kNone));
   const std::string roster_warning =
       "warning: team 2: BRISKMOOR's roster holds 40 players; only the first 32 were loaded\n";
   const std::string comma_warning =
@@ -231,6 +240,8 @@ TEST(CliFiles, WarningsAreReportedAndStrictRefusesOnAny) {
   EXPECT_NE(exported.err.find(comma_warning), std::string::npos) << exported.err;
   EXPECT_TRUE(fs::exists(dir / "values.txt"));
 
+  // Every command that warns, of the loader's warning and of what its own
+  // output cannot carry.
   const struct {
     std::string arguments;
     std::string output;
@@ -240,6 +251,10 @@ TEST(CliFiles, WarningsAreReportedAndStrictRefusesOnAny) {
       {"export --strict " + (dir / "long.rom"), dir / "strict.txt", 1},
       // The build also makes the 32nd player, a skater, a goalkeeper: a warning too.
       {"build --strict " + (dir / "long.rom") + " -o", dir / "strict.rom", 2},
+      {"build --strict " + (dir / "long.rom") + " -o", dir / "strict.bps", 2},
+      {"players --strict " + (dir / "long.rom") + " -o", dir / "strict.csv", 1},
+      {"players --strict " + (dir / "tab.rom") + " -o", dir / "strict.csv", 2},
+      {"players --strict " + (dir / "long.rom"), "", 1},  // to standard output
   };
   for (const auto& c : strict_cases) {
     const CliRun run = Cli(c.arguments + " " + c.output);
@@ -250,6 +265,7 @@ TEST(CliFiles, WarningsAreReportedAndStrictRefusesOnAny) {
     EXPECT_EQ(run.err.rfind(roster_warning, 0), 0u) << run.err;
     EXPECT_TRUE(run.err.ends_with(refusal)) << run.err;
     EXPECT_FALSE(fs::exists(c.output)) << c.arguments;
+    EXPECT_EQ(run.out, "") << c.arguments;
   }
 
   // A picture path the import clears is a warning too; without any, --strict builds.
@@ -265,6 +281,7 @@ TEST(CliFiles, WarningsAreReportedAndStrictRefusesOnAny) {
   EXPECT_FALSE(fs::exists(dir / "x.rom"));
   EXPECT_EQ(Cli("build --strict " + (dir / "in.rom") + " -o " + (dir / "x.rom")).exit_status, 0);
   EXPECT_EQ(Cli("export --strict " + (dir / "in.rom") + " " + (dir / "x.txt")).exit_status, 0);
+  EXPECT_EQ(Cli("players --strict " + (dir / "in.rom") + " -o " + (dir / "x.csv")).exit_status, 0);
 }
 
 }  // namespace

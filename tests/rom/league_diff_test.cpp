@@ -209,6 +209,26 @@ TEST(LeagueDiff, AnInsertOrDeleteIsOneLineNotAMoveOfEveryLaterPlayer) {
   }
 }
 
+// Two players of one name, each with stats of his own, both moving: each is
+// matched to his own new place, in team and roster order, and nothing else.
+TEST(LeagueDiff, TwoPlayersOfOneNameMovingAreTwoMoves) {
+  EditorModel a = testing::Sample().model;
+  a.team(6).player(2) = a.team(5).player(7);
+  a.team(6).player(2).stat(7) = static_cast<std::uint8_t>(a.team(5).player(7).stat(7) + 1);
+  const std::string name = a.team(5).player(7).name;
+  EditorModel b = a;
+  const int to_8 = RosterLength(b.team(8)) + 1;
+  const int to_9 = RosterLength(b.team(9)) + 1;
+  b.team(8).player(to_8) = a.team(5).player(7);
+  b.team(9).player(to_9) = a.team(6).player(2);
+  b.team(5).player(7) = Player{};
+  b.team(6).player(2) = Player{};
+  EXPECT_EQ(Lines(DiffModels(a, b)),
+            (std::vector<std::string>{
+                name + " moved from team 5 player 7 to team 8 player " + std::to_string(to_8),
+                name + " moved from team 6 player 2 to team 9 player " + std::to_string(to_9)}));
+}
+
 TEST(LeagueDiff, ABuiltRomAndItsPatchDiffAlike) {
   const LoadedRom& a = testing::Sample();
   EditorModel edited = a.model;

@@ -578,6 +578,80 @@ TEST(SaveRom, RefusesToOverwriteTeamDataItStillNeeds) {
   }
 }
 
+// Team data up to the FreeArea's first byte stays where it is, saved in place
+// and read back; one byte further in is refused, as the save would fill it.
+TEST(SaveRom, TeamDataUpToTheFreeAreaIsKeptAndOneByteIntoItRefused) {
+  const auto skills = [](const Team& team) {
+    std::vector<int> values;
+    for (int s = 1; s <= layout::kSkillCount; ++s) values.push_back(team.skill(s));
+    return values;
+  };
+  const auto colours = [](const Team& team) {
+    std::vector<int> values;
+    for (int e = 1; e <= layout::kEndpointCount; ++e) {
+      values.push_back(static_cast<int>(team.colour(kHomeKit, e)));
+    }
+    return values;
+  };
+  const auto comments = [](const Team& team) {  // as a save writes them: 29 characters each
+    std::vector<int> values;
+    for (int c = 1; c <= layout::kCommentCount; ++c) {
+      for (const char k : team.comment(c).substr(0, layout::kCommentFieldSize - 1)) {
+        values.push_back(k);
+      }
+    }
+    return values;
+  };
+  const struct {
+    const char* name;
+    int team;
+    int field;
+    std::size_t length;
+    std::function<std::vector<int>(const Team&)> values;
+  } fields[] = {
+      {"skills", 1, layout::kFieldSkills, layout::kSkillCount, skills},
+      {"home colours", 2, layout::kFieldHomeColours, layout::kKitBytes, colours},
+      {"comments", 3, layout::kFieldComments, layout::kCommentCount * layout::kCommentFieldSize,
+       comments},
+  };
+  // The values as a save of the sample, with nothing moved, writes them.
+  const EditorModel plain =
+      ParseRom(
+          BuildRom(Sample().image, Sample().model, MemoryPictureSource()).value().image.bytes())
+          .value()
+          .model;
+  for (const auto& f : fields) {
+    for (const std::size_t into : {std::size_t{0}, std::size_t{1}}) {
+      SCOPED_TRACE(std::string(f.name) + (into == 0 ? " ending at" : " reaching into"));
+      std::vector<std::uint8_t> rom(Sample().image.bytes().begin(), Sample().image.bytes().end());
+      const std::size_t at = layout::kFreeAreaStart + into - f.length;
+      const auto from =
+          rom.begin() + static_cast<std::ptrdiff_t>(Sample().model.team(f.team).pointer(f.field));
+      std::copy(from, from + static_cast<std::ptrdiff_t>(f.length),
+                rom.begin() + static_cast<std::ptrdiff_t>(at));
+      PutAddress(rom, layout::TeamRecordField(f.team, f.field), at);
+      CoreResult<LoadedRom> loaded = ParseRom(rom);
+      ASSERT_TRUE(loaded.ok()) << Describe(loaded.error());
+      const CoreResult<BuiltRom> built =
+          BuildRom(loaded->image, loaded->model, MemoryPictureSource());
+      if (into == 0) {
+        EXPECT_TRUE(loaded->warnings.empty()) << loaded->warnings.front();
+        ASSERT_TRUE(built.ok()) << Describe(built.error());
+        const CoreResult<LoadedRom> again = ParseRom(built->image.bytes());
+        ASSERT_TRUE(again.ok()) << Describe(again.error());
+        EXPECT_EQ(again->model.team(f.team).pointer(f.field), at);
+        EXPECT_EQ(f.values(again->model.team(f.team)), f.values(plain.team(f.team)));
+      } else {
+        ASSERT_FALSE(built.ok());
+        EXPECT_EQ(Describe(built.error()), "team " + std::to_string(f.team) + " (" +
+                                               loaded->model.team(f.team).name + "): the " +
+                                               f.name + " at " + std::to_string(at) +
+                                               " reach into the FreeArea, which a save fills");
+      }
+    }
+  }
+}
+
 TEST(SaveRom, KeepsSharedTeamDataWhileItsValuesAgree) {
   std::vector<std::uint8_t> rom(Sample().image.bytes().begin(), Sample().image.bytes().end());
   const std::size_t skills = Sample().model.team(11).pointer(layout::kFieldSkills);

@@ -7,6 +7,9 @@
 
 #include <string>
 
+#include "rom/league_rules.h"
+#include "tests/support/sample_rom.h"
+
 namespace rinkedit {
 namespace {
 
@@ -91,6 +94,42 @@ TEST(RulesFile, RefusesWithAReasonNamingWhatIsWrong) {
     const std::string reason = Describe(read.error());
     EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
     EXPECT_LT(reason.size(), 400u) << reason;
+  }
+}
+
+// The cap holds for a rating as the pages show it: byte 87 shows 92, over a
+// cap of 90 though the byte is under it; byte 84 shows 90, at the cap.
+TEST(RulesFile, TheRatingCapHoldsForRatingsAsShown) {
+  const CoreResult<LeagueLimits> limits = ParseRulesText(R"({"max_rating": 90})");
+  ASSERT_TRUE(limits) << Describe(limits.error());
+  EditorModel model = testing::Sample().model;
+  for (int t = 1; t <= layout::kTeamCount; ++t) {
+    for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+      for (int stat = kFirstRatingStat; stat <= kLastRatingStat; ++stat) {
+        std::uint8_t& byte = model.team(t).player(p).stat(stat);
+        byte = std::min<std::uint8_t>(byte, 50);
+      }
+    }
+  }
+  const Player& skater = model.team(4).player(1);
+  ASSERT_FALSE(IsGoalkeeper(skater));
+  const struct {
+    std::uint8_t byte;
+    int shown;
+    bool over;
+  } cases[] = {{84, 90, false}, {87, 92, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.byte);
+    model.team(4).player(1).stat(7) = c.byte;  // Shot
+    ASSERT_EQ(RatingShown(c.byte), c.shown);
+    const std::vector<Finding> findings = CheckLeague(model, *limits, MemoryPictureSource());
+    ASSERT_EQ(findings.size(), c.over ? 1u : 0u);
+    if (!c.over) continue;
+    EXPECT_EQ(KindName(findings[0].kind), KindName(FindingKind::kRatingOverCap));
+    EXPECT_EQ(findings[0].team, 4);
+    EXPECT_EQ(findings[0].player, 1);
+    EXPECT_EQ(findings[0].found, 92);
+    EXPECT_EQ(findings[0].limit, 90);
   }
 }
 

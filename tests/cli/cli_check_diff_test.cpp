@@ -193,6 +193,15 @@ TEST_F(CliCheckDiff, DiffExitsAsDiffDoesAndPrintsJson) {
   EXPECT_EQ(change.at("to"), 120);
   EXPECT_TRUE(change.at("from").is_number());
 
+  // A byte outside every field the editor knows is a difference too.
+  std::vector<std::uint8_t> other = rinkedit::MakeSampleRom();
+  other[1000] ^= 0xFF;
+  Write(folder_ / "other.rom", std::string(other.begin(), other.end()));
+  const CliRun other_run = Cli("diff " + Path("a.rom") + " " + Path("other.rom"));
+  EXPECT_EQ(other_run.exit_status, 1) << other_run.err;
+  EXPECT_EQ(other_run.out,
+            "1 byte differs outside the fields the editor knows, the first at offset 1,000\n");
+
   Write(folder_ / "notes.txt", "hello\n");
   for (const std::string& b : {Path("missing.rom"), Path("notes.txt")}) {
     const CliRun error = Cli("diff " + Path("a.rom") + " " + b);

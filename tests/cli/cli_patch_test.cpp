@@ -172,6 +172,21 @@ TEST(CliPatch, SaysWhichPatchesItCannotMake) {
   EXPECT_EQ(shorter.err,
             "rinkedit-cli: an IPS patch cannot shorten a file: the modified file is 10 bytes, "
             "the original 4194304\n");
+
+  // Files of the most an IPS patch takes are read; one byte more is not.
+  WriteBytes(files / "limit.bin", std::vector<std::uint8_t>{});
+  std::filesystem::resize_file(files / "limit.bin", 16 << 20);
+  const CliRun at_limit = Cli("patch " + (files / "limit.bin") + " " + (files / "limit.bin") +
+                              " -o " + (files / "limit.ips"));
+  EXPECT_EQ(at_limit.exit_status, 0) << at_limit.err;
+  std::filesystem::resize_file(files / "limit.bin", (16 << 20) + 1);
+  const CliRun over =
+      Cli("patch " + files.a + " " + (files / "limit.bin") + " -o " + (files / "over.ips"));
+  EXPECT_EQ(over.exit_status, 1);
+  EXPECT_EQ(over.err,
+            "rinkedit-cli: " + (files / "limit.bin") +
+                " is 16777217 bytes; an IPS patch is made from files of at most 16 MiB\n");
+  EXPECT_FALSE(std::filesystem::exists(files / "over.ips"));
 }
 
 TEST(CliInfo, ShowsTheFilesSizeAndChecksums) {

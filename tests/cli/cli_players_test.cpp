@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
+#include "data/slot_table.h"
 #include "rom/league_rules.h"
 #include "rom/rom_loader.h"
 #include "sample/sample_rom.h"
 #include "tests/cli/cli_run.h"
+#include "tests/support/bpeg_picture.h"
 #include "values/players_csv.h"
 #include "values/values_writer.h"
 
@@ -181,6 +184,33 @@ TEST(CliBuild, TakesOnlyTheChosenTeamsAndPartsOfTheValuesFile) {
             1);
   EXPECT_EQ(Cli("build --strict " + rom + " " + values + " --parts skills -o " + out).exit_status,
             0);
+
+  // Chosen teams without --parts take all of their values but no picture
+  // paths, which belong to no team; --parts pictures takes them.
+  const std::string picture = TempFile("build-teams.bpeg").string();
+  const std::vector<std::uint8_t> bytes =
+      rinkedit::testing::BpegPicture(1000, {.width_units = 20, .height_units = 15});  // 320x240
+  std::ofstream(picture, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  edited.slot_file(1) = picture;
+  std::ofstream(values, std::ios::binary) << rinkedit::ExportValues(edited);
+  const std::size_t slot_1 = rinkedit::Slot(1).start;
+  const auto slot_1_bytes = [&](const std::string& parts) {
+    const CliRun run = Cli("build " + rom + " " + values + " --teams 1" + parts + " -o " + out);
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    const std::vector<std::uint8_t> rom_bytes = rinkedit::ReadFile(out).value();
+    return std::vector<std::uint8_t>(
+        rom_bytes.begin() + static_cast<std::ptrdiff_t>(slot_1),
+        rom_bytes.begin() + static_cast<std::ptrdiff_t>(slot_1 + 1000));
+  };
+  const std::vector<std::uint8_t> sample_rom = rinkedit::MakeSampleRom();
+  EXPECT_EQ(slot_1_bytes(""), std::vector<std::uint8_t>(
+                                  sample_rom.begin() + static_cast<std::ptrdiff_t>(slot_1),
+                                  sample_rom.begin() + static_cast<std::ptrdiff_t>(slot_1 + 1000)));
+  EXPECT_EQ(rinkedit::ParseRomFile(out).value().model.team(1).name.substr(0, 4), "NEW1");
+  EXPECT_EQ(slot_1_bytes(" --parts pictures"), bytes);
+  std::filesystem::remove(picture);
 
   const CliRun refused = Cli("build " + rom + " " + values + " --teams 30 -o " + out);
   EXPECT_EQ(refused.exit_status, 2);

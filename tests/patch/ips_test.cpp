@@ -178,6 +178,9 @@ TEST(Ips, RefusesWhatItCannotMakeOrRead) {
        {P::kTruncated, 3, 1, 10}},
       {"no end", Text(std::string_view("PATCH\0\0\1\0\1x", 11)), {P::kTruncated, 3, 0, 11}},
       {"bytes after the end", Text("PATCHEOFxy"), {P::kTrailingBytes, 0, 2, 8}},
+      {"a byte after the size",
+       Text(std::string_view("PATCHEOF\0\0\4x", 12)),
+       {P::kTrailingBytes, 0, 4, 8}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -277,5 +277,37 @@ TEST(LeagueDiff, CountsBytesOutsideTheKnownFieldsAndNamesPictures) {
                                                           " -> " + size + " bytes)"});
 }
 
+// Every byte of a roster is the editor's, its end mark too: a roster moved
+// away from a place that is then cleared differs in no other byte.
+TEST(LeagueDiff, ARosterMovedAwayLeavesNoOtherBytes) {
+  const LoadedRom& sample = testing::Sample();
+  std::vector<std::uint8_t> a(sample.image.bytes().begin(), sample.image.bytes().end());
+  const std::size_t roster = sample.model.team(2).pointer(layout::kFieldPlayerList);
+  std::size_t length = 1;  // the end mark
+  for (int p = 1; p <= RosterLength(sample.model.team(2)); ++p) {
+    length += layout::kStatCount + sample.model.team(2).player(p).name.size() + 1;
+  }
+  constexpr std::size_t kAway = 2000;  // before every table and picture
+  std::copy_n(a.begin() + static_cast<std::ptrdiff_t>(roster), length,
+              a.begin() + static_cast<std::ptrdiff_t>(kAway));
+  const auto point_roster = [](std::vector<std::uint8_t>& rom, std::size_t to) {
+    const std::size_t field = layout::TeamRecordField(2, layout::kFieldPlayerList);
+    const std::uint32_t address = layout::AddressOf(to);
+    for (int i = 0; i < 4; ++i) rom[field + i] = static_cast<std::uint8_t>(address >> (24 - 8 * i));
+  };
+  point_roster(a, kAway);
+  std::vector<std::uint8_t> b = a;
+  point_roster(b, roster);
+  std::fill_n(b.begin() + static_cast<std::ptrdiff_t>(kAway), length, 0);
+  const LoadedRom from = Loaded(a);
+  const LoadedRom to = Loaded(b);
+  for (int p = 1; p <= layout::kPlayersPerTeam; ++p) {
+    ASSERT_EQ(from.model.team(2).player(p), to.model.team(2).player(p)) << p;
+  }
+  const LeagueDiff diff = DiffRoms(from.image, from.model, to.image, to.model);
+  EXPECT_EQ(Lines(diff.changes), std::vector<std::string>{});
+  EXPECT_EQ(diff.other_bytes, 0u) << DescribeOtherBytes(diff);
+}
+
 }  // namespace
 }  // namespace rinkedit

@@ -729,16 +729,20 @@ TEST(SaveRom, RefusesTheLoadedRomThroughAnyNameOfIt) {
 TEST(SaveRom, RefusesAChosenPictureOrAnotherInputAsOutput) {
   TempFolder folder;
   const std::filesystem::path picture = folder / "title.bpg";
+  const std::filesystem::path last = folder / "last.bpg";
   const std::filesystem::path values = folder / "values.txt";
   WriteBytes(picture, std::vector<std::uint8_t>{'p'});
+  WriteBytes(last, std::vector<std::uint8_t>{'p'});
   WriteBytes(values, std::vector<std::uint8_t>{'v'});
   EditorModel model = Sample().model;
   model.slot_file(1) = picture.string();
+  model.slot_file(layout::kSlotCount) = last.string();
   const struct {
     std::filesystem::path output;
     std::string reason;
   } cases[] = {
       {picture, "is the picture chosen for slot 1 (" + picture.string() + ")"},
+      {last, "is the picture chosen for slot 90 (" + last.string() + ")"},
       {values, "is the values file (" + values.string() + ")"},
   };
   for (const auto& c : cases) {

@@ -134,10 +134,11 @@ TEST(CsvTableTest, RefusesQuotesLeftOpenOrFollowedByText) {
 TEST(PlayersCsvTest, ExportThenImportGivesTheModelBack) {
   EditorModel model = SampleModel();
   model.team(4).player(2).name = "O'NEIL, \"BIG\"";
-  model.team(4).player(3).name = "\"ACE\" KOMAR";  // a quote first, no comma
-  model.team(4).player(4).name = "KOMAR \"ACE\"";  // and last
-  model.team(5).player(1).name = "\xC5STR\xD6M";   // Latin-1 letters
-  model.team(6).player(3).stat(7) = 200;           // a rating byte no entry has
+  model.team(4).player(3).name = "\"ACE\" KOMAR";    // a quote first, no comma
+  model.team(4).player(4).name = "KOMAR \"ACE\"";    // and last
+  model.team(4).player(5).name = "ABCDEFGHIJKLMNO";  // the longest a name may be
+  model.team(5).player(1).name = "\xC5STR\xD6M";     // Latin-1 letters
+  model.team(6).player(3).stat(7) = 200;             // a rating byte no entry has
   const std::string text = WritePlayersCsv(model);
   EXPECT_EQ(text.substr(0, 3), "Tea");  // no byte order mark
   EXPECT_NE(text.find("\"O'NEIL, \"\"BIG\"\"\""), std::string::npos);

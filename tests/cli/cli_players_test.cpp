@@ -128,6 +128,9 @@ TEST(CliBuild, ReadsSpreadsheetsAsSpreadsheetProgramsSaveThem) {
        ": line 2: column 3 holds the byte C6, which is no UTF-8"},
       {"a quoted line break", "Team,Slot,Name\r\n1,1,\"A\r\nB\"\r\n",
        ": line 2: column 3 (Name) holds a line break, tab or other control character"},
+      // A refusal that names the file already is not told after its name again.
+      {"too large", std::string(rinkedit::kPlayersFileLimit + 1, ' '),
+       " is larger than 4194304 bytes (4 MiB), the most a players spreadsheet may hold"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

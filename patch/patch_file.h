@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,12 @@ namespace rinkedit {
 // The size, CRC32 and SHA-1 of the file as it is now; Error with the path and
 // the system's reason when it cannot be read.
 Result<FileIdentity> IdentifyFile(const std::filesystem::path& path);
+
+// Why a patch of `kind` cannot be made from the file at `original` now: it
+// cannot be read, or its identity is no longer `as_loaded` (the reason names
+// the file). Nothing while it is the file that was loaded.
+std::optional<Error> PatchOriginalProblem(PatchKind kind, const std::filesystem::path& original,
+                                          const FileIdentity& as_loaded);
 
 // A patch of `kind` from the file at `original`, read again from disk, to
 // `modified`. Refused with a reason naming the file when it cannot be read or

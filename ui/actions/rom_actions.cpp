@@ -14,6 +14,7 @@
 
 #include "base/output_file.h"
 #include "patch/patch.h"
+#include "patch/patch_file.h"
 #include "ui/actions/rom_saving.h"
 #include "ui/actions/save_questions.h"
 #include "ui/edit/field_watch.h"
@@ -147,6 +148,7 @@ void RomActions::cmd_output_Click() {
       {QStringLiteral("IPS patch"), QStringLiteral("*.ips"), QStringLiteral("ips")},
   };
   dialog.confirm_overwrite = true;
+  dialog.refuse = [this](const QString& path) { return OutputRefusal(path); };
   const QString chosen = context_.platform.SaveFile(dialog);
   if (!NamesFile(chosen)) return;
   output_label_->setText(chosen);
@@ -162,18 +164,10 @@ bool RomActions::SaveToOutput() {
   const QString output = output_label_->text();
   if (output.isEmpty() || !state_.image || !state_.loaded_identity) return false;
 
-  // The loaded ROM is never overwritten, whichever text names it.
-  const QString input = state_.loaded_path;
-  if (OutputIsInput(FilePath(output), FilePath(input))) {
-    Refusal refusal(QStringLiteral("No can do, chief!"),
-                    QStringLiteral("Output file can't be the input!"));
-    // The reason the command line gives, naming both files.
-    if (const Result<OutputPlace> checked =
-            CheckOutput(FilePath(output), {{FilePath(input), "the loaded ROM"}});
-        !checked) {
-      refusal.reason += QStringLiteral("\r") + QString::fromStdString(checked.error().message);
-    }
-    context_.platform.ShowRefusal(refusal);
+  // The output chosen may have become the loaded ROM since (a ROM loaded
+  // from it). A patch's loaded file that changed the save itself refuses.
+  if (const std::optional<Refusal> refusal = LoadedRomRefusal(output)) {
+    context_.platform.ShowRefusal(*refusal);
     return false;
   }
   if (!ConfirmSave(state_, context_.editor, context_.platform)) {
@@ -208,16 +202,57 @@ bool RomActions::SaveChangesFirst() {
     case MessageAnswer::Discard:
       return true;
     case MessageAnswer::Save:
-      // A refused or cancelled save keeps the work, and the window, open.
+      // An output a save cannot write is chosen anew first, as the question
+      // said. A refused or cancelled save keeps the work, and the window, open.
+      if (!output_label_->text().isEmpty() && OutputRefusal(output_label_->text())) {
+        cmd_output_Click();
+        if (OutputRefusal(output_label_->text())) return false;
+      }
       return SaveToOutput();
     default:
       return false;
   }
 }
 
+std::optional<Refusal> RomActions::LoadedRomRefusal(const QString& output) const {
+  // The loaded ROM is never overwritten, whichever text names it.
+  const QString input = state_.loaded_path;
+  if (OutputIsInput(FilePath(output), FilePath(input))) {
+    Refusal refusal(QStringLiteral("No can do, chief!"),
+                    QStringLiteral("Output file can't be the input!"));
+    // The reason the command line gives, naming both files.
+    if (const Result<OutputPlace> checked =
+            CheckOutput(FilePath(output), {{FilePath(input), "the loaded ROM"}});
+        !checked) {
+      refusal.reason += QStringLiteral("\r") + QString::fromStdString(checked.error().message);
+    }
+    return refusal;
+  }
+  return std::nullopt;
+}
+
+std::optional<Refusal> RomActions::OutputRefusal(const QString& output) const {
+  if (std::optional<Refusal> refusal = LoadedRomRefusal(output)) return refusal;
+  const std::optional<PatchKind> patch = PatchKindOfName(FilePath(output));
+  if (patch && state_.loaded_identity) {
+    if (const std::optional<Error> problem =
+            PatchOriginalProblem(*patch, FilePath(state_.loaded_path), *state_.loaded_identity)) {
+      return Refusal(tr("Patch not possible"),
+                     tr("A patch goes from the loaded ROM file:\r%1\r\rChoose a ROM to write, "
+                        "or load the ROM again.")
+                         .arg(MessageText(problem->message)));
+    }
+  }
+  return std::nullopt;
+}
+
 QString RomActions::SaveTargetText() const {
   const QString output = output_label_->text();
   if (output.isEmpty()) return tr("Save asks for the output file first.");
+  if (const std::optional<Refusal> refusal = OutputRefusal(output)) {
+    return tr("Save asks for another output file first: %1 cannot be written.\r%2")
+        .arg(QFileInfo(output).fileName(), refusal->reason);
+  }
   const std::optional<PatchKind> patch = PatchKindOfName(FilePath(output));
   const QString kind = patch ? tr("%1 patch").arg(QLatin1String(PatchKindName(*patch))) : tr("ROM");
   const QFileInfo file(output);

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "ui/actions/frame_actions.h"
 #include "ui/actions/rom_opening.h"
 #include "ui/edit/editor_state.h"
+#include "ui/platform/refusal.h"
 
 class QLabel;
 class QPushButton;
@@ -54,7 +56,13 @@ class RomActions : public FrameActions {
   // before a save that would leave named players out or write what edits since
   // the load brought in as it stands (save_questions.h). True when written.
   bool SaveToOutput();
-  // "Save writes the BPS patch league.bps (in /home/me)."
+  // Why a save to `output` cannot work, known before it is tried: it is the
+  // loaded ROM (LoadedRomRefusal), or a patch whose loaded ROM file is no
+  // longer as loaded (which reads that file).
+  std::optional<Refusal> LoadedRomRefusal(const QString& output) const;
+  std::optional<Refusal> OutputRefusal(const QString& output) const;
+  // "Save writes the BPS patch league.bps (in /home/me).", or that Save asks
+  // for an output file first, and why.
   QString SaveTargetText() const;
 
   EditorState& state_;

@@ -45,6 +45,9 @@ struct SaveFileRequest {
   std::vector<FileFilter> more_filters;
   QString file_name;  // the name the dialog proposes, with or without a folder; may be empty
   bool confirm_overwrite = true;
+  // Why a file chosen cannot be taken (the loaded ROM as the output), or
+  // nothing: the dialog shows a refusal and stays open for another choice.
+  std::function<std::optional<Refusal>(const QString& path)> refuse;
 
   // Every file type, the first one included.
   std::vector<FileFilter> filters() const {

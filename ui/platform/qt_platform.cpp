@@ -4,13 +4,17 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 #include "ui/platform/choice_dialog.h"
 
@@ -34,6 +38,28 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
   }
   return QMessageBox::NoIcon;
 }
+
+// A save dialog that asks `refuse` about the file chosen before it closes: a
+// refused one is shown as such, over the dialog, which stays open.
+class CheckedSaveDialog final : public QFileDialog {
+ public:
+  CheckedSaveDialog(QWidget* parent, const QString& title,
+                    std::function<bool(QFileDialog& dialog, const QString& path)> refused)
+      : QFileDialog(parent, title), refused_(std::move(refused)) {}
+
+  void accept() override {
+    const QStringList chosen = selectedFiles();
+    // A folder typed or chosen is opened by the dialog, not taken.
+    if (refused_ && !chosen.isEmpty() && !QFileInfo(chosen.constFirst()).isDir() &&
+        refused_(*this, chosen.constFirst())) {
+      return;
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  std::function<bool(QFileDialog& dialog, const QString& path)> refused_;
+};
 
 }  // namespace
 
@@ -64,7 +90,14 @@ QString QtPlatform::SaveFile(const SaveFileRequest& request) {
   const std::vector<FileFilter> filters = request.filters();
   QStringList names;
   for (const FileFilter& filter : filters) names << NameFilter(filter.description, filter.mask);
-  QFileDialog dialog(parent_, request.title);
+  CheckedSaveDialog dialog(parent_, request.title, [&](QFileDialog& shown, const QString& path) {
+    if (!request.refuse) return false;
+    const std::optional<Refusal> refusal = request.refuse(path);
+    if (!refusal) return false;
+    const QScopedValueRollback<QPointer<QWidget>> over(parent_, &shown);
+    ShowRefusal(*refusal);
+    return true;
+  });
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
   dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -101,6 +101,9 @@ TEST_F(SaveTest, SavingWithoutAnOutputAsksOnceAndACancelEndsSilently) {
   EXPECT_TRUE(QDir(folder_.filePath(QStringLiteral("out"))).isEmpty());
 }
 
+// The output dialog refuses the loaded ROM, whichever text names it, with
+// the reason, and stays open for another file; a ROM loaded from the output
+// chosen is refused at Save.
 TEST_F(SaveTest, TheLoadedRomIsNeverTheOutputWhicheverTextNamesIt) {
   const QFileInfo input(SamplePath());
   const QString link = OutPath(QStringLiteral("link.rom"));
@@ -111,25 +114,42 @@ TEST_F(SaveTest, TheLoadedRomIsNeverTheOutputWhicheverTextNamesIt) {
       link,
   };
   const EditorModel before = model();
-  for (const QString& text : texts) {
-    ChooseOutput(text);
-    Save();
-    ASSERT_FALSE(platform().messages().empty()) << text.toStdString();
-    const MessageRequest& box = platform().messages().back();
+  const auto expect_refusal = [](const MessageRequest& box, const QString& text,
+                                 const QString& loaded) {
     EXPECT_EQ(box.title, QStringLiteral("No can do, chief!"));
     // The window's caption, then the reason the command line gives.
     EXPECT_TRUE(box.prompt.startsWith(QStringLiteral("Output file can't be the input!\rthe output "
                                                      "file ") +
                                       text))
         << box.prompt.toStdString();
-    EXPECT_TRUE(box.prompt.endsWith(QStringLiteral(" is the loaded ROM (") + SamplePath() +
+    EXPECT_TRUE(box.prompt.endsWith(QStringLiteral(" is the loaded ROM (") + loaded +
                                     QStringLiteral("); choose another output file")))
         << box.prompt.toStdString();
     EXPECT_EQ(box.buttons, MessageButtons::Ok);
     EXPECT_EQ(box.icon, MessageIcon::Error);
-    EXPECT_EQ(model(), before);  // not even the names filled out with blanks
+  };
+  for (const QString& text : texts) {
+    platform().AnswerMessage(MessageAnswer::Ok);
+    platform().AnswerSave(text);
+    platform().AnswerSave(QString());  // the dialog, still open, cancelled
+    Click(ui().cmd_output);
+    ASSERT_FALSE(platform().messages().empty()) << text.toStdString();
+    expect_refusal(platform().messages().back(), text, SamplePath());
+    EXPECT_TRUE(ui().lbl_output->text().isEmpty());
   }
   EXPECT_EQ(platform().messages().size(), 3u);
+
+  // The output chosen, then loaded as the ROM: Save refuses it all the same.
+  const QString copy = OutPath(QStringLiteral("copy.rom"));
+  ASSERT_TRUE(QFile::copy(SamplePath(), copy));
+  ChooseOutput(copy);
+  platform().AnswerMessage(MessageAnswer::Yes);
+  platform().AnswerOpen(copy);
+  Click(ui().cmd_input);
+  ASSERT_EQ(ui().lbl_input->text(), copy);
+  Save();
+  expect_refusal(platform().messages().back(), copy, copy);
+  EXPECT_EQ(model(), before);  // not even the names filled out with blanks
   EXPECT_EQ(Contents(SamplePath()), QByteArray(reinterpret_cast<const char*>(SampleBytes().data()),
                                                static_cast<qsizetype>(SampleBytes().size())));
 }
@@ -292,6 +312,7 @@ TEST_F(SaveTest, APatchAgainstALoadedFileThatChangedOrWentIsRefused) {
     Show(5, 1);
     TypeInto(ui().ed_teamname, QStringLiteral("renamed"));
     PressTab(ui().ed_teamname);
+    ChooseOutput(OutPath(QStringLiteral("refused.bps")));
     if (c.remove) {
       ASSERT_TRUE(QFile::remove(loaded));
     } else {
@@ -299,7 +320,6 @@ TEST_F(SaveTest, APatchAgainstALoadedFileThatChangedOrWentIsRefused) {
       bytes[layout::TeamNameOffset(4)] ^= 1;
       WriteFile(c.name, bytes);
     }
-    ChooseOutput(OutPath(QStringLiteral("refused.bps")));
     const EditorModel before = model();
     Save();
 
@@ -311,6 +331,15 @@ TEST_F(SaveTest, APatchAgainstALoadedFileThatChangedOrWentIsRefused) {
     EXPECT_EQ(model(), before);
     EXPECT_TRUE(window().isWindowModified());
     EXPECT_TRUE(QDir(folder_.filePath(QStringLiteral("out"))).isEmpty());
+
+    // Chosen now, a patch is refused in the dialog, with the same reason.
+    platform().AnswerMessage(MessageAnswer::Ok);
+    platform().AnswerSave(OutPath(QStringLiteral("other.bps")));
+    platform().AnswerSave(QString());
+    Click(ui().cmd_output);
+    EXPECT_EQ(platform().messages().back().title, QStringLiteral("Patch not possible"));
+    EXPECT_THAT(platform().messages().back().prompt.toStdString(), HasSubstr(c.reason));
+    EXPECT_EQ(ui().lbl_output->text(), OutPath(QStringLiteral("refused.bps")));
   }
 }
 

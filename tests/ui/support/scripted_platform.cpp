@@ -33,11 +33,21 @@ QString ScriptedPlatform::OpenFile(const OpenFileRequest& request) {
   return answer.value_or(QString());
 }
 
+// A file the request refuses is shown refused, as the dialog shows it, and
+// the dialog takes the next answer, as it stays open for another choice.
 QString ScriptedPlatform::SaveFile(const SaveFileRequest& request) {
   save_requests_.push_back(request);
-  const std::optional<QString> answer = Take(save_answers_);
-  if (!answer) ADD_FAILURE() << "unexpected save dialog: " << request.title.toStdString();
-  return answer.value_or(QString());
+  for (;;) {
+    const std::optional<QString> answer = Take(save_answers_);
+    if (!answer) {
+      ADD_FAILURE() << "unexpected save dialog: " << request.title.toStdString();
+      return {};
+    }
+    if (answer->isEmpty() || !request.refuse) return *answer;
+    const std::optional<Refusal> refused = request.refuse(*answer);
+    if (!refused) return *answer;
+    ShowRefusal(*refused);
+  }
 }
 
 MessageAnswer ScriptedPlatform::ShowMessageBox(const MessageRequest& request) {

@@ -16,6 +16,8 @@ namespace rinkedit::testing {
 class ScriptedPlatform : public Platform {
  public:
   void AnswerOpen(const QString& path) { open_answers_.push_back(path); }
+  // A path the dialog refuses is shown refused (a message, to answer Ok) and
+  // the next path answered is taken instead, an empty one for Cancel.
   void AnswerSave(const QString& path) { save_answers_.push_back(path); }
   void AnswerMessage(MessageAnswer answer) { message_answers_.push_back(answer); }
   void AnswerColour(std::optional<QColor> colour) { colour_answers_.push_back(colour); }

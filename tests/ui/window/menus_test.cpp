@@ -2,9 +2,11 @@
 // and closing the window with and without unsaved changes.
 #include <gmock/gmock.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 #include <optional>
+#include <vector>
 
 #include "rom/rom_loader.h"
 #include "tests/ui/support/window_fixture.h"
@@ -52,18 +54,19 @@ TEST_F(CloseTest, ClosingWithUnsavedChangesAsksAndEachAnswerDoesWhatItSays) {
     const char* what;
     MessageAnswer answer;               // to "Save changes?"
     QString output;                     // chosen before closing, if not empty
-    std::optional<QString> save_asks;   // the answer to the output dialog, if it asks
+    std::vector<QString> save_asks;     // the answers to the output dialog, if it asks
     std::optional<QString> then_shows;  // the title of the box after the question
     bool closes;
   };
   const QString written = out_.filePath(QStringLiteral("closing.rom"));
   const Case cases[] = {
       {"cancel", MessageAnswer::Cancel, {}, {}, {}, false},
-      {"save, output dialog cancelled", MessageAnswer::Save, {}, QString(), {}, false},
+      {"save, output dialog cancelled", MessageAnswer::Save, {}, {QString()}, {}, false},
+      // The dialog refuses the loaded ROM and stays open; then cancelled.
       {"save onto the loaded ROM",
        MessageAnswer::Save,
        {},
-       SamplePath(),
+       {SamplePath(), QString()},
        QStringLiteral("No can do, chief!"),
        false},
       {"save to a new file", MessageAnswer::Save, written, {}, QStringLiteral("OSSOM!"), true},
@@ -80,7 +83,7 @@ TEST_F(CloseTest, ClosingWithUnsavedChangesAsksAndEachAnswerDoesWhatItSays) {
     ASSERT_TRUE(window().isWindowModified());
     const std::size_t shown = platform().messages().size();
     platform().AnswerMessage(c.answer);
-    if (c.save_asks) platform().AnswerSave(*c.save_asks);
+    for (const QString& path : c.save_asks) platform().AnswerSave(path);
     if (c.then_shows) platform().AnswerMessage(MessageAnswer::Ok);
     PressCtrl(Qt::Key_Q);
 
@@ -104,6 +107,36 @@ TEST_F(CloseTest, ClosingWithUnsavedChangesAsksAndEachAnswerDoesWhatItSays) {
   CoreResult<LoadedRom> loaded = ParseRomFile(FilePath(written));
   ASSERT_TRUE(loaded) << Describe(loaded.error());
   EXPECT_EQ(loaded->model.team(1).name, "CLOSE 4");
+}
+
+// The output chosen was then loaded as the ROM: the question does not offer
+// to write it, and Save asks for another output first.
+TEST_F(CloseTest, TheQuestionNeverOffersASaveOntoTheLoadedRom) {
+  const QString copy = out_.filePath(QStringLiteral("copy.rom"));
+  ASSERT_TRUE(QFile::copy(SamplePath(), copy));
+  platform().AnswerSave(copy);
+  Click(ui().cmd_output);
+  platform().AnswerMessage(MessageAnswer::Yes);
+  platform().AnswerOpen(copy);
+  Click(ui().cmd_input);
+  ASSERT_EQ(ui().lbl_input->text(), copy);
+  Rename(QStringLiteral("after"));
+
+  const QString written = out_.filePath(QStringLiteral("other.rom"));
+  platform().AnswerMessage(MessageAnswer::Save);
+  platform().AnswerSave(written);
+  platform().AnswerMessage(MessageAnswer::Ok);  // "File created successfully!"
+  const std::size_t shown = platform().messages().size();
+  PressCtrl(Qt::Key_Q);
+  ASSERT_EQ(platform().messages().size(), shown + 2);
+  const MessageRequest& ask = platform().messages()[shown];
+  EXPECT_THAT(ask.prompt.toStdString(),
+              HasSubstr("Save asks for another output file first: copy.rom cannot be written."));
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(ui().lbl_output->text(), written);
+  CoreResult<LoadedRom> loaded = ParseRomFile(FilePath(written));
+  ASSERT_TRUE(loaded) << Describe(loaded.error());
+  EXPECT_EQ(loaded->model.team(1).name, "AFTER");
 }
 
 TEST_F(CloseTest, TheMenusRunTheButtonsHandlersWithTheirShortcuts) {

@@ -381,10 +381,15 @@ describe("panels", () => {
 
     // Enter on a finding shows its team.
     const findings = page.getByLabel("Findings of the league check");
-    const index = expected.findIndex((line) => line.startsWith("team 4 "));
+    const index = expected.findIndex((line) => /^team 4 \([^)]*\) player \d+ /.test(line));
     await findings.selectOption({ index });
     await findings.press("Enter");
     assert.match(await page.getByLabel("Team", { exact: true }).inputValue(), /^Team 04: /);
+    // A finding about a player shows that player on the Players page.
+    const playerLine = expected[index].match(/^team 4 \([^)]*\) player (\d+) \(([^)]*)\)/);
+    assert.equal(await page.getByRole("tab", { name: "Players" }).getAttribute("aria-selected"), "true");
+    assert.equal(await page.getByLabel("Player name").inputValue(), playerLine[2]);
+    await page.getByRole("tab", { name: "Check" }).click();
 
     const broken = writeFile(folder, "broken.json", Buffer.from('{"max_players": "many"}'));
     const [again] = await Promise.all([

@@ -340,6 +340,10 @@ class EditorPage {
       this.kitPage.showKit(place.kit);
     }
     if (place.team > 0) this.teamPage.show(place.team);
+    if (place.player !== undefined) {
+      this.tabs.show("players");
+      this.playersPage.showPlayer(place.player, true);
+    }
   }
 
   // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y walk the history; while a text field holds

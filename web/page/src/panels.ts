@@ -8,6 +8,7 @@ import { bytesOf } from "./files";
 
 export interface Place {
   team: number;
+  player?: number;
   kit?: number;
   slot?: number;
 }
@@ -38,7 +39,15 @@ export class CheckPanel {
     go: (place: Place) => void,
     private readonly refuse: (text: string) => void,
   ) {
-    goesTo(this.list, (index) => (this.findings[index]?.team ? { team: this.findings[index]!.team } : null), go);
+    goesTo(
+      this.list,
+      (index) => {
+        const finding = this.findings[index];
+        if (!finding?.team) return null;
+        return finding.player > 0 ? { team: finding.team, player: finding.player } : { team: finding.team };
+      },
+      go,
+    );
     element("choose-rules", HTMLButtonElement).addEventListener("click", () => this.rulesFile.click());
     this.rulesFile.addEventListener("change", () => {
       const file = this.rulesFile.files?.[0];
@@ -81,7 +90,9 @@ export class ChangesPanel {
       (index) => {
         const change = this.changes[index];
         if (!change) return null;
-        return change.slot > 0 ? { team: 0, slot: change.slot } : change.colour ? { team: change.team, kit: change.kit } : { team: change.team };
+        if (change.slot > 0) return { team: 0, slot: change.slot };
+        if (change.colour) return { team: change.team, kit: change.kit };
+        return change.player > 0 ? { team: change.team, player: change.player } : { team: change.team };
       },
       go,
     );

@@ -1,5 +1,6 @@
 #include "ui/edit/model_editor.h"
 
+#include <QScopedValueRollback>
 #include <QUndoCommand>
 #include <utility>
 
@@ -36,12 +37,13 @@ class ModelEditor::StepCommand final : public QUndoCommand {
   }
   void undo() override {
     Walk(ChangeOrigin::kUndo);
-    if (editor_.taking_back_) setObsolete(true);  // the stack deletes it
+    if (editor_.top_dropped_) setObsolete(true);  // the stack deletes it
   }
 
  private:
   void Walk(ChangeOrigin origin) {
     step_->Swap(editor_.edited_model());
+    if (editor_.taking_back_) return;  // the views are told once, at its end
     try {
       step_->ForEachChange(
           [this, origin](const ModelChange& change) { editor_.Told(change, origin); });
@@ -140,14 +142,19 @@ ModelEditor::Mark ModelEditor::MarkNow() const {
 }
 
 void ModelEditor::TakeBackTo(const Mark& mark) {
-  taking_back_ = true;
+  const QScopedValueRollback<bool> quietly(taking_back_, true);
   while (history_.index() > 0) {
     const auto* top = static_cast<const StepCommand*>(history_.command(history_.index() - 1));
     if (top->serial() <= mark.recorded) break;
+    top_dropped_ = true;
     history_.undo();
+    top_dropped_ = false;
   }
-  taking_back_ = false;
   if (mark.index <= history_.count()) history_.setIndex(mark.index);
+}
+
+void ModelEditor::ShowEverything() {
+  Told(ModelChange{}, ChangeOrigin::kUndo);
 }
 
 }  // namespace rinkedit

@@ -68,13 +68,15 @@ class ModelEditor : public QObject, public ModelEdits {
   // Where the history stands, to come back to after a handler failed part
   // way: TakeBackTo takes back every step recorded since the mark (they are
   // gone from the history, not left to redo) and walks undo or redo to the
-  // step the mark was at.
+  // step the mark was at, telling no view; ShowEverything then has every
+  // view show the model again.
   struct Mark {
     int index = 0;
     std::uint64_t recorded = 0;  // steps recorded before the mark
   };
   Mark MarkNow() const;
   void TakeBackTo(const Mark& mark);
+  void ShowEverything();
 
   // The steps done, oldest first: those Undo would take back, last first.
   std::vector<const EditStep*> DoneSteps() const;
@@ -90,7 +92,8 @@ class ModelEditor : public QObject, public ModelEdits {
 
   QUndoStack history_;
   std::uint64_t recorded_ = 0;
-  bool taking_back_ = false;  // the steps undone leave the history
+  bool taking_back_ = false;  // TakeBackTo is walking the history, quietly
+  bool top_dropped_ = false;  // the step undone leaves the history
 };
 
 }  // namespace rinkedit

@@ -38,6 +38,7 @@
 #include "ui/edit/selection.h"
 #include "ui/pages/page.h"
 #include "ui/platform/platform.h"
+#include "ui/window/handler_faults.h"
 
 class QDockWidget;
 class QLabel;
@@ -125,6 +126,8 @@ class MainWindow : public QMainWindow {
   Platform& platform_;
   EditorState state_;
   ModelEditor editor_{state_.model};
+  // A handler's fault takes back what it began and is told; the window goes on.
+  HandlerFaults faults_{editor_, platform_};
   // Declared after the edit layer: it hears of each change before the pages,
   // so that a step's team and player are shown before its value is.
   Selection selection_{editor_};

@@ -3,8 +3,9 @@
 // Its screen is the smallest the window is made for, 1024x600 (screen.json).
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <cstdio>
+
+#include "ui/window/editor_application.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
   }
   qInstallMessageHandler(QuietOffscreen);
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
+  // The editor's own application: the window's faults are caught as they are
+  // when it runs.
+  rinkedit::EditorApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

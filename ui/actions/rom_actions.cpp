@@ -41,6 +41,7 @@ void RomActions::CreateFrame() {
   QGroupBox* rom = frame();
   load_button_ = AddButton("cmd_input", tr("Load ROM..."), [this] { cmd_input_Click(); });
   input_label_ = PathLabel(rom, "lbl_input");
+  input_label_->installEventFilter(this);
   output_button_ = AddButton("cmd_output", tr("Output ROM..."), [this] { cmd_output_Click(); });
   output_label_ = PathLabel(rom, "lbl_output");
   save_button_ = AddButton("cmd_save", tr("Save ROM"), [this] { cmd_save_Click(); });
@@ -71,11 +72,20 @@ Answer<OpenedRom> RomActions::Open(const QString& path) {
   Answer<OpenedRom> opened = OpenRomFile(path, state_, context_.editor);
   if (!opened) return opened;
   input_label_->setText(path);
-  input_label_->setToolTip(
-      (QStringList{path} + IdentityLines(*state_.loaded_identity)).join(QLatin1Char('\n')));
+  input_label_->setToolTip(path);  // with the file's checksums once it is hovered
   // Shown until the next message; a load without warnings clears the last one.
   ShowStatusLines(frame(), opened->warnings);
   return opened;
+}
+
+bool RomActions::eventFilter(QObject* watched, QEvent* event) {
+  // The checksums are worked out for the first tooltip, not at every load.
+  if (watched == input_label_ && event->type() == QEvent::ToolTip && state_.image) {
+    input_label_->setToolTip(
+        (QStringList{state_.loaded_path} + IdentityLines(state_.LoadedIdentity()))
+            .join(QLatin1Char('\n')));
+  }
+  return FrameActions::eventFilter(watched, event);
 }
 
 bool RomActions::OpenFirstRom() {
@@ -162,7 +172,7 @@ void RomActions::cmd_save_Click() {
 bool RomActions::SaveToOutput() {
   if (output_label_->text().isEmpty()) cmd_output_Click();
   const QString output = output_label_->text();
-  if (output.isEmpty() || !state_.image || !state_.loaded_identity) return false;
+  if (output.isEmpty() || !state_.image) return false;
 
   // The output chosen may have become the loaded ROM since (a ROM loaded
   // from it). A patch's loaded file that changed the save itself refuses.

@@ -45,6 +45,9 @@ class RomActions : public FrameActions {
   // to save); false on Cancel or a save refused or cancelled.
   bool SaveChangesFirst();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void CreateFrame();
   // The open dialog's choice: an existing file, or an empty text.

@@ -60,8 +60,8 @@ Answer<OpenedRom> OpenRomFile(const QString& path, EditorState& state, ModelEdit
   }
   state.image = std::move(loaded->image);
   // The loader accepts files of exactly 4 MiB and the image holds them byte for
-  // byte: its identity is the file's.
-  state.loaded_identity = Identify(state.image->bytes());
+  // byte: its identity is the file's, worked out when first asked for.
+  state.loaded_identity.reset();
   state.loaded_path = path;
   state.loaded_model = loaded->model;
   // A new history; the change shows the new model on every page.

@@ -23,6 +23,8 @@ QString Tr(const char* text) {
 
 Answer<> SaveOutputFile(const QString& output, EditorState& state, ModelEditor& editor) {
   const std::filesystem::path input = FilePath(state.loaded_path);
+  // Of the image as loaded, before the save writes into it.
+  const FileIdentity loaded = state.LoadedIdentity();
   // A patch goes from the loaded ROM file to the ROM a ROM save would write.
   const std::optional<PatchKind> patch = PatchKindOfName(FilePath(output));
   EditorModel written = state.model;
@@ -32,7 +34,7 @@ Answer<> SaveOutputFile(const QString& output, EditorState& state, ModelEditor& 
   } else if (CoreResult<SavedPatch> built = SavePatch(
                  FilePath(output), SaveInputs(input, state.model), *state.image, state.model,
                  FilePictureSource{}, [&](std::span<const std::uint8_t> target) {
-                   return CreatePatchFromFile(*patch, input, *state.loaded_identity, target);
+                   return CreatePatchFromFile(*patch, input, loaded, target);
                  })) {
     state.image = std::move(built->rom.image);
     written = std::move(built->rom.model);

@@ -76,11 +76,9 @@ class ChangeListView : public QListView {
 
 }  // namespace
 
-ChangesDock::ChangesDock(ModelEditor& editor, Platform& platform, QWidget* parent)
-    : PanelDock(tr("Changes"), parent),
-      editor_(editor),
-      platform_(platform),
-      loaded_(editor.model()) {
+ChangesDock::ChangesDock(ModelEditor& editor, Platform& platform, const EditorModel& loaded,
+                         QWidget* parent)
+    : PanelDock(tr("Changes"), parent), editor_(editor), platform_(platform), loaded_(loaded) {
   setObjectName(QStringLiteral("dock_changes"));
   auto* body = new QWidget(this);
   summary_ = Make<QLabel>(body, "lbl_changes");
@@ -116,14 +114,9 @@ ChangesDock::ChangesDock(ModelEditor& editor, Platform& platform, QWidget* paren
     }
   });
   connect(revert_, &QPushButton::clicked, this, &ChangesDock::RevertSelected);
-  connect(&editor_, &ModelEditor::changed, this, &ChangesDock::OnModelChanged);
-}
-
-void ChangesDock::OnModelChanged(const ModelChange&, ChangeOrigin origin) {
-  // A load is the new baseline. A save keeps the ROM as loaded: the names a
-  // save blank-fills compare as the writer writes them.
-  if (origin == ChangeOrigin::kLoad) loaded_ = editor_.model();
-  ScheduleRefresh();
+  // A load is a new baseline; a save keeps the ROM as loaded (the names a
+  // save blank-fills compare as the writer writes them).
+  connect(&editor_, &ModelEditor::changed, this, [this] { ScheduleRefresh(); });
 }
 
 void ChangesDock::Fill() {

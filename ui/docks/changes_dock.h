@@ -26,8 +26,10 @@ class ChangesDock : public PanelDock {
   Q_OBJECT
 
  public:
-  // Refusals of a revert are shown through `platform`.
-  ChangesDock(ModelEditor& editor, Platform& platform, QWidget* parent = nullptr);
+  // Refusals of a revert are shown through `platform`; `loaded` is the model
+  // as the ROM was loaded, held by the window.
+  ChangesDock(ModelEditor& editor, Platform& platform, const EditorModel& loaded,
+              QWidget* parent = nullptr);
 
   // The changes shown, in their order.
   const std::vector<LeagueChange>& changes() const { return changes_; }
@@ -36,14 +38,13 @@ class ChangesDock : public PanelDock {
   void goTo(const rinkedit::LeagueChange& change);
 
  private:
-  void OnModelChanged(const ModelChange& change, ChangeOrigin origin);
   void Fill() override;
   void RevertSelected();
   std::vector<LeagueChange> Selected() const;  // in list order
 
   ModelEditor& editor_;
   Platform& platform_;
-  EditorModel loaded_;  // the model as the ROM was loaded
+  const EditorModel& loaded_;  // the model as the ROM was loaded
   std::vector<LeagueChange> changes_;
 
   ChangeList* lines_ = nullptr;    // the changes' lines, worded as the list shows them

@@ -14,6 +14,7 @@
 #include "ui/actions/values_actions.h"
 #include "ui/pages/colour_page.h"
 #include "ui/pages/image_slot_page.h"
+#include "ui/pages/lazy_page.h"
 #include "ui/pages/league_page.h"
 #include "ui/pages/player_page.h"
 #include "ui/pages/roster_page.h"
@@ -68,8 +69,18 @@ void MainWindow::CreatePages() {
   // A tab's mnemonic (Alt+K, Alt+R) shows the tab and takes the keyboard into
   // it, to the first swatch or the roster table's first control.
   tab_pages_->tabBar()->installEventFilter(this);
-  league_page_ = new LeaguePage(pages_, tab_pages_);
+  // The league table of every player is made when its tab is first shown.
+  league_page_ = new LazyPage(
+      pages_, [this](QWidget* parent) { return new LeaguePage(pages_, parent); }, tab_pages_);
   tab_pages_->addTab(league_page_, tr("Lea&gue"));
+  connect(league_page_, &LazyPage::made, this, [this] {
+    // Its controls join the Tab order where the tab stands.
+    std::vector<QWidget*> order = roster_page_->TabOrder();
+    const std::vector<QWidget*> league = league_page_->TabOrder();
+    order.insert(order.end(), league.begin(), league.end());
+    order.push_back(image_slot_page_->TabOrder().front());
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  });
 
   // Team and colours on the left, player, pictures and files on the right.
   // The left column scrolls sideways rather than ask for more width than the

@@ -52,7 +52,7 @@ class CheckDock;
 class ColourPage;
 class HistoryDock;
 class ImageSlotPage;
-class LeaguePage;
+class LazyPage;
 class PlayerPage;
 class RomActions;
 class RosterPage;
@@ -79,7 +79,7 @@ class MainWindow : public QMainWindow {
   QAction *act_load = nullptr, *act_output = nullptr, *act_save = nullptr;
   QAction *act_export = nullptr, *act_import = nullptr, *act_quit = nullptr;
   QAction *act_undo = nullptr, *act_redo = nullptr, *act_about = nullptr;
-  // The View menu's: each shows or hides its panel.
+  // The View menu's: each shows or hides its panel, made when first shown.
   QAction *act_changes = nullptr, *act_history = nullptr, *act_check = nullptr;
 
  protected:
@@ -101,7 +101,12 @@ class MainWindow : public QMainWindow {
 
   // panels.cpp: the Changes, History and Check docks and the View menu.
   void CreatePanels();
-  std::vector<QDockWidget*> Docks() const;
+  // Each panel, made the first time it is asked for.
+  QDockWidget* ChangesPanel();
+  QDockWidget* HistoryPanel();
+  QDockWidget* CheckPanel();
+  void SetUpPanel(QDockWidget* dock, QAction* entry);
+  std::vector<QDockWidget*> Docks() const;  // the panels made so far
   // A panel shown from the View menu opens beside the window where the screen
   // has room, else docked beside the pages where the window has room, else
   // over the window's left side: never over the player page.
@@ -138,7 +143,7 @@ class MainWindow : public QMainWindow {
   PlayerPage* player_page_ = nullptr;
   ColourPage* colour_page_ = nullptr;
   RosterPage* roster_page_ = nullptr;
-  LeaguePage* league_page_ = nullptr;
+  LazyPage* league_page_ = nullptr;  // the LeaguePage, once its tab is shown
   ImageSlotPage* image_slot_page_ = nullptr;
   QTabWidget* tab_pages_ = nullptr;  // the colour page, the roster page and the league page
   ChangesDock* changes_dock_ = nullptr;

@@ -124,10 +124,10 @@ void MainWindow::ShowAbout() {
                   "plain-text values file.\r\rFree software under the GNU General Public "
                   "License, version 3 or later (GPL-3.0-or-later).")
                    .arg(QString::fromUtf8(VersionText()));
-  if (state_.loaded_identity) {
+  if (state_.image) {
     box.prompt += QStringLiteral("\r\rLoaded ROM: ") + QFileInfo(state_.loaded_path).fileName() +
                   QLatin1Char('\r') +
-                  IdentityLines(*state_.loaded_identity).join(QLatin1Char('\r'));
+                  IdentityLines(state_.LoadedIdentity()).join(QLatin1Char('\r'));
   }
   box.icon = MessageIcon::Information;
   platform_.ShowMessage(box);

@@ -1,5 +1,5 @@
 // The panels beside the pages: Changes, History and Check, each a dock of its
-// own, hidden until the View menu shows it, floating beside the window where
+// own, made and shown when the View menu first shows it, floating beside the window where
 // the screen has room, docked beside the pages where not; never making the
 // window bigger than the screen. The window answers their requests to show a
 // team, player, kit or slot.
@@ -24,63 +24,98 @@
 namespace rinkedit {
 
 std::vector<QDockWidget*> MainWindow::Docks() const {
-  return {changes_dock_, history_dock_, check_dock_};
+  std::vector<QDockWidget*> made;
+  for (QDockWidget* dock :
+       {static_cast<QDockWidget*>(changes_dock_), static_cast<QDockWidget*>(history_dock_),
+        static_cast<QDockWidget*>(check_dock_)}) {
+    if (dock != nullptr) made.push_back(dock);
+  }
+  return made;
 }
 
+// The View menu's entries; each panel is made when first shown, so that
+// start-up does not pay for three panels the user may never open.
 void MainWindow::CreatePanels() {
-  changes_dock_ = new ChangesDock(editor_, platform_, this);
-  history_dock_ = new HistoryDock(editor_, this);
-  check_dock_ = new CheckDock(editor_, platform_, state_.load_warnings, this);
-  for (QDockWidget* dock : Docks()) {
-    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
-                      QDockWidget::DockWidgetFloatable);
-    // Beside the pages only: below them the window has no height to spare.
-    // Docked panels stack there (or share a place as tabs), one width for all.
-    dock->setAllowedAreas(Qt::RightDockWidgetArea);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
-    dock->setFloating(true);
-    dock->resize(460, 360);
-    dock->hide();
-    connect(dock, &QDockWidget::topLevelChanged, this, [this, dock](bool floating) {
-      if (floating) {
-        PanelsLeft();
-      } else {
-        FitDockedPanels(dock);
-      }
-    });
-    connect(dock, &QDockWidget::visibilityChanged, this, [this] { PanelsLeft(); });
-  }
-
-  // File, Edit, View, Help.
   auto* view = new QMenu(tr("&View"), this);
   view->setObjectName(QStringLiteral("menu_view"));
   menuBar()->insertMenu(menuBar()->actions().constLast(), view);
-  act_changes = changes_dock_->toggleViewAction();
-  act_changes->setText(tr("&Changes"));
-  act_history = history_dock_->toggleViewAction();
-  act_history->setText(tr("&History"));
-  act_check = check_dock_->toggleViewAction();
-  act_check->setText(tr("Chec&k"));
-  view->addActions({act_changes, act_history, act_check});
-  for (QDockWidget* dock : Docks()) {
-    connect(dock->toggleViewAction(), &QAction::triggered, dock, [this, dock](bool shown) {
+  const auto entry = [this, view](const QString& text, const char* name,
+                                  QDockWidget* (MainWindow::*panel)()) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    action->setCheckable(true);
+    view->addAction(action);
+    connect(action, &QAction::triggered, this, [this, panel](bool shown) {
+      QDockWidget* dock = (this->*panel)();
+      dock->setVisible(shown);
       if (shown) PlacePanel(dock);
     });
-  }
+    return action;
+  };
+  act_changes = entry(tr("&Changes"), "act_changes", &MainWindow::ChangesPanel);
+  act_history = entry(tr("&History"), "act_history", &MainWindow::HistoryPanel);
+  act_check = entry(tr("Chec&k"), "act_check", &MainWindow::CheckPanel);
+}
 
-  connect(changes_dock_, &ChangesDock::goTo, this, [this](const LeagueChange& change) {
-    if (change.kind == ChangeKind::kPicture) {
-      ShowSlot(change.slot);
-    } else if (change.kind == ChangeKind::kPlayerMoved) {
-      ShowPlace(change.to_team, change.to_player, -1);
+QDockWidget* MainWindow::ChangesPanel() {
+  if (changes_dock_ == nullptr) {
+    changes_dock_ = new ChangesDock(editor_, platform_, state_.loaded_model, this);
+    connect(changes_dock_, &ChangesDock::goTo, this, [this](const LeagueChange& change) {
+      if (change.kind == ChangeKind::kPicture) {
+        ShowSlot(change.slot);
+      } else if (change.kind == ChangeKind::kPlayerMoved) {
+        ShowPlace(change.to_team, change.to_player, -1);
+      } else {
+        ShowPlace(change.team, change.player,
+                  change.what == ChangeField::kColour ? change.kit : -1);
+      }
+    });
+    SetUpPanel(changes_dock_, act_changes);
+  }
+  return changes_dock_;
+}
+
+QDockWidget* MainWindow::HistoryPanel() {
+  if (history_dock_ == nullptr) {
+    history_dock_ = new HistoryDock(editor_, this);
+    SetUpPanel(history_dock_, act_history);
+  }
+  return history_dock_;
+}
+
+QDockWidget* MainWindow::CheckPanel() {
+  if (check_dock_ == nullptr) {
+    check_dock_ = new CheckDock(editor_, platform_, state_.load_warnings, this);
+    connect(check_dock_, &CheckDock::goTo, this, [this](const Finding& finding) {
+      if (finding.team == 0) return;
+      ShowPlace(finding.team, finding.player, finding.field == "home kit" ? kHomeKit : -1);
+    });
+    SetUpPanel(check_dock_, act_check);
+  }
+  return check_dock_;
+}
+
+void MainWindow::SetUpPanel(QDockWidget* dock, QAction* entry) {
+  dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                    QDockWidget::DockWidgetFloatable);
+  // Beside the pages only: below them the window has no height to spare.
+  // Docked panels stack there (or share a place as tabs), one width for all.
+  dock->setAllowedAreas(Qt::RightDockWidgetArea);
+  addDockWidget(Qt::RightDockWidgetArea, dock);
+  dock->setFloating(true);
+  dock->resize(460, 360);
+  dock->hide();
+  // The View menu's entry is ticked while the panel shows, however it was
+  // closed (its title bar's button).
+  connect(dock->toggleViewAction(), &QAction::toggled, entry, &QAction::setChecked);
+  connect(dock, &QDockWidget::topLevelChanged, this, [this, dock](bool floating) {
+    if (floating) {
+      PanelsLeft();
     } else {
-      ShowPlace(change.team, change.player, change.what == ChangeField::kColour ? change.kit : -1);
+      FitDockedPanels(dock);
     }
   });
-  connect(check_dock_, &CheckDock::goTo, this, [this](const Finding& finding) {
-    if (finding.team == 0) return;
-    ShowPlace(finding.team, finding.player, finding.field == "home kit" ? kHomeKit : -1);
-  });
+  connect(dock, &QDockWidget::visibilityChanged, this, [this] { PanelsLeft(); });
 }
 
 QSize MainWindow::ScreenRoom() const {

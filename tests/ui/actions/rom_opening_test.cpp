@@ -3,10 +3,13 @@
 // keeps), its identity shown, and the goalkeeper rule as part of a load.
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QStatusBar>
+#include <QToolTip>
 
 #include "base/version.h"
 #include "data/slot_table.h"
@@ -191,8 +194,11 @@ TEST_F(LoadRomTest, TheTooltipAndAboutShowTheLoadedFilesSizeAndChecksums) {
         QStringLiteral("SHA-1: ") +
             QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex()),
     };
-    EXPECT_EQ(ui().lbl_input->toolTip().toStdString(),
-              (path + '\n' + lines.join('\n')).toStdString());
+    // The tooltip, as the mouse resting on the path shows it.
+    QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), ui().lbl_input->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(ui().lbl_input, &hover);
+    EXPECT_EQ(QToolTip::text().toStdString(), (path + '\n' + lines.join('\n')).toStdString());
+    QToolTip::hideText();
     platform().AnswerMessage(MessageAnswer::Ok);
     ChooseFromMenuBar(QStringLiteral("&Help"), QStringLiteral("&About rinkedit"));
     EXPECT_THAT(platform().messages().back().prompt.toStdString(),

@@ -72,12 +72,19 @@ class PanelsTest : public RosterTableFixture {
 };
 
 TEST_F(PanelsTest, PanelsAreHiddenUntilTheViewMenuShowsThem) {
+  // Not even made: start-up does not pay for them.
   for (const char* dock : {"dock_changes", "dock_history", "dock_check"}) {
-    EXPECT_FALSE(Find<QWidget>(dock)->isVisible()) << dock;
+    EXPECT_EQ(window().findChild<QWidget*>(QLatin1String(dock)), nullptr) << dock;
   }
+  // Made late, Changes still compares with the ROM as loaded.
+  Rename(QStringLiteral("peercheck"));
   ShowPanel(QStringLiteral("&Changes"));
   EXPECT_TRUE(Find<QWidget>("dock_changes")->isVisible());
+  EXPECT_EQ(Lines(Find<QListView>("lst_changes")),
+            QStringList{QStringLiteral("team 1 name: ALDERHOLM -> PEERCHECK")});
   EXPECT_TRUE(window().act_changes->isChecked());
+  ShowPanel(QStringLiteral("&History"));
+  ShowPanel(QStringLiteral("Chec&k"));
   for (const char* name :
        {"lst_changes", "cmd_revert", "lst_history", "tbl_findings", "cmd_rules"}) {
     EXPECT_FALSE(Find<QWidget>(name)->accessibleName().isEmpty()) << name;
@@ -97,9 +104,8 @@ TEST_F(PanelsTest, PanelsDockBesideThePagesWithinA1024By600Screen) {
     EXPECT_TRUE(screen.contains(window().frameGeometry()))
         << window().width() << "x" << window().height();
   };
-  auto* check = Find<QDockWidget>("dock_check");
-  auto* changes = Find<QDockWidget>("dock_changes");
   ShowPanel(QStringLiteral("Chec&k"));
+  auto* check = Find<QDockWidget>("dock_check");
   EXPECT_FALSE(check->isFloating());
   within_screen();
   auto* player_page = Find<QWidget>("fr2");
@@ -110,6 +116,7 @@ TEST_F(PanelsTest, PanelsDockBesideThePagesWithinA1024By600Screen) {
   DoubleClickTitle(check);
   ASSERT_TRUE(check->isFloating());
   ShowPanel(QStringLiteral("&Changes"));
+  auto* changes = Find<QDockWidget>("dock_changes");
   EXPECT_FALSE(changes->isFloating());
   DoubleClickTitle(check);
   EXPECT_FALSE(check->isFloating());

@@ -39,8 +39,7 @@ ImageSlotPage::ImageSlotPage(const PageContext& context, const std::optional<Rom
                              std::function<QString()> loaded_rom, QWidget* parent)
     : Page(context, parent), image_(image), loaded_rom_(std::move(loaded_rom)) {
   QWidget* frame = AddFrame("fr4", tr("Pictures"));
-  slot_list_ = Make<QComboBox>(frame, "cb_BPEG");
-  FixWidth(slot_list_, 24);
+  slot_list_ = MakeList(frame, "cb_BPEG", 24);
   slot_list_->setAccessibleName(tr("Image slot"));
   capacity_label_ = Make<QLabel>(frame, "lbl_bpegbytes");
   capacity_label_->setAccessibleName(tr("Most bytes a picture of the selected slot may have"));

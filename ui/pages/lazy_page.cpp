@@ -24,7 +24,7 @@ void LazyPage::showEvent(QShowEvent* event) {
   if (page_ != nullptr) return;
   page_ = make_(this);
   layout()->addWidget(page_);
-  page_->show();  // a child made in a shown parent is hidden until shown
+  page_->show();         // a child made in a shown parent is hidden until shown
   layout()->activate();  // and laid out at once, for the first click on it
   emit made();
 }

@@ -126,7 +126,6 @@ void LeaguePage::CreateTable() {
   table_->setObjectName(QStringLiteral("tbl_league"));
   table_->setAccessibleName(tr("Players of the league"));
   table_->setDragDropMode(QAbstractItemView::NoDragDrop);
-  table_->setModel(filter_);
   table_->setItemDelegate(new RosterDelegate(
       [this](const QModelIndex& index) -> std::pair<const RosterModel*, QModelIndex> {
         const QModelIndex cell = filter_->mapToSource(index);
@@ -134,7 +133,7 @@ void LeaguePage::CreateTable() {
         return {&league_->Roster(cell.row()), league_->RosterCell(cell)};
       },
       table_));
-  SetUpPlayerTable(*table_, kLeagueColumns);
+  SetUpPlayerTable(*table_, *filter_, kLeagueColumns);
 
   auto* change_values = new QAction(tr("&Change values…"), this);
   change_values->setObjectName(QStringLiteral("act_leaguechangevalues"));

@@ -55,16 +55,13 @@ void PlayerPage::CreateControls(QWidget* frame) {
   number_label_->setMinimumWidth(48);
   name_field_ = Make<QLineEdit>(frame, "ed_playername");
 
-  position_list_ = Make<QComboBox>(frame, "cb_POS");
-  FixWidth(position_list_, 18);
+  position_list_ = MakeList(frame, "cb_POS", 18);
   for (int code = 0; code < kGoalkeeperCode; ++code) AddPosition(position_list_, code);
   position_list_->setCurrentIndex(0);
-  hand_list_ = Make<QComboBox>(frame, "cb_hand");
-  FixWidth(hand_list_, 5);
+  hand_list_ = MakeList(frame, "cb_hand", 5);
   for (std::string_view hand : kHandNames) hand_list_->addItem(Latin(hand));
   hand_list_->setCurrentIndex(-1);
-  style_list_ = Make<QComboBox>(frame, "cb_style");
-  FixWidth(style_list_, 7);
+  style_list_ = MakeList(frame, "cb_style", 7);
   // The item data is the style's old code, which nothing reads.
   style_list_->addItem(Latin(kStyleNames[0]), 59);
   style_list_->addItem(Latin(kStyleNames[1]), 60);
@@ -85,8 +82,8 @@ void PlayerPage::CreateControls(QWidget* frame) {
     const auto i = static_cast<std::size_t>(stat - kFirstRatingStat);
     rating_captions_[i] =
         Caption(frame, qPrintable(QStringLiteral("lbl_stats%1").arg(stat)), StatText(stat, false));
-    QComboBox* list = Make<QComboBox>(frame, qPrintable(QStringLiteral("cb_stats%1").arg(stat)));
-    FixWidth(list, 7);  // room for "79 (66)", and a stored value such as [150]
+    // Room for "79 (66)", and a stored value such as [150].
+    QComboBox* list = MakeList(frame, qPrintable(QStringLiteral("cb_stats%1").arg(stat)), 7);
     list->setModel(ratings_);
     list->setCurrentIndex(-1);
     list->setAccessibleName(StatText(stat, false));

@@ -50,9 +50,8 @@ void RosterPage::CreateTable() {
   table_ = new RosterView(this);
   table_->setObjectName(QStringLiteral("tbl_roster"));
   table_->setAccessibleName(tr("Roster"));
-  table_->setModel(order_);
+  SetUpPlayerTable(*table_, *order_, kRosterColumns);
   table_->setItemDelegate(new RosterDelegate(*roster_, table_));
-  SetUpPlayerTable(*table_, kRosterColumns);
   QHeaderView* header = table_->horizontalHeader();
 
   roster_order_button_ = new QPushButton(tr("Roster order"), this);

@@ -27,8 +27,7 @@ TeamPage::TeamPage(const PageContext& context, QWidget* parent) : Page(context, 
 }
 
 void TeamPage::CreateControls(QWidget* frame) {
-  team_list_ = Make<QComboBox>(frame, "cb1");
-  FixWidth(team_list_, 24);
+  team_list_ = MakeList(frame, "cb1", 24);
   team_scroll_ = new UserScrollBar(Qt::Horizontal, frame);
   team_scroll_->setObjectName(QStringLiteral("scl1"));
   team_scroll_->setRange(10, 10 * layout::kTeamCount);
@@ -37,8 +36,7 @@ void TeamPage::CreateControls(QWidget* frame) {
   name_field_ = Make<QLineEdit>(frame, "ed_teamname");
   franchise_field_ = Make<QLineEdit>(frame, "ed_franchise");
   for (int k = 1; k <= kEditedSkills; ++k) {
-    QComboBox* list = Make<QComboBox>(frame, qPrintable(QStringLiteral("cb_team%1").arg(k)));
-    FixWidth(list, 4);
+    QComboBox* list = MakeList(frame, qPrintable(QStringLiteral("cb_team%1").arg(k)), 4);
     for (int entry = 0; entry < kSkillEntries; ++entry) list->addItem(QString::number(entry));
     list->setCurrentIndex(-1);
     skill_lists_[static_cast<std::size_t>(k - 1)] = list;

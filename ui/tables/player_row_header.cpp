@@ -42,6 +42,18 @@ void PlayerRowHeader::setModel(QAbstractItemModel* model) {
           });
 }
 
+QSize PlayerRowHeader::sizeHint() const {
+  if (model() == nullptr || count() == 0) return QHeaderView::sizeHint();
+  int width = QHeaderView::sectionSizeFromContents(logicalIndex(count() - 1)).width();
+  if (shows_player_) {
+    const int number = width;
+    for (int row = 0; row < count(); ++row) {
+      width = std::max(width, number + fontMetrics().horizontalAdvance(u' ' + Player(row)));
+    }
+  }
+  return QSize(width, defaultSectionSize());
+}
+
 QString PlayerRowHeader::Player(int row) const {
   QStringList parts;
   for (const int column : who_) parts << model()->index(row, column).data().toString();

@@ -22,6 +22,9 @@ class PlayerRowHeader : public QHeaderView {
 
   bool showsPlayer() const { return shows_player_; }
   void setModel(QAbstractItemModel* model) override;
+  // As wide as the widest row's text, found without laying out every row's
+  // number: the last row's is the widest.
+  QSize sizeHint() const override;
 
  protected:
   void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;

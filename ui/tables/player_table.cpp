@@ -12,7 +12,9 @@
 
 namespace rinkedit {
 
-void SetUpPlayerTable(RosterView& table, const TableColumns& columns) {
+void SetUpPlayerTable(RosterView& table, QAbstractItemModel& model, const TableColumns& columns) {
+  // The headers first, then the model: a header is laid out for the rows and
+  // columns once, as it will stay.
   std::vector<int> who = {columns.first_roster_column + RosterModel::kNameColumn};
   if (columns.first_roster_column > 0) who.push_back(0);  // the league table's team
   new PlayerRowHeader(table, std::move(who));
@@ -22,6 +24,7 @@ void SetUpPlayerTable(RosterView& table, const TableColumns& columns) {
   table.setWordWrap(false);
   table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 6);
   table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table.setModel(&model);
   QHeaderView* header = table.horizontalHeader();
   header->setSortIndicatorClearable(true);
   table.setSortingEnabled(true);

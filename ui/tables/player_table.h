@@ -8,12 +8,14 @@
 
 #include "ui/tables/table_columns.h"
 
+class QAbstractItemModel;
+
 namespace rinkedit {
 
 class RosterView;
 
-// Sets up `table`, which shows a model with `columns`: the view's behaviour
-// and the width of each column.
-void SetUpPlayerTable(RosterView& table, const TableColumns& columns);
+// Sets up `table` to show `model`, which has `columns`: the view's behaviour,
+// its row header, the model and the width of each column.
+void SetUpPlayerTable(RosterView& table, QAbstractItemModel& model, const TableColumns& columns);
 
 }  // namespace rinkedit

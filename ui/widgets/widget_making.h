@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/widgets/sized_list.h"
+
 namespace rinkedit {
 
 template <class T>
@@ -52,10 +54,12 @@ inline QLineEdit* NumberField(QWidget* parent, const char* name) {
   return field;
 }
 
-// A list sized by a number of characters, not by measuring every entry.
-inline void FixWidth(QComboBox* list, int characters) {
-  list->setMinimumContentsLength(characters);
-  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+// A list named `name`, as wide as `characters` characters, not as its
+// widest entry (sized_list.h).
+inline SizedList* MakeList(QWidget* parent, const char* name, int characters) {
+  auto* list = new SizedList(characters, parent);
+  list->setObjectName(QLatin1String(name));
+  return list;
 }
 
 // A page's frame: a group box named `name` with the title `title`.

@@ -14,6 +14,8 @@
 namespace rinkedit {
 namespace {
 
+constexpr QColor kWarningColour(0xb0, 0x00, 0x00);
+
 QString Use(const QString& area, const AreaUse& use) {
   QString text =
       QStringLiteral("%1: %2 of %3 bytes used").arg(area).arg(use.used).arg(use.available);
@@ -46,8 +48,14 @@ void MainWindow::ModelEdited() {
     over = true;
     space_label_->setText(tr("Space unknown: %1").arg(MessageText(Describe(space.error()))));
   }
-  space_label_->setStyleSheet(over ? QStringLiteral("color: #b00000; font-weight: bold;")
-                                   : QString());
+  // Red and bold while over; a palette and a font, not a style sheet, which
+  // would make every widget of the window dearer to show.
+  QPalette palette = statusBar()->palette();
+  if (over) palette.setColor(QPalette::WindowText, kWarningColour);
+  space_label_->setPalette(palette);
+  QFont font = statusBar()->font();
+  font.setBold(over);
+  space_label_->setFont(font);
 }
 
 // A named player after an unnamed one would be left out of the next save: said
@@ -57,7 +65,9 @@ void MainWindow::ShowRosterGaps() {
     roster_gap_label_ = new QLabel(statusBar());
     roster_gap_label_->setObjectName(QStringLiteral("lbl_rostergap"));
     roster_gap_label_->setTextFormat(Qt::PlainText);
-    roster_gap_label_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    QPalette palette = roster_gap_label_->palette();
+    palette.setColor(QPalette::WindowText, kWarningColour);
+    roster_gap_label_->setPalette(palette);
     roster_gap_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(roster_gap_label_, 1);
   }

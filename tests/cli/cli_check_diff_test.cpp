@@ -27,7 +27,8 @@ void Write(const std::filesystem::path& path, const std::string& text) {
 // skill 3 as 25, between the skill list's entries.
 std::vector<std::uint8_t> RomWithBytesKept() {
   std::vector<std::uint8_t> bytes = rinkedit::MakeSampleRom();
-  const rinkedit::Team& team = rinkedit::ParseRom(bytes).value().model.team(4);
+  const rinkedit::LoadedRom loaded = rinkedit::ParseRom(bytes).value();
+  const rinkedit::Team& team = loaded.model.team(4);
   const std::size_t roster = team.pointer(rinkedit::layout::kFieldPlayerList);
   bytes[roster + 6] = 120;
   bytes[roster + rinkedit::kHandStat - 1] = 62;
@@ -39,7 +40,8 @@ std::vector<std::uint8_t> RomWithBytesKept() {
 // makes him a goalkeeper, and a save writes him as one.
 std::vector<std::uint8_t> RomWithAProblem() {
   std::vector<std::uint8_t> bytes = rinkedit::MakeSampleRom();
-  const rinkedit::Team& team = rinkedit::ParseRom(bytes).value().model.team(1);
+  const rinkedit::LoadedRom loaded = rinkedit::ParseRom(bytes).value();
+  const rinkedit::Team& team = loaded.model.team(1);
   std::size_t at = team.pointer(rinkedit::layout::kFieldPlayerList);
   for (int p = 1; p < 32; ++p) at += rinkedit::layout::kStatCount + team.player(p).name.size() + 1;
   bytes[at + rinkedit::kPositionStat - 1] = 0;

@@ -83,7 +83,8 @@ TEST(CliBuild, ThePlayersSpreadsheetOfABrokenBlockComesBackAsTheLoadClosesIt) {
   const std::string rom = (folder / "g.rom").string();
   const std::string csv = (folder / "g.csv").string();
   std::vector<std::uint8_t> bytes = rinkedit::MakeSampleRom();
-  const rinkedit::Team& team = rinkedit::ParseRom(bytes).value().model.team(1);
+  const rinkedit::LoadedRom loaded = rinkedit::ParseRom(bytes).value();
+  const rinkedit::Team& team = loaded.model.team(1);
   std::size_t at = team.pointer(rinkedit::layout::kFieldPlayerList);
   for (int p = 1; p < 32; ++p) at += rinkedit::layout::kStatCount + team.player(p).name.size() + 1;
   bytes[at + rinkedit::kPositionStat - 1] = 0;

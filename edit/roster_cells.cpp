@@ -45,6 +45,10 @@ std::string RosterColumnName(int column) {
   return skater + " / " + goalkeeper;
 }
 
+std::string LeagueColumnName(int column) {
+  return column == kLeagueTeamColumn ? "Team" : RosterColumnName(column - 1);
+}
+
 RosterCell RosterCellKind(int column, bool goalkeeper) {
   if (column == kRosterNameColumn) return RosterCell::kName;
   if (column == kRosterPositionColumn) return RosterCell::kPosition;

@@ -35,6 +35,11 @@ enum class RosterCell {
 // The stat a column shows (1..14; 0 for the name), and its header text.
 int RosterColumnStat(int column);
 std::string RosterColumnName(int column);
+
+// The League table's columns: the team's number, then the Roster table's.
+inline constexpr int kLeagueTeamColumn = 0;
+inline constexpr int kLeagueColumnCount = kRosterColumnCount + 1;
+std::string LeagueColumnName(int column);
 RosterCell RosterCellKind(int column, bool goalkeeper);
 
 // How the cell of `column` shows `player` (named): "77", "07", "Center"… a

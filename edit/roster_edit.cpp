@@ -1,7 +1,6 @@
 #include "edit/roster_edit.h"
 
-#include <cctype>
-
+#include "edit/cell_text.h"
 #include "edit/player_stores.h"
 #include "edit/roster_cells.h"
 #include "edit/typed_text.h"
@@ -11,71 +10,30 @@
 namespace rinkedit {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-// A whole text that is one number: an optional sign, digits with an optional
-// fraction, an optional exponent, and nothing else.
-bool IsNumber(std::string_view text) {
-  std::size_t i = 0;
-  const auto digits = [&] {
-    const std::size_t from = i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-    return i - from;
-  };
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t count = digits();
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    count += digits();
-  }
-  if (count == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (digits() == 0) return false;
-  }
-  return i == text.size();
-}
-
-bool IsWholeNumber(std::string_view text, int& value) {
-  if (text.empty() || text.size() > 4) return false;
-  value = 0;
-  for (const char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    value = value * 10 + (c - '0');
-  }
-  return true;
-}
-
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 Error Because(std::string reason) {
   return Error{std::move(reason)};
 }
 
+bool IsListCell(RosterCell kind) {
+  return kind == RosterCell::kPosition || kind == RosterCell::kHand ||
+         kind == RosterCell::kRating || kind == RosterCell::kStyle;
+}
+
 }  // namespace
 
-Result<int> ReadRosterCell(const Player& player, int column, std::string_view typed) {
-  const std::string_view text = Trimmed(typed);
+Result<int> ReadRosterCell(const Player& player, int column, std::string_view typed,
+                           CellForm form) {
+  const std::string_view text = TrimmedCell(typed);
   const RosterCell kind = RosterCellKind(column, IsGoalkeeper(player));
   const int stat = RosterColumnStat(column);
   const int stored = stat == 0 ? 0 : player.stat(stat);
-  const bool list = kind == RosterCell::kPosition || kind == RosterCell::kHand ||
-                    kind == RosterCell::kRating || kind == RosterCell::kStyle;
+  const bool list = IsListCell(kind);
+  if (form == CellForm::kExact && kind != RosterCell::kName && kind != RosterCell::kNumber &&
+      kind != RosterCell::kFlag) {
+    int byte = 0;
+    if (IsWholeNumber(text, byte) && byte <= 255) return byte;
+    return Because("not a stored value (0 to 255)");
+  }
   // A stored value no entry shows, copied as "[value]": kept where it is held.
   if (list && text.size() > 2 && text.front() == '[' && text.back() == ']') {
     int held = 0;
@@ -86,13 +44,13 @@ Result<int> ReadRosterCell(const Player& player, int column, std::string_view ty
     case RosterCell::kName:
       return 0;
     case RosterCell::kNumber:
-      if (!IsNumber(text)) return Because("not a number");
+      if (!IsNumberText(text)) return Because("not a number");
       return static_cast<int>(StoredStat(LenientNumber(text), stat));
     case RosterCell::kPosition: {
       int code = 0;
       if (IsWholeNumber(text, code) && !PositionName(code).empty()) return code;
       for (int c = 0; c <= kGoalkeeperCode; ++c) {
-        if (SameText(PositionName(c), text)) return c;
+        if (SameAnyCase(PositionName(c), text)) return c;
       }
       return Because("not a position (\"0 - Center\" to \"5 - Goalkeeper\")");
     }
@@ -100,7 +58,7 @@ Result<int> ReadRosterCell(const Player& player, int column, std::string_view ty
     case RosterCell::kStyle: {
       const auto& names = kind == RosterCell::kHand ? kHandNames : kStyleNames;
       for (std::size_t i = 0; i < names.size(); ++i) {
-        if (SameText(names[i], text)) return static_cast<int>(i);
+        if (SameAnyCase(names[i], text)) return static_cast<int>(i);
       }
       return Because(kind == RosterCell::kHand ? "not a hand (Left or Right)"
                                                : "not a style (Sprawl or Standup)");
@@ -130,21 +88,23 @@ std::string RosterCellRefusal(int player, const Player& shown, int column, std::
          RosterCellText(shown, column) + ".";
 }
 
-std::string RosterCellNote(int player, int column, std::string_view typed, const Player& stored) {
-  const std::string who = "player " + std::to_string(player);
-  const RosterCell kind = RosterCellKind(column, IsGoalkeeper(stored));
-  if (kind == RosterCell::kName) {
-    if (typed.size() <= kPlayerNameLimit) return {};
-    return who + ", Name: cut to " + std::to_string(kPlayerNameLimit) + " characters, \"" +
-           RosterCellText(stored, column) + "\"";
+std::string RosterCellCopyText(const Player& player, int column, CellForm form) {
+  if (player.name.empty() && column != kRosterNameColumn) return {};
+  const RosterCell kind = RosterCellKind(column, IsGoalkeeper(player));
+  if (form == CellForm::kExact &&
+      (IsListCell(kind) || kind == RosterCell::kNumber || kind == RosterCell::kShownNumber)) {
+    return std::to_string(player.stat(RosterColumnStat(column)));
   }
-  const std::string_view text = Trimmed(typed);
-  if (kind != RosterCell::kNumber || !IsNumber(text)) return {};
-  const double read = RoundHalfEven(LenientNumber(text));
-  const int value = stored.stat(RosterColumnStat(column));
-  if (read == value) return {};
-  return who + ", " + RosterColumnName(column) + ": " + std::string(text) + " was stored as " +
-         std::to_string(value) + (read > value ? " (the most it holds)" : " (the least it holds)");
+  return RosterCellText(player, column);
+}
+
+std::string RosterCellNote(int team, int player, int column, std::string_view typed, int stored) {
+  const std::string field = "team " + std::to_string(team) + " player " + std::to_string(player) +
+                            ", " + RosterColumnName(column);
+  if (column == kRosterNameColumn) return TextNote(field, typed, StoredPlayerName(typed));
+  const int stat = RosterColumnStat(column);
+  if (stat < 1 || stat > kSkaterSumStat) return {};
+  return TypedNumberNote(field, TrimmedCell(typed), stored);
 }
 
 Result<bool> StoreRosterCellText(EditHistory& history, int team, int player, int column,

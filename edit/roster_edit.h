@@ -16,19 +16,35 @@
 
 namespace rinkedit {
 
+// How cells are written as text and read back. kShown: as the table shows
+// them, for spreadsheets. kExact: list and number cells as their stored byte,
+// and a pasted name taken as it is (no upper case, no cut), so that a copy pasted into this editor
+// gives back every byte (two rating entries can show the same number).
+enum class CellForm { kShown, kExact };
+
 // The value the text stores in the cell of `column` of `player` (a stat byte,
 // or 0 or 1 for a flag box), or the reason why not ("not a number"). Names
-// are not read here: any text is a name.
-Result<int> ReadRosterCell(const Player& player, int column, std::string_view text);
+// are not read here: any text is a name. In the shown form an unshowable
+// "[value]" is taken only where the cell holds that value, and a rating shown
+// by two entries keeps the one stored if it is one of them, else takes the first.
+Result<int> ReadRosterCell(const Player& player, int column, std::string_view text,
+                           CellForm form = CellForm::kShown);
+
+// How the cell of `column` of `player` reads as copied text: empty where the
+// player has no name (but for the name itself).
+std::string RosterCellCopyText(const Player& player, int column, CellForm form);
 
 // "Player 3, column "Shot / Glove": "abc" was not stored: not a rating the list
 // offers (40 to 99); the cell keeps 77."
 std::string RosterCellRefusal(int player, const Player& shown, int column, std::string_view typed,
                               std::string_view reason);
 
-// "player 3, Stat 1: 300 was stored as 254 (the most it holds)", "player 3,
-// Name: cut to 15 characters, "…"", or empty when the text was stored as it reads.
-std::string RosterCellNote(int player, int column, std::string_view typed, const Player& stored);
+// What the store rules made of `typed`, stored in the cell of `column` of
+// player `player` of `team` (a number cell as `stored`), in their words
+// (rom/store_rules.h, edit/typed_text.h): "team 2 player 3, Stat 1 clamped to
+// 254", "team 2 player 3, Name cut to 15 characters and upper-cased: ...", or
+// empty when the text was stored as it reads.
+std::string RosterCellNote(int team, int player, int column, std::string_view typed, int stored);
 
 // Stores the text typed into the cell: a name by the name's rule, any other
 // cell as it reads; the refusal of a text that cannot be stored. A text equal

@@ -66,6 +66,20 @@ TEST_F(RosterEditTest, EachKindReadsItsTextOrSaysWhyNot) {
   }
 }
 
+// A copy made by this editor carries stored bytes: list cells read them back
+// as they are, whichever entry shows them; numbers and flags read as ever.
+TEST_F(RosterEditTest, TheExactFormCopiesAndReadsStoredBytes) {
+  Player skater = Skater();
+  skater.stat(7) = 2;  // one of the two entries that show 41
+  EXPECT_EQ(RosterCellCopyText(skater, kShot, CellForm::kExact), "2");
+  EXPECT_EQ(RosterCellCopyText(skater, kShot, CellForm::kShown), "41");
+  EXPECT_EQ(ReadRosterCell(skater, kShot, "1", CellForm::kExact).value(), 1);
+  EXPECT_EQ(ReadRosterCell(skater, kShot, "256", CellForm::kExact).error().message,
+            "not a stored value (0 to 255)");
+  EXPECT_EQ(ReadRosterCell(skater, kStat1, "300", CellForm::kExact).value(), 254);
+  EXPECT_EQ(RosterCellCopyText(Player{}, kShot, CellForm::kExact), "");  // an unnamed slot
+}
+
 TEST_F(RosterEditTest, AStoredCellIsOneStepAndARefusedOneChangesNothing) {
   ASSERT_TRUE(StoreRosterCellText(history_, 2, 1, kStat3, "20").value());
   EXPECT_EQ(Skater().stat(kSkaterSumStat), 20);  // the skater's sum follows
@@ -82,11 +96,12 @@ TEST_F(RosterEditTest, AStoredCellIsOneStepAndARefusedOneChangesNothing) {
   ASSERT_TRUE(
       StoreRosterCellText(history_, 2, 1, kRosterNameColumn, "a very long name indeed").value());
   EXPECT_EQ(Skater().name, "A VERY LONG NAM");
-  EXPECT_EQ(RosterCellNote(1, kRosterNameColumn, "a very long name indeed", Skater()),
-            "player 1, Name: cut to 15 characters, \"A VERY LONG NAM\"");
+  EXPECT_EQ(RosterCellNote(2, 1, kRosterNameColumn, "a very long name indeed", 0),
+            "team 2 player 1, Name cut to 15 characters and upper-cased: A VERY LONG NAM");
   ASSERT_TRUE(StoreRosterCellText(history_, 2, 1, kStat1, "300").value());
-  EXPECT_EQ(RosterCellNote(1, kStat1, "300", Skater()),
-            "player 1, Stat 1: 300 was stored as 254 (the most it holds)");
+  EXPECT_EQ(RosterCellNote(2, 1, kStat1, "300", 254), "team 2 player 1, Stat 1 clamped to 254");
+  EXPECT_EQ(RosterCellNote(2, 1, kStat1, " 254 ", 254), "");
+  EXPECT_EQ(RosterCellNote(2, 1, kShot, "77", 61), "");
 }
 
 TEST_F(RosterEditTest, CellsThePageShowsOnlyAreNotStored) {

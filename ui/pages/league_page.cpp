@@ -9,11 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <map>
 
-#include "edit/step_names.h"
+#include "edit/pasted_text.h"
+#include "edit/roster_paste.h"
 #include "rom/league_rules.h"
 #include "ui/actions/bulk_values.h"
+#include "ui/edit/field_text.h"
 #include "ui/edit/field_watch.h"
 #include "ui/edit/model_editor.h"
 #include "ui/edit/selection.h"
@@ -22,43 +23,11 @@
 #include "ui/tables/cell_block.h"
 #include "ui/tables/league_filter.h"
 #include "ui/tables/league_model.h"
-#include "ui/tables/pasted_text.h"
 #include "ui/tables/player_table.h"
-#include "ui/tables/roster_paste.h"
 #include "ui/tables/roster_view.h"
-#include "ui/tables/tab_separated.h"
 #include "ui/widgets/league_text.h"
 
 namespace rinkedit {
-namespace {
-
-// The fields of each team's rows checked against that team, in team order.
-// The team column shows where a row belongs: it is not pasted.
-Answer<std::vector<CheckedPaste>> CheckInEveryTeam(const LeagueModel& league,
-                                                   const QSortFilterProxyModel& view,
-                                                   const std::vector<PlacedField>& fields) {
-  std::map<int, std::vector<PastedCell>> by_team;
-  for (const PlacedField& field : fields) {
-    if (field.column == LeagueModel::kTeamColumn) continue;
-    const PlayerPlace place = league.Place(view.mapToSource(view.index(field.view_row, 0)).row());
-    by_team[place.team].push_back(
-        {place.player - 1, field.column - kLeagueColumns.first_roster_column, field.text});
-  }
-  std::vector<CheckedPaste> checked;
-  for (const auto& [team, cells] : by_team) {
-    Answer<CheckedPaste> paste = CheckPaste(league.TeamRoster(team), cells);
-    if (!paste) {
-      Refusal refusal = paste.error();
-      refusal.reason = LeaguePage::tr("Team %1: %2").arg(team).arg(refusal.reason);
-      return refusal;
-    }
-    checked.push_back(std::move(paste).value());
-  }
-  return checked;
-}
-
-}  // namespace
-
 LeaguePage::LeaguePage(const PageContext& context, QWidget* parent) : Page(context, parent) {
   league_ = new LeagueModel(editor_, this);
   filter_ = new LeagueFilter(*league_, this);
@@ -133,7 +102,7 @@ void LeaguePage::CreateTable() {
         return {&league_->Roster(cell.row()), league_->RosterCell(cell)};
       },
       table_));
-  SetUpPlayerTable(*table_, *filter_, kLeagueColumns);
+  SetUpPlayerTable(*table_, *filter_, kLeagueTableColumns);
 
   auto* change_values = new QAction(tr("&Change values…"), this);
   change_values->setObjectName(QStringLiteral("act_leaguechangevalues"));
@@ -221,41 +190,40 @@ void LeaguePage::CopyLeague() {
       SelectedBlock(*table_->selectionModel(), LeagueModel::kColumnCount);
   if (!block) return;
   auto* copied = new QMimeData;
-  copied->setText(ToTabSeparated(CopiedLines(*block, kLeagueColumns, [this](int row, int column) {
-    return league_->CopyText(filter_->mapToSource(filter_->index(row, 0)).row(), column,
-                             RosterModel::Form::kShown);
-  })));
+  copied->setText(
+      Latin(ToTabSeparated(CopiedLines(*block, kLeagueTableColumns, [this](int row, int column) {
+        return StoredText(league_->CopyText(filter_->mapToSource(filter_->index(row, 0)).row(),
+                                            column, CellForm::kShown));
+      }))));
   QApplication::clipboard()->setMimeData(copied);
 }
 
 void LeaguePage::PasteLeague() {
   const QMimeData* clipboard = QApplication::clipboard()->mimeData();
   if (clipboard == nullptr) return;
-  std::vector<QStringList> lines = ParseTabSeparated(clipboard->text());
+  TextLines lines = ParseTabSeparated(StoredText(clipboard->text()));
   if (lines.empty()) return;
-  const Answer<PlacedPaste> placed =
-      PlacePaste(std::move(lines), kLeagueColumns, filter_->rowCount(),
-                 PasteAnchor(*table_->selectionModel()));
+  const Result<PlacedPaste> placed =
+      PlacePaste(std::move(lines), kLeagueTableColumns, filter_->rowCount(),
+                 AnchorOfPaste(*table_->selectionModel()));
   if (!placed) {
-    platform_.ShowRefusal(placed.error());
+    platform_.ShowRefusal({tr("Paste refused"), Latin(placed.error().message)});
     return;
   }
-  const Answer<std::vector<CheckedPaste>> checked =
-      CheckInEveryTeam(*league_, *filter_, placed->fields);
+  std::vector<LeagueCell> cells;
+  for (const PlacedField& field : placed->fields) {
+    const PlayerPlace place =
+        league_->Place(filter_->mapToSource(filter_->index(field.row, 0)).row());
+    cells.push_back({place.team, place.player, field.column, field.text});
+  }
+  const Result<std::vector<CheckedPaste>> checked = CheckLeaguePaste(model_, cells);
   if (!checked) {
-    platform_.ShowRefusal(checked.error());
+    platform_.ShowRefusal({tr("Paste refused"), Latin(checked.error().message)});
     return;
   }
-  QStringList notes;
-  {
-    const ModelEdits::Group step(editor_, PasteIntoLeagueStepName());
-    for (const CheckedPaste& team : *checked) {
-      StorePaste(editor_, team, {});
-      notes << team.notes;  // each names its team
-    }
-  }
-  if (const QString note = PasteNote(placed->skipped, notes); !note.isEmpty()) {
-    ShowStatusNote(this, note);
+  const std::vector<std::string> notes = StoreLeaguePaste(editor_, *checked);
+  if (const std::string note = PasteNote(placed->skipped, notes); !note.empty()) {
+    ShowStatusNote(this, Latin(note));
   }
 }
 

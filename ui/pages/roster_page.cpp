@@ -10,22 +10,23 @@
 #include <QSortFilterProxyModel>
 #include <QVBoxLayout>
 
+#include "edit/pasted_text.h"
+#include "edit/roster_paste.h"
 #include "edit/step_names.h"
 #include "rom/layout.h"
 #include "ui/actions/roster_actions.h"
+#include "ui/edit/field_text.h"
 #include "ui/edit/field_watch.h"
 #include "ui/edit/model_editor.h"
 #include "ui/edit/selection.h"
 #include "ui/edit/status_note.h"
 #include "ui/platform/platform.h"
 #include "ui/tables/cell_block.h"
-#include "ui/tables/pasted_text.h"
 #include "ui/tables/player_table.h"
 #include "ui/tables/roster_model.h"
 #include "ui/tables/roster_order.h"
-#include "ui/tables/roster_paste.h"
 #include "ui/tables/roster_view.h"
-#include "ui/tables/tab_separated.h"
+#include "ui/widgets/league_text.h"
 
 namespace rinkedit {
 
@@ -50,7 +51,7 @@ void RosterPage::CreateTable() {
   table_ = new RosterView(this);
   table_->setObjectName(QStringLiteral("tbl_roster"));
   table_->setAccessibleName(tr("Roster"));
-  SetUpPlayerTable(*table_, *order_, kRosterColumns);
+  SetUpPlayerTable(*table_, *order_, kRosterTableColumns);
   table_->setItemDelegate(new RosterDelegate(*roster_, table_));
   QHeaderView* header = table_->horizontalHeader();
 
@@ -156,15 +157,17 @@ void RosterPage::CopyRoster() {
   const std::optional<CellBlock> selected =
       SelectedBlock(*table_->selectionModel(), RosterModel::kColumnCount);
   if (!selected) return;
-  const auto block = [&](RosterModel::Form form) {
-    return ToTabSeparated(CopiedLines(*selected, kRosterColumns, [&](int row, int column) {
-      return roster_->CopyText(order_->mapToSource(order_->index(row, 0)).row(), column, form);
-    }));
+  const auto block = [&](CellForm form) {
+    return Latin(
+        ToTabSeparated(CopiedLines(*selected, kRosterTableColumns, [&](int row, int column) {
+          const int player = order_->mapToSource(order_->index(row, 0)).row() + 1;
+          return RosterCellCopyText(model_.team(roster_->team()).player(player), column, form);
+        })));
   };
   // Text as shown for spreadsheets, and the exact bytes for this editor.
   auto* copied = new QMimeData;
-  copied->setText(block(RosterModel::Form::kShown));
-  copied->setData(QLatin1String(kRosterMimeType), block(RosterModel::Form::kExact).toUtf8());
+  copied->setText(block(CellForm::kShown));
+  copied->setData(QLatin1String(kRosterMimeType), block(CellForm::kExact).toUtf8());
   QApplication::clipboard()->setMimeData(copied);
 }
 
@@ -176,30 +179,31 @@ void RosterPage::PasteRoster() {
   const QMimeData* clipboard = QApplication::clipboard()->mimeData();
   if (clipboard == nullptr) return;
   const bool exact = clipboard->hasFormat(QLatin1String(kRosterMimeType));
-  std::vector<QStringList> lines =
-      ParseTabSeparated(exact ? QString::fromUtf8(clipboard->data(QLatin1String(kRosterMimeType)))
-                              : clipboard->text());
+  TextLines lines = ParseTabSeparated(
+      StoredText(exact ? QString::fromUtf8(clipboard->data(QLatin1String(kRosterMimeType)))
+                       : clipboard->text()));
   if (lines.empty()) return;
-  const Answer<PlacedPaste> placed = PlacePaste(
-      std::move(lines), kRosterColumns, order_->rowCount(), PasteAnchor(*table_->selectionModel()));
+  const Result<PlacedPaste> placed =
+      PlacePaste(std::move(lines), kRosterTableColumns, order_->rowCount(),
+                 AnchorOfPaste(*table_->selectionModel()));
   if (!placed) {
-    platform_.ShowRefusal(placed.error());
+    platform_.ShowRefusal({tr("Paste refused"), Latin(placed.error().message)});
     return;
   }
   std::vector<PastedCell> cells;
   for (const PlacedField& field : placed->fields) {
     cells.push_back(
-        {order_->mapToSource(order_->index(field.view_row, 0)).row(), field.column, field.text});
+        {order_->mapToSource(order_->index(field.row, 0)).row() + 1, field.column, field.text});
   }
-  const Answer<CheckedPaste> checked =
-      CheckPaste(*roster_, cells, exact ? RosterModel::Form::kExact : RosterModel::Form::kShown);
+  const Result<CheckedPaste> checked =
+      CheckPaste(model_, roster_->team(), cells, exact ? CellForm::kExact : CellForm::kShown);
   if (!checked) {
-    platform_.ShowRefusal(checked.error());
+    platform_.ShowRefusal({tr("Paste refused"), Latin(checked.error().message)});
     return;
   }
   StorePaste(editor_, *checked, PasteIntoTeamStepName(roster_->team()));
-  if (const QString note = PasteNote(placed->skipped, checked->notes); !note.isEmpty()) {
-    ShowStatusNote(this, note);
+  if (const std::string note = PasteNote(placed->skipped, checked->notes); !note.empty()) {
+    ShowStatusNote(this, Latin(note));
   }
 }
 

@@ -24,12 +24,16 @@ std::optional<CellBlock> SelectedBlock(const QItemSelectionModel& selection, int
   return block;
 }
 
-QModelIndex PasteAnchor(const QItemSelectionModel& selection) {
+PasteAnchor AnchorOfPaste(const QItemSelectionModel& selection) {
   const QModelIndexList selected = selection.selectedIndexes();
-  if (selected.isEmpty()) return selection.currentIndex();
-  return *std::min_element(selected.begin(), selected.end(), [](const auto& a, const auto& b) {
-    return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
-  });
+  const QModelIndex anchor =
+      selected.isEmpty()
+          ? selection.currentIndex()
+          : *std::min_element(selected.begin(), selected.end(), [](const auto& a, const auto& b) {
+              return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
+            });
+  if (!anchor.isValid()) return {};
+  return {.row = anchor.row(), .column = anchor.column()};
 }
 
 }  // namespace rinkedit

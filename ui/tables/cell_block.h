@@ -5,23 +5,17 @@
 #include <QModelIndex>
 #include <optional>
 
+#include "edit/pasted_text.h"
+
 class QItemSelectionModel;
 
 namespace rinkedit {
 
-// The smallest block of rows and columns that holds every selected cell.
-struct CellBlock {
-  int top = 0;
-  int bottom = 0;
-  int left = 0;
-  int right = 0;
-  bool whole_rows = false;  // every row of it selected from the first column to the last
-};
-
-// Nothing when no cell is selected.
+// The smallest block of rows and columns that holds every selected cell
+// (edit/pasted_text.h); nothing when no cell is selected.
 std::optional<CellBlock> SelectedBlock(const QItemSelectionModel& selection, int column_count);
 
-// The top-left selected cell, else the current cell (invalid when there is none).
-QModelIndex PasteAnchor(const QItemSelectionModel& selection);
+// The top-left selected cell, else the current cell (row -1 when there is none).
+PasteAnchor AnchorOfPaste(const QItemSelectionModel& selection);
 
 }  // namespace rinkedit

@@ -1,5 +1,7 @@
 #include "ui/tables/league_model.h"
 
+#include "edit/roster_cells.h"
+
 #include "ui/edit/model_editor.h"
 #include "ui/widgets/league_text.h"
 
@@ -84,10 +86,11 @@ QModelIndex LeagueModel::RosterCell(const QModelIndex& cell) const {
 }
 
 QString LeagueModel::ColumnName(int column) {
-  return column == kTeamColumn ? QStringLiteral("Team") : RosterModel::ColumnName(column - 1);
+  if (column < 0 || column >= kColumnCount) return {};
+  return Latin(LeagueColumnName(column));
 }
 
-QString LeagueModel::CopyText(int row, int column, RosterModel::Form form) const {
+QString LeagueModel::CopyText(int row, int column, CellForm form) const {
   if (column == kTeamColumn) return QString::number(Place(row).team);
   return Roster(row).CopyText(Place(row).player - 1, column - 1, form);
 }

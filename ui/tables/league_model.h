@@ -16,7 +16,6 @@
 #include "rom/layout.h"
 #include "rom/league_rules.h"
 #include "ui/tables/roster_model.h"
-#include "ui/tables/table_columns.h"
 
 namespace rinkedit {
 
@@ -44,7 +43,7 @@ class LeagueModel : public QAbstractTableModel {
   QModelIndex RosterCell(const QModelIndex& index) const;
   static QString ColumnName(int column);
   // How a cell reads as text (copy): the team column its number.
-  QString CopyText(int row, int column, RosterModel::Form form) const;
+  QString CopyText(int row, int column, CellForm form) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -69,8 +68,5 @@ class LeagueModel : public QAbstractTableModel {
   std::vector<PlayerPlace> rows_;
   std::array<std::array<int, layout::kPlayersPerTeam>, layout::kTeamCount> row_of_{};
 };
-
-inline constexpr TableColumns kLeagueColumns{LeagueModel::kColumnCount, &LeagueModel::ColumnName,
-                                             LeagueModel::kTeamColumn + 1};
 
 }  // namespace rinkedit

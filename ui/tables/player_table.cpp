@@ -9,6 +9,7 @@
 #include "ui/tables/player_row_header.h"
 #include "ui/tables/roster_model.h"
 #include "ui/tables/roster_view.h"
+#include "ui/widgets/league_text.h"
 
 namespace rinkedit {
 
@@ -37,7 +38,7 @@ void SetUpPlayerTable(RosterView& table, QAbstractItemModel& model, const TableC
       header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 12;
   for (int column = 0; column < columns.count; ++column) {
     header->resizeSection(
-        column, std::max(40, metrics.horizontalAdvance(columns.name(column)) + header_room));
+        column, std::max(40, metrics.horizontalAdvance(Latin(columns.name(column))) + header_room));
   }
   // Room for the longest text of a column, where the header's is shorter.
   const int letter = metrics.horizontalAdvance(QLatin1Char('M'));

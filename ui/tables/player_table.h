@@ -6,7 +6,7 @@
 // the name is scrolled out of view (player_row_header.h).
 #pragma once
 
-#include "ui/tables/table_columns.h"
+#include "edit/pasted_text.h"
 
 class QAbstractItemModel;
 

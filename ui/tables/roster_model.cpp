@@ -6,6 +6,7 @@
 #include <array>
 
 #include "edit/player_stores.h"
+#include "edit/roster_cells.h"
 #include "rom/store_rules.h"
 #include "ui/edit/field_text.h"
 #include "ui/edit/store_rules.h"
@@ -35,14 +36,6 @@ QString ColumnCaption(int column, bool goalkeeper) {
 QString GoalkeeperCaption(int column) {
   const QString caption = ColumnCaption(column, true);
   return caption == ColumnCaption(column, false) ? QString() : caption;
-}
-
-// The entry showing `text` among `texts`, whatever its case.
-std::optional<int> EntryOf(const QString& text, const std::vector<RosterModel::Entry>& entries) {
-  for (const RosterModel::Entry& entry : entries) {
-    if (entry.text.compare(text, Qt::CaseInsensitive) == 0) return entry.value;
-  }
-  return std::nullopt;
 }
 
 std::vector<RosterModel::Entry> TextEntries(const std::array<std::string_view, 2>& texts) {
@@ -102,11 +95,7 @@ int RosterModel::ColumnStat(int column) {
 // The captions of the player page, "skater / goalkeeper" where the layouts differ.
 QString RosterModel::ColumnName(int column) {
   if (column < 0 || column >= kColumnCount) return {};
-  const QString skater = ColumnCaption(column, false);
-  const QString goalkeeper = GoalkeeperCaption(column);
-  // The goalkeeper's stats 3 to 5 keep their numbers in the header.
-  if (goalkeeper.isEmpty() || ColumnStat(column) <= kSkaterSumStat) return skater;
-  return skater + QStringLiteral(" / ") + goalkeeper;
+  return Latin(RosterColumnName(column));
 }
 
 bool RosterModel::Goalkeeper(int row) const {
@@ -196,15 +185,8 @@ QString RosterModel::ShownValue(int row, int column) const {
   return {};
 }
 
-QString RosterModel::CopyText(int row, int column, Form form) const {
-  if (Unnamed(row) && column != kNameColumn) return {};
-  const Kind kind = CellKind(row, column);
-  const bool list = kind == Kind::kPosition || kind == Kind::kHand || kind == Kind::kRating ||
-                    kind == Kind::kStyle;
-  if (form == Form::kExact && (list || kind == Kind::kNumber || kind == Kind::kShownNumber)) {
-    return QString::number(StoredValue(row, column));
-  }
-  return ShownValue(row, column);
+QString RosterModel::CopyText(int row, int column, CellForm form) const {
+  return Latin(RosterCellCopyText(PlayerAt(row), column, form));
 }
 
 int RosterModel::rowCount(const QModelIndex& parent) const {
@@ -328,13 +310,11 @@ bool RosterModel::setData(const QModelIndex& index, const QVariant& value, int r
       if (const QString note = StoreNote(row, column, typed, 0); !note.isEmpty()) emit noted(note);
       return true;
     }
-    const Answer<int> read = ReadText(kind, row, column, typed);
+    const std::string text = StoredText(typed);
+    const Result<int> read = ReadRosterCell(PlayerAt(row), column, text);
     if (!read) {
-      emit refused(
-          {tr("Value not stored"),
-           tr("Player %1, column \"%2\": \"%3\" was not stored: %4; the cell keeps %5.")
-               .arg(row + 1)
-               .arg(ColumnName(column), typed, read.error().reason, ShownValue(row, column))});
+      emit refused({tr("Value not stored"), Latin(RosterCellRefusal(row + 1, PlayerAt(row), column,
+                                                                    text, read.error().message))});
       return false;
     }
     StoreValue(row, column, *read);
@@ -350,12 +330,7 @@ bool RosterModel::setData(const QModelIndex& index, const QVariant& value, int r
 // In the core's words, the team named so that the League table's notes say
 // whose value it was.
 QString RosterModel::StoreNote(int row, int column, const QString& typed, int stored) const {
-  const Kind kind = CellKind(row, column);
-  const std::string field =
-      tr("team %1 player %2, %3").arg(team_).arg(row + 1).arg(ColumnName(column)).toStdString();
-  if (kind == Kind::kName) return StoredAndNoted(field, typed, StoredPlayerName).note;
-  if (kind != Kind::kNumber) return {};
-  return TypedNumberNote(field, typed.trimmed(), stored);
+  return Latin(RosterCellNote(team_, row + 1, column, StoredText(typed), stored));
 }
 
 // One value of the row's player, by the player page's rule for it: a skater's
@@ -371,73 +346,6 @@ void RosterModel::StoreValue(int row, int column, int value) {
     return;
   }
   StoreStatByte(editor_, team_, player, stat, static_cast<std::uint8_t>(value));
-}
-
-Answer<int> RosterModel::ReadText(Kind kind, int row, int column, const QString& pasted,
-                                  Form form) const {
-  const QString text = pasted.trimmed();
-  if (form == Form::kExact && kind != Kind::kName && kind != Kind::kNumber && kind != Kind::kFlag) {
-    bool number = false;
-    const int byte = text.toInt(&number);
-    if (number && byte >= 0 && byte <= 255) return byte;
-    return Refusal::Because(tr("not a stored value (0 to 255)"));
-  }
-  // A stored value no entry shows, copied as "[value]": kept where it is held.
-  if (kind != Kind::kName && kind != Kind::kNumber && text.startsWith(QLatin1Char('[')) &&
-      text.endsWith(QLatin1Char(']'))) {
-    bool number = false;
-    const int held = text.mid(1, text.size() - 2).toInt(&number);
-    if (number && held == StoredValue(row, column)) return held;
-    return Refusal::Because(tr("a value no entry of the list shows can only stay where it is"));
-  }
-  switch (kind) {
-    case Kind::kName:
-      return 0;
-    case Kind::kNumber: {
-      bool number = false;
-      static_cast<void>(text.toDouble(&number));
-      if (!number) return Refusal::Because(tr("not a number"));
-      return StoredStatText(text, ColumnStat(column));
-    }
-    case Kind::kPosition: {
-      bool number = false;
-      const int code = text.toInt(&number);
-      if (number && !PositionText(code).isEmpty()) return code;
-      for (int c = 0; c <= kGoalkeeperCode; ++c) {
-        if (PositionText(c).compare(text, Qt::CaseInsensitive) == 0) return c;
-      }
-      return Refusal::Because(tr("not a position (\"0 - Center\" to \"5 - Goalkeeper\")"));
-    }
-    case Kind::kHand:
-    case Kind::kStyle: {
-      if (std::optional<int> entry =
-              EntryOf(text, TextEntries(kind == Kind::kHand ? kHandNames : kStyleNames))) {
-        return *entry;
-      }
-      return Refusal::Because(kind == Kind::kHand ? tr("not a hand (Left or Right)")
-                                                  : tr("not a style (Sprawl or Standup)"));
-    }
-    case Kind::kRating: {
-      // Two entries can show the same rating: "79 (66)" names one of them,
-      // "79" keeps the one stored, or takes the first.
-      const QByteArray typed = text.toLatin1();
-      if (const std::optional<int> entry = RatingEntryOf(
-              std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())),
-              StoredValue(row, column))) {
-        return *entry;
-      }
-      return Refusal::Because(tr("not a rating the list offers (%1 to %2)")
-                                  .arg(RatingText(0), RatingText(kRatingEntries - 1)));
-    }
-    case Kind::kFlag:
-    case Kind::kFixedFlag:
-      if (text == QLatin1String("1")) return 1;
-      if (text == QLatin1String("0")) return 0;
-      return Refusal::Because(tr("not a flag (1 or 0)"));
-    case Kind::kShownNumber:
-      break;
-  }
-  return Refusal::Because(tr("this cell cannot be edited"));
 }
 
 }  // namespace rinkedit

@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "edit/model_change.h"
+#include "edit/roster_edit.h"
 #include "ui/edit/model_editor.h"
 #include "ui/platform/refusal.h"
-#include "ui/tables/table_columns.h"
 
 namespace rinkedit {
 
@@ -106,21 +106,9 @@ class RosterModel : public QAbstractTableModel {
   // and `noted`.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-  // How cells are written as text. kShown: as the table shows them, for
-  // spreadsheets. kExact: list cells as their stored byte, so that a copy
-  // pasted into this editor gives back every byte (two rating entries can
-  // show the same number).
-  enum class Form { kShown, kExact };
-  // A player's value from pasted text, read by the rules of the cell's kind:
-  // the stored value, or a refusal whose reason says why the text cannot be
-  // stored there (a part of a sentence, "not a number"). In the shown form an
-  // unshowable "[value]" is accepted only where the cell holds that value, and
-  // a rating shown by two entries keeps the one stored if it is one of them,
-  // else takes the first.
-  Answer<int> ReadText(Kind kind, int row, int column, const QString& text,
-                       Form form = Form::kShown) const;
-  // How a cell reads as text (copy), or an empty text where the row is unnamed.
-  QString CopyText(int row, int column, Form form = Form::kShown) const;
+  // How a cell reads as copied text (edit/roster_edit.h), or an empty text
+  // where the row is unnamed.
+  QString CopyText(int row, int column, CellForm form = CellForm::kShown) const;
 
   // Stores the value of a number or list cell (the stat byte), or a flag's
   // box (0 or 1), as a cell edit does.
@@ -129,8 +117,8 @@ class RosterModel : public QAbstractTableModel {
   ModelEditor& editor() { return editor_; }
   const Team& TeamData() const { return editor_.model().team(team_); }
 
-  // "team 2 player 3, Stat 1 clamped to 254", "team 2 player 3, Name cut to
-  // 15 characters and upper-cased: ...", or an empty text when `typed` was
+  // The core's note of `typed` stored in a cell (RosterCellNote): "team 2
+  // player 3, Stat 1 clamped to 254", or an empty text when `typed` was
   // stored as it reads.
   QString StoreNote(int row, int column, const QString& typed, int stored) const;
 
@@ -149,7 +137,5 @@ class RosterModel : public QAbstractTableModel {
   ModelEditor& editor_;
   int team_ = 1;
 };
-
-inline constexpr TableColumns kRosterColumns{RosterModel::kColumnCount, &RosterModel::ColumnName};
 
 }  // namespace rinkedit

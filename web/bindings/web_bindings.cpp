@@ -549,8 +549,10 @@ val StoreRosterCell(WebSession& session, int team, int player, int column,
   if (!stored) {
     answer.set("refused", MessageOf(stored.error().message));
   } else {
-    answer.set("note", MessageOf(RosterCellNote(player, column, text,
-                                                session.model().team(team).player(player))));
+    const Player& stored = session.model().team(team).player(player);
+    const int stat = RosterColumnStat(column);
+    answer.set("note", MessageOf(RosterCellNote(team, player, column, text,
+                                                stat == 0 ? 0 : stored.stat(stat))));
   }
   return answer;
 }

@@ -197,7 +197,7 @@ describe("players", () => {
     await page.keyboard.type("300");
     await page.keyboard.press("Enter");
     assert.equal(await cell(1, 3).textContent(), "254");
-    assert.equal(await page.getByRole("status").textContent(), "player 1, Stat 1: 300 was stored as 254 (the most it holds)");
+    assert.equal(await page.getByRole("status").textContent(), "team 1 player 1, Stat 1 clamped to 254");
     assert.equal(await page.getByRole("button", { name: /^Undo/ }).textContent(), "Undo team 1 player 1 stat 1");
     // Space on a flag box toggles it, as one step.
     await cell(1, 16).click(); // PK2

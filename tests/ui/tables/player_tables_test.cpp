@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "edit/pasted_text.h"
 #include "rom/league_rules.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/tables/league_model.h"
@@ -30,8 +31,8 @@ void PrintTo(const Table& table, std::ostream* out) {
 }
 
 const Table kTables[] = {
-    {"tbl_roster", 1, kRosterColumns},
-    {"tbl_league", 2, kLeagueColumns},
+    {"tbl_roster", 1, kRosterTableColumns},
+    {"tbl_league", 2, kLeagueTableColumns},
 };
 
 // Each table shows team 1's player 1, a skater with no flag set, in its first row.
@@ -101,7 +102,7 @@ TEST_P(PlayerTablesTest, NoHeaderIsCutOff) {
                    style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
   const TableColumns& columns = GetParam().columns;
   for (int column = 0; column < columns.count; ++column) {
-    const QString name = columns.name(column);
+    const QString name = QString::fromStdString(columns.name(column));
     EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(name) + room)
         << name.toStdString();
   }

@@ -11,7 +11,6 @@
 
 #include "rom/league_rules.h"
 #include "tests/ui/support/roster_table_fixture.h"
-#include "ui/tables/pasted_text.h"
 
 namespace rinkedit::testing {
 namespace {
@@ -67,11 +66,6 @@ TEST_F(RosterSpreadsheetTest, PastedColumnNamesMayBeShortAndUnknownOnesAreSkippe
   EXPECT_TRUE(StatusText().contains(QStringLiteral("skipped the pasted columns \"bogus\"")))
       << StatusText().toStdString();
   EXPECT_TRUE(StatusText().contains(QStringLiteral("Stat 2 clamped to 255")));
-  // "st" starts several names, "a" is too short to name one: they name no column.
-  EXPECT_EQ(ColumnNamed(kRosterColumns, QStringLiteral("st")), -1);
-  EXPECT_EQ(ColumnNamed(kRosterColumns, QStringLiteral("a")), -1);
-  EXPECT_EQ(ColumnNamed(kRosterColumns, QStringLiteral("POS")), RosterModel::kPositionColumn);
-  EXPECT_EQ(ColumnNamed(kRosterColumns, QStringLiteral("3")), -1);
 }
 
 TEST_F(RosterSpreadsheetTest, UnnamedRowsSortLastAndAnEditedRowKeepsItsPlace) {

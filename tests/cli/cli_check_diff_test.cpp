@@ -12,6 +12,7 @@
 #include "rom/rom_loader.h"
 #include "sample/sample_rom.h"
 #include "tests/cli/cli_run.h"
+#include "tests/support/sample_rom.h"
 #include "values/values_writer.h"
 
 namespace {
@@ -27,11 +28,9 @@ void Write(const std::filesystem::path& path, const std::string& text) {
 // skill 3 as 25, between the skill list's entries.
 std::vector<std::uint8_t> RomWithBytesKept() {
   std::vector<std::uint8_t> bytes = rinkedit::MakeSampleRom();
-  const rinkedit::LoadedRom loaded = rinkedit::ParseRom(bytes).value();
-  const rinkedit::Team& team = loaded.model.team(4);
-  const std::size_t roster = team.pointer(rinkedit::layout::kFieldPlayerList);
-  bytes[roster + 6] = 120;
-  bytes[roster + rinkedit::kHandStat - 1] = 62;
+  const rinkedit::Team& team = rinkedit::testing::Sample().model.team(4);
+  bytes[rinkedit::testing::StatOffset(team, 1, 7)] = 120;
+  bytes[rinkedit::testing::StatOffset(team, 1, rinkedit::kHandStat)] = 62;
   bytes[team.pointer(rinkedit::layout::kFieldSkills) + 2] = 25;
   return bytes;
 }
@@ -40,11 +39,8 @@ std::vector<std::uint8_t> RomWithBytesKept() {
 // makes him a goalkeeper, and a save writes him as one.
 std::vector<std::uint8_t> RomWithAProblem() {
   std::vector<std::uint8_t> bytes = rinkedit::MakeSampleRom();
-  const rinkedit::LoadedRom loaded = rinkedit::ParseRom(bytes).value();
-  const rinkedit::Team& team = loaded.model.team(1);
-  std::size_t at = team.pointer(rinkedit::layout::kFieldPlayerList);
-  for (int p = 1; p < 32; ++p) at += rinkedit::layout::kStatCount + team.player(p).name.size() + 1;
-  bytes[at + rinkedit::kPositionStat - 1] = 0;
+  bytes[rinkedit::testing::StatOffset(rinkedit::testing::Sample().model.team(1), 32,
+                                      rinkedit::kPositionStat)] = 0;
   return bytes;
 }
 

@@ -14,6 +14,7 @@
 #include "sample/sample_rom.h"
 #include "tests/cli/cli_run.h"
 #include "tests/support/bpeg_picture.h"
+#include "tests/support/sample_rom.h"
 #include "values/players_csv.h"
 #include "values/values_writer.h"
 
@@ -83,11 +84,8 @@ TEST(CliBuild, ThePlayersSpreadsheetOfABrokenBlockComesBackAsTheLoadClosesIt) {
   const std::string rom = (folder / "g.rom").string();
   const std::string csv = (folder / "g.csv").string();
   std::vector<std::uint8_t> bytes = rinkedit::MakeSampleRom();
-  const rinkedit::LoadedRom loaded = rinkedit::ParseRom(bytes).value();
-  const rinkedit::Team& team = loaded.model.team(1);
-  std::size_t at = team.pointer(rinkedit::layout::kFieldPlayerList);
-  for (int p = 1; p < 32; ++p) at += rinkedit::layout::kStatCount + team.player(p).name.size() + 1;
-  bytes[at + rinkedit::kPositionStat - 1] = 0;
+  const rinkedit::Team& team = rinkedit::testing::Sample().model.team(1);
+  bytes[rinkedit::testing::StatOffset(team, 32, rinkedit::kPositionStat)] = 0;
   std::ofstream(rom, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));

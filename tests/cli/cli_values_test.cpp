@@ -111,9 +111,12 @@ TEST(CliBuild, ReadsWhatTheValuesFormatAllowsAndRefusesWhatItWouldLose) {
   ASSERT_EQ(Cli("build " + rom + " -o " + plain).exit_status, 0);
   const std::string exported = Slurp(values);
 
-  // The text with `line` inserted before the line that follows `after`'s line.
-  const auto insert_after = [&](std::string_view after, int lines, std::string_view line) {
-    std::size_t at = exported.find(after);
+  // The text with `line` inserted `lines` lines after the line that begins
+  // with `first` (whatever line end the platform writes).
+  const auto insert_after = [&](std::string_view first, int lines, std::string_view line) {
+    std::string start(1, '\n');  // appended, not "\n" + ...: GCC 12 warns of that falsely
+    start += first;
+    std::size_t at = exported.find(start) + 1;
     for (int i = 0; i <= lines; ++i) at = exported.find('\n', at) + 1;
     return exported.substr(0, at) + std::string(line) + exported.substr(at);
   };
@@ -145,7 +148,7 @@ TEST(CliBuild, ReadsWhatTheValuesFormatAllowsAndRefusesWhatItWouldLose) {
       {"a name too many, strictly",
        exported.substr(0, second) + "EXTRA\n" + exported.substr(second), "--strict ", 1,
        "refused under --strict"},
-      {"an empty line after team 5's fourth player", insert_after("Team 5\n", 4, "\n"), "", 1,
+      {"an empty line after team 5's fourth player", insert_after("Team 5", 4, "\n"), "", 1,
        "team 5 (ELKSTONE): an empty line ends the team's player lines in [Player stats], and the "
        "player lines after it would be passed over, losing"},
   };

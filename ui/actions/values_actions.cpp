@@ -134,30 +134,24 @@ std::optional<ValuesChoice> ValuesFileActions::ChooseValuesPart() {
   }
 }
 
-void ValuesFileActions::TellWhatWasLeftOut(const ImportedValues& imported) {
-  // Text the import skipped after a section's values, all in one box.
-  if (const std::vector<CoreError>& skipped = imported.text_skipped; !skipped.empty()) {
-    QStringList lines;
-    for (const CoreError& problem : skipped) lines << QString::fromStdString(Describe(problem));
-    MessageRequest box;
-    box.title = tr("Text skipped");
-    box.prompt = tr("The values file holds text the import skipped:\r%1")
-                     .arg(lines.join(QStringLiteral("\r")));
-    box.icon = MessageIcon::Information;
-    context_.platform.ShowMessage(box);
-  }
+void ValuesFileActions::TellInOneBox(const QString& title, const QString& prompt,
+                                     const std::vector<CoreError>& problems) {
+  if (problems.empty()) return;
+  QStringList lines;
+  for (const CoreError& problem : problems) lines << QString::fromStdString(Describe(problem));
+  MessageRequest box;
+  box.title = title;
+  box.prompt = prompt.arg(lines.join(QStringLiteral("\r")));
+  box.icon = MessageIcon::Information;
+  context_.platform.ShowMessage(box);
+}
 
-  // Named players the player lines leave out of a roster, all in one box.
-  if (const std::vector<CoreError>& left_out = imported.players_left_out; !left_out.empty()) {
-    QStringList lines;
-    for (const CoreError& problem : left_out) lines << QString::fromStdString(Describe(problem));
-    MessageRequest box;
-    box.title = tr("Players left out");
-    box.prompt = tr("The values file leaves named players out of their rosters:\r%1")
-                     .arg(lines.join(QStringLiteral("\r")));
-    box.icon = MessageIcon::Information;
-    context_.platform.ShowMessage(box);
-  }
+void ValuesFileActions::TellWhatWasLeftOut(const ImportedValues& imported) {
+  TellInOneBox(tr("Text skipped"), tr("The values file holds text the import skipped:\r%1"),
+               imported.text_skipped);
+  TellInOneBox(tr("Players left out"),
+               tr("The values file leaves named players out of their rosters:\r%1"),
+               imported.players_left_out);
 
   // Each picture path the import cleared, once, with the slot it was meant for.
   for (const ClearedPicture& cleared : imported.cleared_pictures) {

@@ -51,6 +51,9 @@ class ValuesFileActions : public FrameActions {
   // named players it leaves out of their rosters, in one box; and each
   // picture path it cleared, with the slot it was meant for.
   void TellWhatWasLeftOut(const ImportedValues& imported);
+  // `problems` in one information box, `prompt`'s %1 their sentences a line each; none for none.
+  void TellInOneBox(const QString& title, const QString& prompt,
+                    const std::vector<CoreError>& problems);
   // The teams and parts to take of an imported file, or nothing on Cancel.
   std::optional<ValuesChoice> ChooseValuesPart();
 

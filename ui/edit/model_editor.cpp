@@ -14,9 +14,10 @@ using What = ModelChange::What;
 }  // namespace
 
 // One core step on the undo stack, named as the core names it (a player's
-// name in a revert's name is the league's bytes, shown as every core text is). It comes done (the
-// edit layer did it), so the stack's first redo, on the push, does nothing; every later undo and
-// redo swaps the step and tells the views of each value it put.
+// name in a revert's name is the league's bytes, shown as every core text
+// is). It comes done (the edit layer did it), so the stack's first redo, on
+// the push, does nothing; every later undo and redo swaps the step and tells
+// the views of each value it put.
 class ModelEditor::StepCommand final : public QUndoCommand {
  public:
   StepCommand(ModelEditor& editor, std::unique_ptr<EditStep> step, std::uint64_t serial)

@@ -7,15 +7,14 @@
 #include <functional>
 #include <stdexcept>
 
-#include "rom/bulk_change.h"
-#include "tests/ui/support/roster_table_fixture.h"
+#include "tests/ui/support/window_fixture.h"
 
 namespace rinkedit::testing {
 namespace {
 
 using ::testing::HasSubstr;
 
-class HandlerFaultsTest : public RosterTableFixture {
+class HandlerFaultsTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -35,21 +34,17 @@ class HandlerFaultsTest : public RosterTableFixture {
 };
 
 TEST_F(HandlerFaultsTest, AGestureWhoseHandlerThrowsLeavesTheLeagueAsItWasAndTheWindowOpen) {
-  constexpr int kShot = 9;
   struct Case {
     const char* what;
     int nth;  // the change that throws
     std::function<void()> gesture;
   };
   const Case cases[] = {
-      {"a step half made: Change values… over three players", 2,
+      // A skater's stat 3 is one step with stat 5 after it.
+      {"a step half made: stat 3 and the sum", 2,
        [this] {
-         ShowRosterTab();
-         ClickCell(1, kShot);
-         ClickCell(3, kShot, Qt::ShiftModifier);
-         platform().AnswerBulkChange(BulkChange{BulkOperation::kAdd, 5});
-         ChooseFromContextMenu(table()->viewport(), CellCentre(2, kShot),
-                               QStringLiteral("&Change values…"));
+         TypeInto(ui().ed_stats3, QStringLiteral("99"));
+         PressTab(ui().ed_stats3);
        }},
       {"a step made whole: a team name", 1,
        [this] {
@@ -77,7 +72,9 @@ TEST_F(HandlerFaultsTest, AGestureWhoseHandlerThrowsLeavesTheLeagueAsItWasAndThe
     EXPECT_EQ(box.title, QStringLiteral("Not done"));
     EXPECT_THAT(box.prompt.toStdString(), HasSubstr("player index 33"));
     EXPECT_EQ(box.icon, MessageIcon::Error);
+    // The pages show the league as it is again.
     EXPECT_EQ(ui().ed_teamname->text(), QString::fromStdString(model().team(2).name));
+    EXPECT_EQ(ui().ed_stats3->text(), QString::number(model().team(2).player(1).stat(3)));
   }
   // Without the fault, the same edit goes through.
   TypeInto(ui().ed_teamname, QStringLiteral("mended"));

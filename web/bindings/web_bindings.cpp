@@ -18,6 +18,7 @@
 #include "base/printable.h"
 #include "base/version.h"
 #include "data/slot_table.h"
+#include "edit/pasted_text.h"
 #include "edit/player_view.h"
 #include "edit/roster_cells.h"
 #include "edit/roster_edit.h"
@@ -557,6 +558,49 @@ val StoreRosterCell(WebSession& session, int team, int player, int column,
   return answer;
 }
 
+// The rows of a table as shown: [team, player] pairs.
+std::vector<PlayerPlace> PlacesOf(const val& rows) {
+  std::vector<PlayerPlace> places;
+  const auto count = rows["length"].as<std::size_t>();
+  for (std::size_t i = 0; i < count; ++i) {
+    places.push_back({.team = rows[i][0].as<int>(), .player = rows[i][1].as<int>()});
+  }
+  return places;
+}
+
+CellForm FormOf(bool exact) {
+  return exact ? CellForm::kExact : CellForm::kShown;
+}
+
+// The cells of {top, bottom, left, right, wholeRows} of the rows shown, as
+// tab-separated text.
+std::wstring CopyCells(const WebSession& session, const val& rows, bool league, const val& block,
+                       bool exact) {
+  const CellBlock cells{.top = block["top"].as<int>(),
+                        .bottom = block["bottom"].as<int>(),
+                        .left = block["left"].as<int>(),
+                        .right = block["right"].as<int>(),
+                        .whole_rows = block["wholeRows"].as<bool>()};
+  return TextOf(session.CopyCells(PlacesOf(rows), league, cells, FormOf(exact)));
+}
+
+// {pasted, refusal, note} for a pasted text landing at the anchor cell (row -1: the first).
+val Paste(WebSession& session, const val& rows, bool league, const std::wstring& text,
+          int anchor_row, int anchor_column, bool exact) {
+  const WebSession::Pasted pasted =
+      session.Paste(PlacesOf(rows), league, TypedText(text),
+                    PasteAnchor{.row = anchor_row, .column = anchor_column}, FormOf(exact));
+  val answer = val::object();
+  answer.set("pasted", pasted.pasted);
+  answer.set("refusal", MessageOf(pasted.refusal));
+  answer.set("note", MessageOf(pasted.note));
+  return answer;
+}
+
+std::string RosterMimeType() {
+  return kRosterMimeType;
+}
+
 val RosterColumns() {
   val names = val::array();
   for (int c = 0; c < kRosterColumnCount; ++c) names.call<void>("push", RosterColumnName(c));
@@ -668,6 +712,8 @@ EMSCRIPTEN_BINDINGS(rinkedit) {
       .function("storeRosterCell", &rinkedit::StoreRosterCell)
       .function("storeRosterFlag", &WebSession::StoreRosterFlag)
       .function("operateOnRoster", &rinkedit::OperateOnRoster)
+      .function("copyCells", &rinkedit::CopyCells)
+      .function("paste", &rinkedit::Paste)
       .function("undo", &rinkedit::Undo)
       .function("redo", &rinkedit::Redo)
       .function("undoName", &rinkedit::UndoName)
@@ -684,6 +730,7 @@ EMSCRIPTEN_BINDINGS(rinkedit) {
       .function("exportPlayers", &rinkedit::ExportPlayers);
   emscripten::function("leagueFacts", &rinkedit::LeagueFacts);
   emscripten::function("rosterColumns", &rinkedit::RosterColumns);
+  emscripten::function("rosterMimeType", &rinkedit::RosterMimeType);
   emscripten::function("positionNames", &rinkedit::PositionNames);
   emscripten::function("valuesPartNames", &rinkedit::ValuesPartNames);
 }

@@ -5,7 +5,9 @@
 
 #include "edit/player_stores.h"
 #include "edit/revert.h"
+#include "edit/roster_cells.h"
 #include "edit/roster_edit.h"
+#include "edit/roster_paste.h"
 #include "edit/step_names.h"
 #include "edit/typed_text.h"
 #include "rom/league_rules.h"
@@ -226,6 +228,50 @@ Result<bool> WebSession::StoreRosterCell(int team, int player, int column, std::
 
 bool WebSession::StoreRosterFlag(int team, int player, int column, bool checked) {
   return rinkedit::StoreRosterFlag(history_, team, player, column, checked);
+}
+
+std::string WebSession::CopyCells(const std::vector<PlayerPlace>& rows, bool league,
+                                  const CellBlock& block, CellForm form) const {
+  const TableColumns& columns = league ? kLeagueTableColumns : kRosterTableColumns;
+  return ToTabSeparated(CopiedLines(block, columns, [&](int row, int column) {
+    const PlayerPlace place = rows.at(static_cast<std::size_t>(row));
+    if (league && column == kLeagueTeamColumn) return std::to_string(place.team);
+    return RosterCellCopyText(model().team(place.team).player(place.player),
+                              column - columns.first_roster_column, form);
+  }));
+}
+
+WebSession::Pasted WebSession::Paste(const std::vector<PlayerPlace>& rows, bool league,
+                                     std::string_view text, PasteAnchor anchor, CellForm form) {
+  TextLines lines = ParseTabSeparated(text);
+  if (lines.empty()) return {};
+  const TableColumns& columns = league ? kLeagueTableColumns : kRosterTableColumns;
+  const Result<PlacedPaste> placed =
+      PlacePaste(std::move(lines), columns, static_cast<int>(rows.size()), anchor);
+  if (!placed) return {.pasted = false, .refusal = placed.error().message, .note = {}};
+  std::vector<std::string> notes;
+  if (league) {
+    std::vector<LeagueCell> cells;
+    for (const PlacedField& field : placed->fields) {
+      const PlayerPlace place = rows.at(static_cast<std::size_t>(field.row));
+      cells.push_back({place.team, place.player, field.column, field.text});
+    }
+    const Result<std::vector<CheckedPaste>> checked = CheckLeaguePaste(model(), cells);
+    if (!checked) return {.pasted = false, .refusal = checked.error().message, .note = {}};
+    notes = StoreLeaguePaste(history_, *checked);
+  } else {
+    std::vector<PastedCell> cells;
+    for (const PlacedField& field : placed->fields) {
+      cells.push_back(
+          {rows.at(static_cast<std::size_t>(field.row)).player, field.column, field.text});
+    }
+    const int team = rows.front().team;
+    const Result<CheckedPaste> checked = CheckPaste(model(), team, cells, form);
+    if (!checked) return {.pasted = false, .refusal = checked.error().message, .note = {}};
+    StorePaste(history_, *checked, PasteIntoTeamStepName(team));
+    notes = checked->notes;
+  }
+  return {.pasted = true, .refusal = {}, .note = PasteNote(placed->skipped, notes)};
 }
 
 CoreResult<std::vector<int>> WebSession::OperateOnRoster(const RosterRequest& r) {

@@ -18,6 +18,8 @@
 #include "base/core_error.h"
 #include "base/result.h"
 #include "edit/edit_history.h"
+#include "edit/pasted_text.h"
+#include "edit/roster_edit.h"
 #include "edit/save_questions.h"
 #include "patch/patch.h"
 #include "rom/colour.h"
@@ -131,6 +133,22 @@ class WebSession {
   // flag box clicked there.
   Result<bool> StoreRosterCell(int team, int player, int column, std::string_view typed);
   bool StoreRosterFlag(int team, int player, int column, bool checked);
+
+  // Copy and paste over the Roster and League tables (edit/pasted_text.h,
+  // edit/roster_paste.h). `rows` are the players of the table's rows as
+  // shown: the 32 of a team in the Roster table, the players the League
+  // table shows, in its order. Texts are the model's bytes.
+  std::string CopyCells(const std::vector<PlayerPlace>& rows, bool league, const CellBlock& block,
+                        CellForm form) const;
+  // A paste checked whole and stored as one step, or refused with the reason
+  // (nothing changed); the note says what was stored otherwise than it read.
+  struct Pasted {
+    bool pasted = false;
+    std::string refusal;
+    std::string note;
+  };
+  Pasted Paste(const std::vector<PlayerPlace>& rows, bool league, std::string_view text,
+               PasteAnchor anchor, CellForm form);
 
   // A roster operation (rom/roster_moves.h) as one step named as the window
   // names it: where the players operated on are now, or the refusal that

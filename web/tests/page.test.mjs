@@ -247,6 +247,105 @@ describe("players", () => {
   });
 });
 
+describe("copy and paste", () => {
+  // What a spreadsheet put on the clipboard, pasted with Ctrl+V.
+  async function pasteText(page, text) {
+    await page.evaluate((copied) => navigator.clipboard.writeText(copied), text);
+    await page.keyboard.press("Control+v");
+  }
+
+  async function clipboardPage() {
+    await browser.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.address });
+    const page = await openedPage();
+    await page.getByRole("tab", { name: "Players" }).click();
+    return page;
+  }
+
+  test("whole rows copied in the Roster table paste into another team byte for byte, as one step", async () => {
+    const page = await clipboardPage();
+    const roster = page.getByRole("grid", { name: "Roster" });
+    const row = (player) => roster.locator("tbody tr").nth(player - 1);
+    await row(2).locator("th").click();
+    await row(3).locator("th").click({ modifiers: ["Shift"] });
+    await page.keyboard.press("Control+c");
+    const copied = (await page.evaluate(() => navigator.clipboard.readText())).split("\n");
+    assert.equal(copied.length, 3);
+    assert.match(copied[0], /^Name\tPosition\tHand\tStat 1\t/);
+    // The copy reads as the table shows the rows, a flag box as 1 or 0.
+    const cells = (player) =>
+      row(player)
+        .locator("td")
+        .evaluateAll((all) => all.map((td) => (td.role === "checkbox" ? (td.ariaChecked === "true" ? "1" : "0") : td.textContent)).join("\t"));
+    assert.deepEqual([await cells(2), await cells(3)], copied.slice(1));
+
+    await page.getByLabel("Team", { exact: true }).selectOption({ index: 3 });
+    await row(10).locator("td").nth(3).click(); // a header line sends each field to its column
+    await page.keyboard.press("Control+v");
+    assert.equal(await page.getByRole("button", { name: /^Undo/ }).textContent(), "Undo paste into team 4");
+    const saved = await downloadOf(page, () => page.getByRole("button", { name: "Export players" }).click());
+    const [header, ...rows] = saved.bytes.toString("utf8").split("\r\n").map((line) => line.split(","));
+    // The table's values: stats 11 and 15, and the flag byte's bit 128, are none of its cells.
+    const player = (team, slot) => {
+      const values = rows.find((r) => r[0] === String(team) && r[2] === String(slot));
+      return header.flatMap((name, i) =>
+        ["Team", "Team name", "Slot", "Stat 11", "Stat 15"].includes(name) ? []
+        : name === "Flags" ? [Number(values[i]) & 0x7f]
+        : [values[i]],
+      );
+    };
+    assert.deepEqual([player(4, 10), player(4, 11)], [player(1, 2), player(1, 3)]);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test("a spreadsheet's block is checked whole: one bad cell refuses it naming the cell, a clamp is noted", async () => {
+    const page = await clipboardPage();
+    const roster = page.getByRole("grid", { name: "Roster" });
+    const cell = (player, column) => roster.locator("tbody tr").nth(player - 1).locator("td").nth(column);
+    const before = [await cell(4, 3).textContent(), await cell(5, 3).textContent()];
+    await cell(4, 3).click(); // Stat 1
+    await pasteText(page, "10\t20\r\nabc\t5\r\n");
+    await page.getByRole("alert").waitFor();
+    assert.equal(
+      await page.getByRole("alert").textContent(),
+      'Nothing was pasted: player 5, column "Stat 1", value "abc": not a number.',
+    );
+    assert.deepEqual([await cell(4, 3).textContent(), await cell(5, 3).textContent()], before);
+    assert.equal(await page.getByRole("button", { name: /^Undo/ }).isDisabled(), true);
+
+    await pasteText(page, "name\tstat 1\tbogus\nanna berg\t300\tx\n");
+    assert.equal(await page.getByRole("alert").isHidden(), true);
+    assert.equal(await cell(4, 0).textContent(), "ANNA BERG");
+    assert.equal(await cell(4, 3).textContent(), "254");
+    assert.equal(
+      await page.getByRole("status").textContent(),
+      'Pasted; skipped the pasted columns "bogus": the table has no such column; ' +
+        "team 1 player 4, Name upper-cased: ANNA BERG; team 1 player 4, Stat 1 clamped to 254",
+    );
+    await page.locator("body").press("Control+z");
+    assert.equal(await cell(4, 3).textContent(), before[0]);
+    await page.close();
+  });
+
+  test("a paste over the League table's rows of two teams is checked in both first and is one step", async () => {
+    const page = await clipboardPage();
+    await page.getByRole("tab", { name: "League" }).click();
+    const table = page.getByRole("table", { name: "Players of the league" });
+    const rows = table.locator("tbody tr");
+    const last = (await rows.evaluateAll((all) => all.map((r) => r.dataset.team))).lastIndexOf("1");
+    const stat2 = (index) => rows.nth(index).locator("td").nth(5);
+    await stat2(last).click();
+    await pasteText(page, "7\nabc\n");
+    await page.getByRole("alert").waitFor();
+    assert.match(await page.getByRole("alert").textContent(), /^Team 2: Nothing was pasted: player 1, column "Stat 2", value "abc": /);
+    await pasteText(page, "7\n8\n");
+    assert.deepEqual([await stat2(last).textContent(), await stat2(last + 1).textContent()], ["7", "8"]);
+    assert.equal(await page.getByRole("button", { name: /^Undo/ }).textContent(), "Undo paste into the league table");
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+});
+
 describe("league table", () => {
   test("the League table lists every named player, narrows by name, team and position, and shows the one chosen", async () => {
     const csv = cli("players", sampleRom).toString("utf8").trimEnd().split("\r\n");

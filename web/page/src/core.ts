@@ -168,6 +168,23 @@ export interface RosterRequest {
 
 export type Operated = { done: true; placed: number[] } | { done: false; reason: string };
 
+// The rows a table shows, as [team, player]; and a block of its cells.
+export type TableRows = [number, number][];
+export interface CellRange {
+  top: number;
+  bottom: number;
+  left: number;
+  right: number;
+  wholeRows: boolean;
+}
+
+// A paste stored as one step, or refused whole with the reason.
+export interface Pasted {
+  pasted: boolean;
+  refusal: string;
+  note: string;
+}
+
 export type Saved = { saved: true; bytes: Bytes } | { saved: false; reason: string };
 
 export type PatchKind = "bps" | "ips";
@@ -202,6 +219,8 @@ export interface Session {
   storeRosterCell(team: number, player: number, column: number, typed: string): CellStored;
   storeRosterFlag(team: number, player: number, column: number, checked: boolean): boolean;
   operateOnRoster(request: RosterRequest): Operated;
+  copyCells(rows: TableRows, league: boolean, block: CellRange, exact: boolean): string;
+  paste(rows: TableRows, league: boolean, text: string, anchorRow: number, anchorColumn: number, exact: boolean): Pasted;
   undo(): ModelChange | null;
   redo(): ModelChange | null;
   undoName(): string;
@@ -223,6 +242,7 @@ export interface Core {
   Session: new () => Session;
   leagueFacts(): LeagueFacts;
   rosterColumns(): string[];
+  rosterMimeType(): string;
   positionNames(): string[];
   valuesPartNames(): string[];
 }

@@ -6,8 +6,12 @@
 // one Tab stop; the arrow keys move between its cells, Home and End to the
 // first and last row. F2 or typing a character edits the current cell as the
 // Roster table's cell (the core's rules; Enter or Tab stores, Escape leaves).
-import type { LeagueRow, Session } from "./core";
+// Shift with the arrow keys or a click marks a block of cells, Shift+Space or
+// Ctrl+A whole rows; Ctrl+C copies the block (whole rows with their column
+// names), Ctrl+V pastes from its first cell, as one step over any teams.
+import type { CellRange, LeagueRow, Pasted, Session } from "./core";
 import { element, make } from "./dom";
+import { takeClipboard } from "./table_clipboard";
 
 export class LeaguePage {
   private readonly filter = element("league-filter", HTMLInputElement);
@@ -20,6 +24,9 @@ export class LeaguePage {
   private ascending = true;
   private current = 0; // the row of the shown rows that takes the Tab stop
   private column = 1; // the column of the current cell: 0 the team, then the Roster table's
+  private anchorRow = 0; // where a block of cells marked with Shift begins
+  private anchorColumn = 1;
+  private wholeRows = false;
   private editing = false;
 
   constructor(
@@ -30,6 +37,32 @@ export class LeaguePage {
     private readonly stored: (note: string) => void,
     private readonly refuse: (text: string) => void,
   ) {
+    takeClipboard(
+      this.table,
+      {
+        league: true,
+        rows: () =>
+          Array.from(this.table.tBodies[0]!.rows, (row): [number, number] => [Number(row.dataset["team"]), Number(row.dataset["slot"])]),
+        block: () => this.block(),
+        anchor: () => {
+          const block = this.block();
+          return [block.top, block.left];
+        },
+        editing: () => this.editing,
+      },
+      session,
+      "",
+      (answer: Pasted) => {
+        if (answer.refusal !== "") {
+          this.refuse(answer.refusal);
+          return;
+        }
+        if (!answer.pasted) return;
+        this.stored(answer.note);
+        this.show();
+        this.focusRow(this.current, true);
+      },
+    );
     const head = make("tr");
     ["Team", ...columns].forEach((caption, index) => {
       const cell = make("th");
@@ -52,7 +85,8 @@ export class LeaguePage {
       const row = cell?.parentElement;
       if (!(row instanceof HTMLTableRowElement) || this.editing) return;
       this.column = Math.max(cell!.cellIndex, 1);
-      this.choose(row.sectionRowIndex);
+      if (event.shiftKey) this.focusRow(row.sectionRowIndex, true);
+      else this.choose(row.sectionRowIndex);
     });
   }
 
@@ -100,6 +134,7 @@ export class LeaguePage {
   private showRows(): void {
     const shown = this.shownRows();
     this.current = Math.min(this.current, Math.max(shown.length - 1, 0));
+    this.anchorRow = Math.min(this.anchorRow, Math.max(shown.length - 1, 0));
     const body = this.table.tBodies[0]!;
     body.replaceChildren(
       ...shown.map((row, index) => {
@@ -141,6 +176,16 @@ export class LeaguePage {
     if (event.key === "ArrowLeft" || event.key === "ArrowRight") {
       event.preventDefault();
       this.column = Math.min(Math.max(this.column + (event.key === "ArrowLeft" ? -1 : 1), 1), 20);
+      this.focusRow(at, event.shiftKey);
+      return;
+    }
+    if ((event.key === " " && event.shiftKey) || ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "a")) {
+      event.preventDefault();
+      if (event.key !== " ") {
+        this.anchorRow = 0;
+        this.focusRow(rows.length - 1, true);
+      }
+      this.wholeRows = true;
       this.markColumn();
       return;
     }
@@ -151,12 +196,35 @@ export class LeaguePage {
     }
     if (to < 0) return;
     event.preventDefault();
-    this.focusRow(to);
+    this.focusRow(to, event.shiftKey && (event.key === "ArrowUp" || event.key === "ArrowDown"));
   }
 
+  // The marked block, in the League table's columns.
+  private block(): CellRange {
+    const top = Math.min(this.anchorRow, this.current);
+    const bottom = Math.max(this.anchorRow, this.current);
+    if (this.wholeRows) return { top, bottom, left: 0, right: 20, wholeRows: true };
+    return {
+      top,
+      bottom,
+      left: Math.min(this.anchorColumn, this.column),
+      right: Math.max(this.anchorColumn, this.column),
+      wholeRows: false,
+    };
+  }
+
+  // The current cell, and the block a copy takes where it is more than that cell.
   private markColumn(): void {
-    for (const cell of Array.from(this.table.querySelectorAll("td.current"))) cell.classList.remove("current");
-    this.table.tBodies[0]!.rows[this.current]?.cells[this.column]?.classList.add("current");
+    for (const cell of Array.from(this.table.querySelectorAll("td.current, td.in-block"))) {
+      cell.classList.remove("current", "in-block");
+    }
+    const rows = this.table.tBodies[0]!.rows;
+    rows[this.current]?.cells[this.column]?.classList.add("current");
+    const block = this.block();
+    if (block.top === block.bottom && block.left === block.right) return;
+    for (let row = block.top; row <= block.bottom; row++) {
+      for (let column = block.left; column <= block.right; column++) rows[row]?.cells[column]?.classList.add("in-block");
+    }
   }
 
   // Edits the current cell: `typed` replaces its text, or it starts with what it shows.
@@ -195,11 +263,17 @@ export class LeaguePage {
     field.addEventListener("blur", () => finish(true));
   }
 
-  private focusRow(index: number): void {
+  // Makes row `index` current; `extend` keeps the block's anchor where it was.
+  private focusRow(index: number, extend = false): void {
     const rows = this.table.tBodies[0]!.rows;
     rows[this.current]?.setAttribute("tabindex", "-1");
-    this.current = index;
-    const row = rows[index];
+    this.current = Math.min(index, Math.max(rows.length - 1, 0));
+    if (!extend) {
+      this.anchorRow = this.current;
+      this.anchorColumn = this.column;
+      this.wholeRows = false;
+    }
+    const row = rows[this.current];
     if (!row) return;
     row.tabIndex = 0;
     row.focus();

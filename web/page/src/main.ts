@@ -56,7 +56,7 @@ class EditorPage {
     this.session = new core.Session();
     const facts = core.leagueFacts();
     this.kitPage = new KitPage(this.session, facts, () => this.stored());
-    this.playersPage = new PlayersPage(this.session, core.rosterColumns(), (note) => this.stored(note), (text) =>
+    this.playersPage = new PlayersPage(this.session, core.rosterColumns(), core.rosterMimeType(), (note) => this.stored(note), (text) =>
       this.refuse(text),
     );
     this.teamPage = new TeamPage(this.session, facts, () => this.stored(), (team) => {

@@ -23,6 +23,7 @@ export class PlayersPage {
   constructor(
     private readonly session: Session,
     columns: string[],
+    exactType: string,
     private readonly stored: (note: string) => void,
     private readonly refuse: (text: string) => void,
   ) {
@@ -34,6 +35,11 @@ export class PlayersPage {
       (note) => this.changed(note),
       refuse,
       (event) => this.rosterKey(event),
+      exactType,
+      (answer) => {
+        if (answer.refusal !== "") this.refuse(answer.refusal);
+        else if (answer.pasted) this.changed(answer.note);
+      },
     );
     this.nameField.addEventListener("change", () => {
       if (this.session.storePlayerName(this.team, this.player, this.nameField.value)) this.changed();

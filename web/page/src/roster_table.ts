@@ -5,14 +5,20 @@
 // Enter, F2 or typing a character edits the current cell: Enter or Tab stores
 // the text by the cell's rules, Escape leaves it; a text refused is named
 // with the core's reason and the cell keeps its value. Space toggles a flag.
-import type { RosterTableRow, Session } from "./core";
+// Shift with the arrow keys or a click marks a block of cells, which Ctrl+C
+// copies (whole rows, with their column names, from the slot numbers); Ctrl+V
+// pastes from the block's first cell, or the current one.
+import type { CellRange, Pasted, RosterTableRow, Session } from "./core";
 import { make } from "./dom";
+import { takeClipboard } from "./table_clipboard";
 
 export class RosterTable {
   private rows: RosterTableRow[] = [];
   private readonly selected = new Set<number>(); // players, 1..32
   private currentRow = 0;
   private currentColumn = 1; // the grid's column: 0 the slot, then the Roster table's
+  private anchorRow = 0; // where a block of cells marked with Shift begins
+  private anchorColumn = 1;
   private editing: HTMLInputElement | null = null;
 
   constructor(
@@ -23,6 +29,8 @@ export class RosterTable {
     private readonly stored: (note: string) => void,
     private readonly refuse: (text: string) => void,
     private readonly keys: (event: KeyboardEvent) => void,
+    exactType: string,
+    pasted: (answer: Pasted) => void,
     private team = 1,
   ) {
     const head = make("tr");
@@ -39,6 +47,43 @@ export class RosterTable {
       const cell = (event.target as HTMLElement).closest("td");
       if (cell) this.edit("");
     });
+    takeClipboard(
+      table,
+      {
+        league: false,
+        rows: () => this.rows.map((row): [number, number] => [this.team, row.slot]),
+        block: () => this.block(),
+        anchor: () => {
+          const block = this.block();
+          return [block.top, block.left];
+        },
+        editing: () => this.editing !== null,
+      },
+      session,
+      exactType,
+      pasted,
+    );
+  }
+
+  // The marked block in the Roster table's columns: from the slot numbers,
+  // the selected rows whole.
+  private block(): CellRange {
+    if (this.currentColumn === 0 || this.anchorColumn === 0) {
+      const players = this.players();
+      const top = (players[0] ?? this.currentRow + 1) - 1;
+      const bottom = (players.at(-1) ?? this.currentRow + 1) - 1;
+      // Rows picked apart (Ctrl) copy the cells between them too, without names.
+      return { top, bottom, left: 0, right: 19, wholeRows: players.length === bottom - top + 1 };
+    }
+    const left = Math.min(this.anchorColumn, this.currentColumn) - 1;
+    const right = Math.max(this.anchorColumn, this.currentColumn) - 1;
+    return {
+      top: Math.min(this.anchorRow, this.currentRow),
+      bottom: Math.max(this.anchorRow, this.currentRow),
+      left,
+      right,
+      wholeRows: left === 0 && right === 19,
+    };
   }
 
   players(): number[] {
@@ -48,7 +93,8 @@ export class RosterTable {
   select(players: number[]): void {
     this.selected.clear();
     for (const player of players) this.selected.add(player);
-    if (players.length > 0) this.currentRow = players[0]! - 1;
+    if (players.length > 0) this.currentRow = this.anchorRow = players[0]! - 1;
+    this.anchorColumn = this.currentColumn;
     this.markSelection();
   }
 
@@ -96,6 +142,15 @@ export class RosterTable {
     for (const line of Array.from(rows)) {
       line.setAttribute("aria-selected", String(this.selected.has(line.sectionRowIndex + 1)));
     }
+    // A block of more than one cell shows which cells a copy takes.
+    for (const cell of Array.from(this.table.querySelectorAll(".in-block"))) cell.classList.remove("in-block");
+    const block = this.block();
+    if (block.wholeRows || (block.top === block.bottom && block.left === block.right)) return;
+    for (let row = block.top; row <= block.bottom; row++) {
+      for (let column = block.left; column <= block.right; column++) {
+        this.cellAt(row, column + 1)?.classList.add("in-block");
+      }
+    }
   }
 
   private placeFocus(focus: boolean): void {
@@ -108,11 +163,18 @@ export class RosterTable {
     if (focus) cell.focus();
   }
 
+  // Moves the current cell; `extend` marks the block from the anchor to it,
+  // its rows selected.
   private moveTo(row: number, column: number, extend: boolean): void {
     this.currentRow = Math.min(Math.max(row, 0), 31);
     this.currentColumn = Math.min(Math.max(column, 0), 20);
-    if (!extend) this.selected.clear();
-    this.selected.add(this.currentRow + 1);
+    this.selected.clear();
+    if (!extend) {
+      this.anchorRow = this.currentRow;
+      this.anchorColumn = this.currentColumn;
+    }
+    const [from, to] = [Math.min(this.anchorRow, this.currentRow), Math.max(this.anchorRow, this.currentRow)];
+    for (let r = from; r <= to; r++) this.selected.add(r + 1);
     this.markSelection();
     this.placeFocus(true);
     this.chosen(this.currentRow + 1);
@@ -125,8 +187,9 @@ export class RosterTable {
     const row = (cell.parentElement as HTMLTableRowElement).sectionRowIndex;
     const player = row + 1;
     if (event.shiftKey) {
-      const from = Math.min(this.currentRow, row);
-      const to = Math.max(this.currentRow, row);
+      const from = Math.min(this.anchorRow, row);
+      const to = Math.max(this.anchorRow, row);
+      this.selected.clear();
       for (let p = from + 1; p <= to + 1; p++) this.selected.add(p);
     } else if (event.ctrlKey || event.metaKey) {
       if (this.selected.has(player)) this.selected.delete(player);
@@ -137,6 +200,10 @@ export class RosterTable {
     }
     this.currentRow = row;
     this.currentColumn = cell.cellIndex;
+    if (!event.shiftKey) {
+      this.anchorRow = row;
+      this.anchorColumn = cell.cellIndex;
+    }
     this.markSelection();
     this.placeFocus(true);
     this.chosen(player);
@@ -155,7 +222,12 @@ export class RosterTable {
     const move = moves[event.key];
     if (move && !event.altKey && !event.ctrlKey) {
       event.preventDefault();
-      this.moveTo(this.currentRow + move[0], this.currentColumn + move[1], event.shiftKey && move[0] !== 0);
+      this.moveTo(this.currentRow + move[0], this.currentColumn + move[1], event.shiftKey);
+      return;
+    }
+    if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "a") {
+      event.preventDefault();
+      this.selectAll();
       return;
     }
     if (event.key === "Home" || event.key === "End") {
@@ -188,6 +260,17 @@ export class RosterTable {
       return;
     }
     this.keys(event);
+  }
+
+  // Ctrl+A: every row, whole.
+  private selectAll(): void {
+    this.anchorRow = 0;
+    this.anchorColumn = 0;
+    this.currentColumn = 0;
+    this.selected.clear();
+    for (let p = 1; p <= 32; p++) this.selected.add(p);
+    this.markSelection();
+    this.placeFocus(true);
   }
 
   private editable(): boolean {

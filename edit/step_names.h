@@ -15,6 +15,9 @@
 
 namespace rinkedit {
 
+// The History panel's first line: the league before any step.
+inline constexpr const char* kLoadedStateName = "<ROM as loaded>";
+
 // The step that stores the one value `change` names in `model` (a stat is
 // named as the player holding it is captioned: a goalkeeper's "glove");
 // "values" for the whole model.

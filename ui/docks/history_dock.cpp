@@ -2,7 +2,9 @@
 
 #include <QUndoView>
 
+#include "edit/step_names.h"
 #include "ui/edit/model_editor.h"
+#include "ui/widgets/league_text.h"
 #include "ui/widgets/widget_making.h"
 
 namespace rinkedit {
@@ -13,7 +15,7 @@ HistoryDock::HistoryDock(ModelEditor& editor, QWidget* parent)
   view_ = new QUndoView(&editor.history(), this);
   view_->setObjectName(QStringLiteral("lst_history"));
   view_->setAccessibleName(tr("Edit history: choose a step to go back to it"));
-  view_->setEmptyLabel(tr("<ROM as loaded>"));
+  view_->setEmptyLabel(Latin(kLoadedStateName));
   setWidget(view_);
   setMinimumWidth(200);
 }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <utility>
 
+#include "edit/bulk_values.h"
 #include "ui/platform/choice_dialog.h"
 
 namespace rinkedit {
@@ -219,10 +220,8 @@ std::optional<BulkChange> QtPlatform::AskBulkChange(const BulkChangeRequest& req
   };
   const auto update = [&] {
     const BulkPreview change = request.preview ? request.preview(chosen()) : BulkPreview{};
-    QString text =
-        QObject::tr("%1 of the %2 selected values change").arg(change.altered).arg(request.cells);
-    if (!change.first.isEmpty()) text += QObject::tr(", the first: %1").arg(change.first);
-    preview->setText(text);
+    preview->setText(QString::fromStdString(
+        DescribeBulkPreview(change.altered, request.cells, change.first.toStdString())));
   };
   for (QRadioButton* option : {set, add, scale}) {
     QObject::connect(option, &QRadioButton::toggled, &dialog, update);

@@ -18,10 +18,12 @@
 #include "base/printable.h"
 #include "base/version.h"
 #include "data/slot_table.h"
+#include "edit/bulk_values.h"
 #include "edit/pasted_text.h"
 #include "edit/player_view.h"
 #include "edit/roster_cells.h"
 #include "edit/roster_edit.h"
+#include "edit/step_names.h"
 #include "edit/typed_text.h"
 #include "rom/layout.h"
 #include "rom/league_rules.h"
@@ -597,6 +599,73 @@ val Paste(WebSession& session, const val& rows, bool league, const std::wstring&
   return answer;
 }
 
+// Change values…: the selected cells as [team, player, column] (a Roster
+// table column), and a change as its operation ("set", "add", "scale") and amount.
+std::vector<ValueCell> ValueCellsOf(const WebSession& session, const val& cells) {
+  std::vector<ValueCell> selected;
+  const auto count = cells["length"].as<std::size_t>();
+  for (std::size_t i = 0; i < count; ++i) {
+    selected.push_back({.team = cells[i][0].as<int>(),
+                        .player = cells[i][1].as<int>(),
+                        .column = cells[i][2].as<int>()});
+  }
+  return ChangeableCells(session.model(), selected);
+}
+
+BulkChange BulkChangeOf(const std::string& operation, int amount) {
+  return {.operation = operation == "add"     ? BulkOperation::kAdd
+                       : operation == "scale" ? BulkOperation::kScale
+                                              : BulkOperation::kSet,
+          .amount = amount};
+}
+
+// {count, note, refusal}: how many of the cells change, how they are read, or
+// what to select when none of them can.
+val BulkValues(const WebSession& session, const val& cells) {
+  const std::vector<ValueCell> values = ValueCellsOf(session, cells);
+  val answer = val::object();
+  answer.set("count", static_cast<int>(values.size()));
+  answer.set("note", MessageOf(BulkReadingNote(session.model(), values)));
+  answer.set("refusal", values.empty() ? std::string(kNoValuesToChange) : std::string());
+  return answer;
+}
+
+std::string PreviewBulk(const WebSession& session, const val& cells, const std::string& operation,
+                        int amount) {
+  const std::vector<ValueCell> values = ValueCellsOf(session, cells);
+  const BulkChangePreview preview =
+      rinkedit::PreviewBulkChange(session.model(), values, BulkChangeOf(operation, amount));
+  return MessageOf(
+      DescribeBulkPreview(preview.altered, static_cast<int>(values.size()), preview.first));
+}
+
+bool ApplyBulk(WebSession& session, const val& cells, const std::string& operation, int amount) {
+  const std::vector<ValueCell> values = ValueCellsOf(session, cells);
+  return rinkedit::ApplyBulkChange(session.history(), values, BulkChangeOf(operation, amount));
+}
+
+// The History panel: the steps by name, oldest first, and how many are done.
+val HistorySteps(const WebSession& session) {
+  val names = val::array();
+  names.call<void>("push", std::string(kLoadedStateName));
+  for (std::size_t i = 0; i < session.history().size(); ++i) {
+    names.call<void>("push", MessageOf(session.history().StepNameAt(i)));
+  }
+  val answer = val::object();
+  answer.set("names", names);
+  answer.set("done", static_cast<int>(session.history().done()));
+  return answer;
+}
+
+// Undoes or redoes until `done` steps are done; what the last step walked touched.
+val GoToStep(WebSession& session, int done) {
+  EditHistory& history = session.history();
+  std::optional<ModelChange> change;
+  while (static_cast<int>(history.done()) > done && history.CanUndo()) change = history.Undo();
+  while (static_cast<int>(history.done()) < done && history.CanRedo()) change = history.Redo();
+  return ChangeOf(change);
+}
+
 std::string RosterMimeType() {
   return kRosterMimeType;
 }
@@ -714,6 +783,11 @@ EMSCRIPTEN_BINDINGS(rinkedit) {
       .function("operateOnRoster", &rinkedit::OperateOnRoster)
       .function("copyCells", &rinkedit::CopyCells)
       .function("paste", &rinkedit::Paste)
+      .function("bulkValues", &rinkedit::BulkValues)
+      .function("previewBulkChange", &rinkedit::PreviewBulk)
+      .function("applyBulkChange", &rinkedit::ApplyBulk)
+      .function("historySteps", &rinkedit::HistorySteps)
+      .function("goToStep", &rinkedit::GoToStep)
       .function("undo", &rinkedit::Undo)
       .function("redo", &rinkedit::Redo)
       .function("undoName", &rinkedit::UndoName)

@@ -346,6 +346,65 @@ describe("copy and paste", () => {
   });
 });
 
+describe("change values and history", () => {
+  test("Change values adds to the marked ratings as their cells show them, as one step; names alone are refused", async () => {
+    const page = await openedPage();
+    await page.getByRole("tab", { name: "Players" }).click();
+    const roster = page.getByRole("grid", { name: "Roster" });
+    const shot = (player) => roster.locator("tbody tr").nth(player - 1).locator("td").nth(9);
+    const before = await Promise.all([1, 2, 3].map((p) => shot(p).textContent()));
+    await shot(1).click();
+    await page.keyboard.press("Shift+ArrowDown");
+    await page.keyboard.press("Shift+ArrowDown");
+    await page.keyboard.press("Control+Shift+B");
+    const dialog = page.getByRole("dialog", { name: "Change values" });
+    await dialog.waitFor();
+    assert.match(await dialog.textContent(), /Ratings change as their cells show them \(40 to 99\)/);
+    await dialog.getByRole("radio", { name: "Add (negative: subtract)" }).check();
+    await dialog.getByLabel("Amount").fill("5");
+    const changed = before.filter((shown) => Number(shown) < 99).length;
+    assert.equal(
+      await dialog.locator("#bulk-preview").textContent(),
+      `${changed} of the 3 selected values change, the first: team 1 player 1 Shot: ${before[0]} -> ${Math.min(Number(before[0]) + 5, 99)}`,
+    );
+    await dialog.getByRole("button", { name: "OK" }).click();
+    assert.equal(await page.getByRole("button", { name: /^Undo/ }).textContent(), `Undo change ${changed} values`);
+    assert.deepEqual(
+      await Promise.all([1, 2, 3].map((p) => shot(p).textContent())),
+      before.map((shown) => String(Math.min(Number(shown) + 5, 99))),
+    );
+
+    await roster.locator("tbody tr").nth(0).locator("td").nth(0).click(); // a name
+    await page.getByRole("button", { name: "Change values…" }).first().click();
+    await page.getByRole("alert").waitFor();
+    assert.equal(await page.getByRole("alert").textContent(), "Select cells of number or rating columns (the stats and ratings) to change them.");
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test("the History panel lists the steps by name and a step chosen goes back or forward to it", async () => {
+    const page = await openedPage();
+    const skill2 = page.getByLabel("Skill 2");
+    const loaded = await skill2.inputValue();
+    await skill2.selectOption(loaded === "0" ? "1" : "0");
+    await page.getByLabel("Franchise").fill("Step Two");
+    await page.getByLabel("Franchise").press("Enter");
+    await page.getByRole("tab", { name: "History" }).click();
+    const history = page.getByLabel("Edit history: choose a step to go back to it");
+    assert.deepEqual(await history.locator("option").allTextContents(), ["<ROM as loaded>", "team 1 skill 2", "team 1 franchise"]);
+    assert.equal(await history.inputValue(), "team 1 franchise");
+    await history.selectOption({ index: 0 });
+    assert.equal(await skill2.inputValue(), loaded);
+    assert.equal(await page.getByRole("button", { name: /^Undo/ }).isDisabled(), true);
+    assert.equal(await page.getByRole("tab", { name: "History" }).getAttribute("aria-selected"), "true");
+    await history.selectOption({ index: 2 });
+    assert.equal(await page.getByLabel("Franchise").inputValue(), "Step Two");
+    assert.equal(await page.getByRole("button", { name: /^Redo/ }).isDisabled(), true);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+});
+
 describe("league table", () => {
   test("the League table lists every named player, narrows by name, team and position, and shows the one chosen", async () => {
     const csv = cli("players", sampleRom).toString("utf8").trimEnd().split("\r\n");

@@ -185,6 +185,20 @@ export interface Pasted {
   note: string;
 }
 
+// Change values…: cells as [team, player, Roster table column].
+export type ValueCells = [number, number, number][];
+export type BulkOperation = "set" | "add" | "scale";
+export interface BulkValues {
+  count: number; // the number and rating cells among them
+  note: string;
+  refusal: string; // what to select, when none of them can change
+}
+
+export interface HistorySteps {
+  names: string[]; // the league as loaded, then each step, oldest first
+  done: number;
+}
+
 export type Saved = { saved: true; bytes: Bytes } | { saved: false; reason: string };
 
 export type PatchKind = "bps" | "ips";
@@ -221,6 +235,11 @@ export interface Session {
   operateOnRoster(request: RosterRequest): Operated;
   copyCells(rows: TableRows, league: boolean, block: CellRange, exact: boolean): string;
   paste(rows: TableRows, league: boolean, text: string, anchorRow: number, anchorColumn: number, exact: boolean): Pasted;
+  bulkValues(cells: ValueCells): BulkValues;
+  previewBulkChange(cells: ValueCells, operation: BulkOperation, amount: number): string;
+  applyBulkChange(cells: ValueCells, operation: BulkOperation, amount: number): boolean;
+  historySteps(): HistorySteps;
+  goToStep(done: number): ModelChange | null;
   undo(): ModelChange | null;
   redo(): ModelChange | null;
   undoName(): string;

@@ -9,7 +9,7 @@
 // Shift with the arrow keys or a click marks a block of cells, Shift+Space or
 // Ctrl+A whole rows; Ctrl+C copies the block (whole rows with their column
 // names), Ctrl+V pastes from its first cell, as one step over any teams.
-import type { CellRange, LeagueRow, Pasted, Session } from "./core";
+import type { CellRange, LeagueRow, Pasted, Session, ValueCells } from "./core";
 import { element, make } from "./dom";
 import { takeClipboard } from "./table_clipboard";
 
@@ -197,6 +197,21 @@ export class LeaguePage {
     if (to < 0) return;
     event.preventDefault();
     this.focusRow(to, event.shiftKey && (event.key === "ArrowUp" || event.key === "ArrowDown"));
+  }
+
+  // The cells of the marked block, for Change values…: the team column holds none.
+  valueCells(): ValueCells {
+    const block = this.block();
+    const rows = this.table.tBodies[0]!.rows;
+    const cells: ValueCells = [];
+    for (let row = block.top; row <= block.bottom; row++) {
+      const line = rows[row];
+      if (!line) continue;
+      for (let column = Math.max(block.left, 1); column <= block.right; column++) {
+        cells.push([Number(line.dataset["team"]), Number(line.dataset["slot"]), column - 1]);
+      }
+    }
+    return cells;
   }
 
   // The marked block, in the League table's columns.

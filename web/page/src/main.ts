@@ -10,12 +10,14 @@ import {
   type PatchKind,
   type Saved,
   type Session,
+  type ValueCells,
 } from "./core";
 import { element, make } from "./dom";
 import { bytesOf, download, extension, stem } from "./files";
 import { KitPage } from "./kit_page";
 import { LeaguePage } from "./league_page";
-import { ChangesPanel, CheckPanel, type Place } from "./panels";
+import { BulkDialog } from "./bulk_dialog";
+import { ChangesPanel, CheckPanel, HistoryPanel, type Place } from "./panels";
 import { PicturesPage } from "./pictures_page";
 import { PlayersPage } from "./players_page";
 import { Tabs } from "./tabs";
@@ -30,6 +32,8 @@ class EditorPage {
   private readonly picturesPage: PicturesPage;
   private readonly checkPanel: CheckPanel;
   private readonly changesPanel: ChangesPanel;
+  private readonly historyPanel: HistoryPanel;
+  private readonly bulkDialog: BulkDialog;
   private readonly tabs: Tabs;
   private readonly romFile = element("rom-file", HTMLInputElement);
   private readonly romName = element("rom-name", HTMLSpanElement);
@@ -77,6 +81,28 @@ class EditorPage {
     this.picturesPage = new PicturesPage(this.session, () => this.stored(), (text) => this.refuse(text));
     this.checkPanel = new CheckPanel(this.session, (place) => this.goTo(place), (text) => this.refuse(text));
     this.changesPanel = new ChangesPanel(this.session, (place) => this.goTo(place), () => this.leagueChanged());
+    this.historyPanel = new HistoryPanel(this.session, (change) => {
+      if (change) this.showChange(change, false);
+      this.leagueChanged();
+    });
+    this.bulkDialog = new BulkDialog(this.session);
+    element("roster-change-values", HTMLButtonElement).addEventListener("click", () =>
+      void this.changeValues(this.playersPage.valueCells()),
+    );
+    element("league-change-values", HTMLButtonElement).addEventListener("click", () =>
+      void this.changeValues(this.leaguePage.valueCells()),
+    );
+    // Ctrl+Shift+B: Change values… on the table of the tab shown.
+    document.addEventListener("keydown", (event) => {
+      if (!(event.ctrlKey || event.metaKey) || !event.shiftKey || event.key.toLowerCase() !== "b") return;
+      const cells =
+        this.tabs.current === "players" ? this.playersPage.valueCells()
+        : this.tabs.current === "league" ? this.leaguePage.valueCells()
+        : null;
+      if (!cells || !this.session.loaded()) return;
+      event.preventDefault();
+      void this.changeValues(cells);
+    });
     this.tabs = new Tabs(element("pages", HTMLElement).querySelector("[role=tablist]")!, () => this.showPanel());
     this.romFile.addEventListener("change", () => {
       const file = this.romFile.files?.[0];
@@ -321,10 +347,22 @@ class EditorPage {
     this.showPanel();
   }
 
+  private async changeValues(cells: ValueCells): Promise<void> {
+    const answer = await this.bulkDialog.run(cells);
+    if (answer.refusal !== "") {
+      this.refuse(answer.refusal);
+      return;
+    }
+    if (!answer.changed) return;
+    this.stored();
+    this.playersPage.showTeam(this.teamPage.team);
+  }
+
   private showPanel(): void {
     if (!this.session.loaded()) return;
     if (this.tabs?.current === "check") this.checkPanel.show();
     if (this.tabs?.current === "changes") this.changesPanel.show();
+    if (this.tabs?.current === "history") this.historyPanel.show();
     if (this.tabs?.current === "league") this.leaguePage.show();
   }
 
@@ -367,15 +405,17 @@ class EditorPage {
     this.leagueChanged();
   }
 
-  private showChange(change: ModelChange): void {
+  // `bringTab`: the step's tab comes to the front, as after Undo; the History
+  // panel stays where it is and the pages behind it follow.
+  private showChange(change: ModelChange, bringTab = true): void {
     if (change.what === "colour") {
-      this.tabs.show("kit");
+      if (bringTab) this.tabs.show("kit");
       this.kitPage.showKit(change.kit);
     }
-    if (change.what === "slotFile" && change.index > 0) this.tabs.show("pictures");
+    if (change.what === "slotFile" && change.index > 0 && bringTab) this.tabs.show("pictures");
     this.teamPage.show(change.team > 0 ? change.team : this.teamPage.team);
     if (change.player > 0) {
-      this.tabs.show("players");
+      if (bringTab) this.tabs.show("players");
       this.playersPage.showPlayer(change.player, true);
     }
     this.picturesPage.show(change.what === "slotFile" && change.index > 0 ? change.index : this.picturesPage.slot);

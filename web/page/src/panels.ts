@@ -1,8 +1,9 @@
-// The Check and Changes panels: the league check's findings and the changes
-// since the ROM was opened, each as the core words them, refreshed whenever
-// their tab is shown or the league changes while it is. Enter or a
-// double-click shows the team (and kit or slot) a line concerns.
-import type { Change, Finding, Session } from "./core";
+// The Check, Changes and History panels: the league check's findings, the
+// changes since the ROM was opened and the edit steps, each as the core words
+// them, refreshed whenever their tab is shown or the league changes while it
+// is. Enter or a double-click shows the team (and kit or slot) a finding or a
+// change concerns; choosing a step goes back (or forward) to it.
+import type { Change, Finding, ModelChange, Session } from "./core";
 import { element } from "./dom";
 import { bytesOf } from "./files";
 
@@ -113,5 +114,34 @@ export class ChangesPanel {
       : `${count} changes since the ROM was loaded:`;
     this.list.replaceChildren(...this.changes.map((change) => new Option(change.text)));
     this.revertButton.disabled = true;
+  }
+}
+
+// The edit history as a list, the league as loaded first: the step last done
+// is chosen, and choosing another (a click, the arrow keys) undoes or redoes
+// the steps up to it.
+export class HistoryPanel {
+  private readonly list = element("history", HTMLSelectElement);
+
+  constructor(
+    private readonly session: Session,
+    walked: (change: ModelChange | null) => void,
+  ) {
+    this.list.addEventListener("change", () => {
+      if (this.list.selectedIndex < 0) return;
+      walked(this.session.goToStep(this.list.selectedIndex));
+    });
+  }
+
+  show(): void {
+    const steps = this.session.historySteps();
+    this.list.replaceChildren(
+      ...steps.names.map((name, index) => {
+        const option = new Option(name);
+        if (index > steps.done) option.className = "undone";
+        return option;
+      }),
+    );
+    this.list.selectedIndex = steps.done;
   }
 }

@@ -3,7 +3,7 @@
 // page of the player chosen, in the skater's or the goalkeeper's layout. What
 // a field shows and stores, and whether an operation keeps the league's rules,
 // is the core's to say; a refused operation is named with its reason.
-import type { PlayerView, RosterOperation, Session } from "./core";
+import type { PlayerView, RosterOperation, Session, ValueCells } from "./core";
 import { element, labelled, make, showText } from "./dom";
 import { RosterTable } from "./roster_table";
 
@@ -58,6 +58,11 @@ export class PlayersPage {
       ["trade-with-team", () => this.chooseTeam("trade")],
     ];
     for (const [id, run] of operations) element(id, HTMLButtonElement).addEventListener("click", run);
+  }
+
+  // The Roster table's cells that Change values… acts on.
+  valueCells(): ValueCells {
+    return this.roster.valueCells();
   }
 
   // Shows team `team`, keeping the player number, as the window's spinner does.

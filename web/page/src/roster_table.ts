@@ -8,7 +8,7 @@
 // Shift with the arrow keys or a click marks a block of cells, which Ctrl+C
 // copies (whole rows, with their column names, from the slot numbers); Ctrl+V
 // pastes from the block's first cell, or the current one.
-import type { CellRange, Pasted, RosterTableRow, Session } from "./core";
+import type { CellRange, Pasted, RosterTableRow, Session, ValueCells } from "./core";
 import { make } from "./dom";
 import { takeClipboard } from "./table_clipboard";
 
@@ -63,6 +63,17 @@ export class RosterTable {
       exactType,
       pasted,
     );
+  }
+
+  // The cells of the marked block, for Change values…: whole rows only where selected.
+  valueCells(): ValueCells {
+    const block = this.block();
+    const cells: ValueCells = [];
+    for (let row = block.top; row <= block.bottom; row++) {
+      if (block.wholeRows || this.currentColumn === 0 ? !this.selected.has(row + 1) : false) continue;
+      for (let column = block.left; column <= block.right; column++) cells.push([this.team, row + 1, column]);
+    }
+    return cells;
   }
 
   // The marked block in the Roster table's columns: from the slot numbers,

@@ -72,7 +72,15 @@ export async function servePage(folder = pageFolder) {
     });
     server.on("exit", (code) => reject(new Error(`http.server ended (${code}) before serving`)));
   });
-  return { address, stop: () => server.kill() };
+  // stop() answers once the server has ended: nothing serves the address then.
+  const ended = new Promise((resolve) => server.on("exit", resolve));
+  return {
+    address,
+    stop: () => {
+      server.kill();
+      return ended;
+    },
+  };
 }
 
 // Chromium headless with a fresh profile and none of its background

@@ -146,6 +146,25 @@ describe("opening a ROM", () => {
   });
 });
 
+describe("offline", () => {
+  test("once loaded, the page opens, edits and saves with its server gone, also after a reload", async () => {
+    const own = await servePage();
+    const page = await openPage(browser, own.address);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await own.stop();
+    await assert.rejects(fetch(own.address));
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    await page.getByLabel("ROM file").setInputFiles(sampleRom);
+    await page.getByLabel("Team name").fill("offline");
+    await page.getByLabel("Team name").press("Enter");
+    const saved = await downloadOf(page, () => page.getByRole("button", { name: "Save ROM" }).click());
+    assert.equal(saved.bytes.length, 4194304);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+});
+
 describe("players", () => {
   // The [Player stats] lines of team `team` in a values file's lines.
   function playerLines(lines, team) {

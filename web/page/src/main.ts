@@ -143,6 +143,11 @@ class EditorPage {
     window.addEventListener("beforeunload", (event) => {
       if (this.session.loaded() && this.session.modified()) event.preventDefault();
     });
+    // The service worker keeps the page's files, for working offline (a page
+    // opened from the disk has none).
+    if ("serviceWorker" in navigator && location.protocol !== "file:") {
+      navigator.serviceWorker.register("sw.js").catch((error: unknown) => this.say(`Offline use is not available: ${String(error)}`));
+    }
     document.body.dataset["ready"] = "true";
     // User Timing marks for the benchmarks (web/bench): ready, and each ROM opened.
     performance.mark("rinkedit:ready");

@@ -13,6 +13,7 @@
 #include "rom/in_place_fields.h"
 #include "rom/layout.h"
 #include "rom/league_rules.h"
+#include "rom/logo_finder.h"
 #include "rom/logo_record.h"
 #include "rom/picture_problems.h"
 #include "rom/save_conflicts.h"
@@ -358,6 +359,29 @@ void WriteLogos(Writer& out, EditorModel& model, const GatheredLogos& logos,
   }
 }
 
+// The logo size record is needed only where the loader cannot tell the
+// repacked logos' sizes from their places: a plain save, whose logos tile the
+// LogoArea back to back, reloads exactly without it, and leaves the end of the
+// FreeArea as it was. A record already in the image is always rewritten, so
+// that it never tells the loader stale sizes.
+bool NeedsLogoRecord(const RomImage& image, const EditorModel& model, const LogoSizes& sizes) {
+  if (HasLogoRecordMagic(image)) return true;
+  LogoTargets targets;
+  for (int t = 1; t <= kTeamCount; ++t) {
+    targets[static_cast<std::size_t>(t - 1)] = model.team(t).logo.offset;
+  }
+  EditorModel reloaded = model;
+  if (!FindLogos(image, targets, reloaded).empty()) return true;
+  for (int t = 1; t <= kTeamCount; ++t) {
+    const LogoPlace& found = reloaded.team(t).logo;
+    if (found.offset != model.team(t).logo.offset ||
+        found.size != sizes[static_cast<std::size_t>(t - 1)]) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void WriteComments(Writer& out, const EditorModel& model) {
   for (int t = 1; t <= kTeamCount; ++t) out.InPlace(model.team(t), layout::kFieldComments);
 }
@@ -406,8 +430,8 @@ CoreStatus ApplySave(const SavePlan& plan, RomImage& image, EditorModel& model) 
   cursor = WriteRosters(out, model, cursor);
   for (const auto& [slot, bytes] : parts.slot_pictures) out.Bytes(Slot(slot).start, bytes);
   WriteLogos(out, model, parts.logos, parts.packing);
-  WriteLogoRecord(image, parts.logos.sizes);
   WriteComments(out, model);
+  if (NeedsLogoRecord(image, model, parts.logos.sizes)) WriteLogoRecord(image, parts.logos.sizes);
   if (!out.ok() || cursor != parts.free_cursor) {
     return CoreError{.problem = rom_problem::kSaveNotAsPlanned};
   }

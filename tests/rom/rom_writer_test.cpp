@@ -318,13 +318,30 @@ TEST(BuildRom, OverflowingLogosStartAtTheFirstEvenOffsetAfterTheRosters) {
   }
 }
 
+// The FreeArea takes names and rosters up to the logo size record's place. The
+// record is written only where the loader could not tell the logos' sizes
+// from their places: not for logos that tile the LogoArea, but for a smaller
+// chosen logo, which leaves a gap after the last one.
 TEST(BuildRom, FreeAreaMayBeFilledToItsLastByte) {
-  EditorModel model = Sample().model;
-  const SpaceUse use = MeasureSpace(model, MemoryPictureSource()).value();
-  model.team(1).franchise += std::string(use.free_area.available - use.free_area.used, 'F');
-  const BuiltRom built = MustBuild(Sample().image, model);
-  EXPECT_EQ(FreeCursorOf(built.image), kLogoRecordOffset);
-  EXPECT_TRUE(ReadLogoRecord(built.image).has_value());
+  MemoryPictureSource pictures;
+  pictures.Add("small.bpg", Picture(Slot(15).size() - 100));
+  for (const bool smaller_logo : {false, true}) {
+    SCOPED_TRACE(smaller_logo ? "a smaller logo" : "the logos as loaded");
+    EditorModel model = Sample().model;
+    if (smaller_logo) model.slot_file(layout::LogoSlotOfTeam(1)) = "small.bpg";
+    const SpaceUse use = MeasureSpace(model, pictures).value();
+    model.team(1).franchise += std::string(use.free_area.available - use.free_area.used, 'F');
+    const BuiltRom built = MustBuild(Sample().image, model, pictures);
+    EXPECT_EQ(FreeCursorOf(built.image), kLogoRecordOffset);
+    EXPECT_EQ(ReadLogoRecord(built.image).has_value(), smaller_logo);
+    EXPECT_EQ(HasLogoRecordMagic(built.image), smaller_logo);
+
+    const CoreResult<LoadedRom> reloaded = ParseRom(built.image.bytes());
+    ASSERT_TRUE(reloaded) << Describe(reloaded.error());
+    for (int t = 1; t <= layout::kTeamCount; ++t) {
+      EXPECT_EQ(reloaded->model.team(t).logo, built.model.team(t).logo) << "team " << t;
+    }
+  }
 }
 
 // Each limit of a save: a model exactly at it is written (or, for the logo

@@ -34,25 +34,4 @@ inline std::uint8_t StoredStatText(const QString& typed, int stat) {
   return StoredStat(RoundHalfEven(LenientNumber(typed)), stat);
 }
 
-// What a text typed into `field` stores, by `rule` (one of the above), and the
-// core's note of what the rule changed of it (rom/store_rules.h) as the status
-// bar shows it; the note is empty when it was stored as typed.
-struct StoredWithNote {
-  std::string stored;
-  QString note;
-};
-inline StoredWithNote StoredAndNoted(std::string_view field, const QString& typed,
-                                     std::string (*rule)(std::string_view)) {
-  const std::string given = StoredText(typed);
-  std::string stored = rule(given);
-  const std::string note = TextNote(field, given, stored);
-  return {std::move(stored), QString::fromLatin1(note.data(), static_cast<qsizetype>(note.size()))};
-}
-
-// The core's note of a number typed into `field` and stored as `stored`
-// (edit/typed_text.h): clamped, or no number at all.
-inline QString TypedNumberNote(std::string_view field, const QString& typed, int stored) {
-  return QString::fromStdString(TypedNumberNote(field, typed.toStdString(), stored));
-}
-
 }  // namespace rinkedit

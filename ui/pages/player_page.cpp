@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "edit/field_notes.h"
 #include "edit/player_stores.h"
 #include "edit/step_names.h"
 #include "ui/edit/field_text.h"
@@ -227,9 +228,9 @@ void PlayerPage::StoreStat(double value, int stat) {
 // sum of stats 3 and 4).
 void PlayerPage::ed_playername_LostFocus() {
   if (!name_field_->isModified()) return;
-  const StoredWithNote name = StoredAndNoted("player name", name_field_->text(), StoredPlayerName);
-  editor_.SetPlayerName(selection_.team(), selection_.player(), name.stored);
-  ShowStatusNote(this, name.note);
+  const std::string typed = StoredText(name_field_->text());
+  editor_.SetPlayerName(selection_.team(), selection_.player(), StoredPlayerName(typed));
+  ShowStatusNote(this, Latin(PlayerNameNote(typed)));
 }
 
 // The field a number was typed into shows it back as a plain number, even where
@@ -250,17 +251,11 @@ void PlayerPage::StoreSkaterSum(QLineEdit* field, int stat) {
   const QString typed = field->text();
   const std::uint8_t stored = StoredStatText(typed, stat);
   StoreStatByte(editor_, selection_.team(), selection_.player(), stat, stored);
-  const Player& player = ShownPlayer();
-  QStringList notes = {
-      StatNote(typed, stat, stored),
-      Latin(NumberNote("stat 5 (stats 3 and 4 added up)", player.stat(3) + player.stat(4),
-                       player.stat(kSkaterSumStat)))};
-  notes.removeAll(QString());
-  ShowStatusNote(this, notes.join(QStringLiteral("; ")));
+  ShowStatusNote(this, StatNote(typed, stat, stored));
 }
 
 QString PlayerPage::StatNote(const QString& typed, int stat, int stored) const {
-  return TypedNumberNote("stat " + std::to_string(stat), typed, stored);
+  return QString::fromStdString(StatFieldNote(ShownPlayer(), stat, typed.toStdString(), stored));
 }
 
 // The spinner's arrows store the name into the player being left: they come

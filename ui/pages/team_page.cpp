@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "edit/field_notes.h"
 #include "rom/store_rules.h"
 #include "ui/edit/field_text.h"
 #include "ui/edit/field_watch.h"
@@ -14,6 +15,7 @@
 #include "ui/edit/status_note.h"
 #include "ui/edit/store_rules.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/league_text.h"
 #include "ui/widgets/list_entry.h"
 #include "ui/widgets/widget_making.h"
 
@@ -232,26 +234,24 @@ void TeamPage::OnModelChanged(const ModelChange& change) {
 // franchise name longer than 13), and passing through must not cut it.
 void TeamPage::ed_teamname_LostFocus() {
   if (!name_field_->isModified()) return;
-  const StoredWithNote name = StoredAndNoted("team name", name_field_->text(), StoredTeamName);
-  editor_.SetTeamName(selection_.team(), name.stored);
-  ShowStatusNote(this, name.note);
+  const std::string typed = StoredText(name_field_->text());
+  editor_.SetTeamName(selection_.team(), StoredTeamName(typed));
+  ShowStatusNote(this, Latin(TeamNameNote(typed)));
 }
 
 void TeamPage::ed_franchise_LostFocus() {
   if (!franchise_field_->isModified()) return;
-  const StoredWithNote franchise =
-      StoredAndNoted("franchise", franchise_field_->text(), StoredFranchise);
-  editor_.SetFranchise(selection_.team(), franchise.stored);
-  ShowStatusNote(this, franchise.note);
+  const std::string typed = StoredText(franchise_field_->text());
+  editor_.SetFranchise(selection_.team(), StoredFranchise(typed));
+  ShowStatusNote(this, Latin(FranchiseNote(typed)));
 }
 
 void TeamPage::StoreComment(int comment) {
   QLineEdit* field = comment_fields_[static_cast<std::size_t>(comment - 1)];
   if (!field->isModified()) return;
-  const StoredWithNote line =
-      StoredAndNoted("comment " + std::to_string(comment), field->text(), StoredComment);
-  editor_.SetComment(selection_.team(), comment, line.stored);
-  ShowStatusNote(this, line.note);
+  const std::string typed = StoredText(field->text());
+  editor_.SetComment(selection_.team(), comment, StoredComment(typed));
+  ShowStatusNote(this, Latin(CommentNote(comment, typed)));
 }
 
 // Entry k of a skill list stands for the skill byte 10 x k.

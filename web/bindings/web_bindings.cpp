@@ -19,6 +19,7 @@
 #include "base/version.h"
 #include "data/slot_table.h"
 #include "edit/bulk_values.h"
+#include "edit/field_notes.h"
 #include "edit/pasted_text.h"
 #include "edit/player_view.h"
 #include "edit/roster_cells.h"
@@ -78,6 +79,23 @@ std::string TypedText(const std::wstring& typed) {
 
 std::string MessageOf(std::string_view message) {
   return Printable(message);
+}
+
+// A message made of the league's texts and of text typed or pasted (the
+// model's bytes, Latin-1), as UTF-8 before Printable: "cr\xE8me" reads "crème",
+// as the window shows it.
+std::string LeagueMessageOf(std::string_view latin1) {
+  std::string utf8;
+  for (const char c : latin1) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8 += c;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (byte >> 6));
+      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return Printable(utf8);
 }
 
 val MessagesOf(const std::vector<std::string>& messages) {
@@ -485,21 +503,36 @@ val OperateOnRoster(WebSession& session, const val& request) {
   return answer;
 }
 
-bool StoreTeamName(WebSession& session, int team, const std::wstring& typed) {
-  return session.StoreTeamName(team, TypedText(typed));
+// {changed, note}: whether the model changed, and what the store rules made
+// of the text (edit/field_notes.h), which the window's status bar says too.
+val StoredWithNote(bool changed, const std::string& note) {
+  val answer = val::object();
+  answer.set("changed", changed);
+  answer.set("note", LeagueMessageOf(note));
+  return answer;
 }
-bool StoreFranchise(WebSession& session, int team, const std::wstring& typed) {
-  return session.StoreFranchise(team, TypedText(typed));
+
+val StoreTeamName(WebSession& session, int team, const std::wstring& typed) {
+  const std::string text = TypedText(typed);
+  return StoredWithNote(session.StoreTeamName(team, text), TeamNameNote(text));
 }
-bool StoreComment(WebSession& session, int team, int comment, const std::wstring& typed) {
-  return session.StoreComment(team, comment, TypedText(typed));
+val StoreFranchise(WebSession& session, int team, const std::wstring& typed) {
+  const std::string text = TypedText(typed);
+  return StoredWithNote(session.StoreFranchise(team, text), FranchiseNote(text));
 }
-bool StorePlayerName(WebSession& session, int team, int player, const std::wstring& typed) {
-  return session.StorePlayerName(team, player, TypedText(typed));
+val StoreComment(WebSession& session, int team, int comment, const std::wstring& typed) {
+  const std::string text = TypedText(typed);
+  return StoredWithNote(session.StoreComment(team, comment, text), CommentNote(comment, text));
+}
+val StorePlayerName(WebSession& session, int team, int player, const std::wstring& typed) {
+  const std::string text = TypedText(typed);
+  return StoredWithNote(session.StorePlayerName(team, player, text), PlayerNameNote(text));
 }
 // A typed number arrives as UTF-8, which the lenient reading takes.
-bool StoreStatText(WebSession& session, int team, int player, int stat, const std::string& typed) {
-  return session.StoreStatText(team, player, stat, typed);
+val StoreStatText(WebSession& session, int team, int player, int stat, const std::string& typed) {
+  const bool changed = session.StoreStatText(team, player, stat, typed);
+  const Player& stored = session.model().team(team).player(player);
+  return StoredWithNote(changed, StatFieldNote(stored, stat, typed, stored.stat(stat)));
 }
 
 val SaveQuestionsOf(const WebSession& session) {
@@ -550,12 +583,12 @@ val StoreRosterCell(WebSession& session, int team, int player, int column,
   val answer = val::object();
   answer.set("stored", stored.ok() && *stored);
   if (!stored) {
-    answer.set("refused", MessageOf(stored.error().message));
+    answer.set("refused", LeagueMessageOf(stored.error().message));
   } else {
     const Player& stored = session.model().team(team).player(player);
     const int stat = RosterColumnStat(column);
-    answer.set("note", MessageOf(RosterCellNote(team, player, column, text,
-                                                stat == 0 ? 0 : stored.stat(stat))));
+    answer.set("note", LeagueMessageOf(RosterCellNote(team, player, column, text,
+                                                      stat == 0 ? 0 : stored.stat(stat))));
   }
   return answer;
 }
@@ -594,8 +627,8 @@ val Paste(WebSession& session, const val& rows, bool league, const std::wstring&
                     PasteAnchor{.row = anchor_row, .column = anchor_column}, FormOf(exact));
   val answer = val::object();
   answer.set("pasted", pasted.pasted);
-  answer.set("refusal", MessageOf(pasted.refusal));
-  answer.set("note", MessageOf(pasted.note));
+  answer.set("refusal", LeagueMessageOf(pasted.refusal));
+  answer.set("note", LeagueMessageOf(pasted.note));
   return answer;
 }
 

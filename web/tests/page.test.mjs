@@ -697,12 +697,16 @@ describe("saving", () => {
     await page.keyboard.press("Tab");
     assert.equal(await page.getByLabel("Team name").inputValue(), "NORTH HARBOU");
     assert.equal(await teamList.inputValue(), "Team 02: NORTH HARBOU");
+    // The status line says what the store rules made of it, in the window's words.
+    const status = page.getByRole("status");
+    assert.equal(await status.textContent(), "team name cut to 12 characters and upper-cased: NORTH HARBOU");
     await page.getByLabel("Franchise").fill("Harbour Lights of the North");
     await page.getByLabel("Franchise").press("Enter");
     assert.equal(await page.getByLabel("Franchise").inputValue(), "Harbour Light");
     await page.getByLabel("Comment 3").fill("50% off: #1 team; crème");
     await page.getByLabel("Comment 3").press("Tab");
     assert.equal(await page.getByLabel("Comment 3").inputValue(), "50  off   1 team  cr me");
+    assert.equal(await status.textContent(), 'comment 3: "%", ":", "#", ";" and "è" made spaces: 50  off   1 team  cr me');
     const skill3 = page.getByLabel("Skill 3");
     await skill3.focus();
     await page.keyboard.press("4"); // the entry "4": the skill byte 40
@@ -715,6 +719,7 @@ describe("saving", () => {
     await page.getByLabel("Stat 1").fill("300");
     await page.getByLabel("Stat 1").press("Enter");
     assert.equal(await page.getByLabel("Stat 1").inputValue(), "254");
+    assert.equal(await status.textContent(), "stat 1 clamped to 254");
     await page.getByLabel("Stat 3").fill("12.5kg");
     await page.getByLabel("Stat 3").press("Tab");
     assert.equal(await page.getByLabel("Stat 3").inputValue(), "12");

@@ -39,6 +39,13 @@ export interface ListShowing {
   shown: string;
 }
 
+// A text field stored: whether the league changed, and what the store rules
+// made of the text otherwise than typed ("" when nothing).
+export interface FieldStored {
+  changed: boolean;
+  note: string;
+}
+
 // The team page's values of one team, as its fields show them.
 export interface TeamView {
   name: string;
@@ -208,11 +215,11 @@ export interface Session {
   loaded(): boolean;
   teamNames(): string[];
   team(team: number): TeamView;
-  storeTeamName(team: number, typed: string): boolean;
-  storeFranchise(team: number, typed: string): boolean;
-  storeComment(team: number, comment: number, typed: string): boolean;
-  storePlayerName(team: number, player: number, typed: string): boolean;
-  storeStatText(team: number, player: number, stat: number, typed: string): boolean;
+  storeTeamName(team: number, typed: string): FieldStored;
+  storeFranchise(team: number, typed: string): FieldStored;
+  storeComment(team: number, comment: number, typed: string): FieldStored;
+  storePlayerName(team: number, player: number, typed: string): FieldStored;
+  storeStatText(team: number, player: number, stat: number, typed: string): FieldStored;
   storeSkillEntry(team: number, skill: number, entry: number): boolean;
   kit(team: number, kit: number): KitSection[];
   storeColour(team: number, kit: number, endpoint: number, colour: string): boolean;

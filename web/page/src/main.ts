@@ -60,10 +60,15 @@ class EditorPage {
     this.session = new core.Session();
     const facts = core.leagueFacts();
     this.kitPage = new KitPage(this.session, facts, () => this.stored());
-    this.playersPage = new PlayersPage(this.session, core.rosterColumns(), core.rosterMimeType(), (note) => this.stored(note), (text) =>
-      this.refuse(text),
+    this.playersPage = new PlayersPage(
+      this.session,
+      core.rosterColumns(),
+      core.rosterMimeType(),
+      (note) => this.stored(note),
+      (note) => this.say(note),
+      (text) => this.refuse(text),
     );
-    this.teamPage = new TeamPage(this.session, facts, () => this.stored(), (team) => {
+    this.teamPage = new TeamPage(this.session, facts, (note) => this.stored(note), (note) => this.say(note), (team) => {
       this.kitPage.show(team);
       this.playersPage.showTeam(team);
     });

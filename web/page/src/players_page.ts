@@ -3,7 +3,7 @@
 // page of the player chosen, in the skater's or the goalkeeper's layout. What
 // a field shows and stores, and whether an operation keeps the league's rules,
 // is the core's to say; a refused operation is named with its reason.
-import type { PlayerView, RosterOperation, Session, ValueCells } from "./core";
+import type { FieldStored, PlayerView, RosterOperation, Session, ValueCells } from "./core";
 import { element, labelled, make, showText } from "./dom";
 import { RosterTable } from "./roster_table";
 
@@ -25,6 +25,7 @@ export class PlayersPage {
     columns: string[],
     exactType: string,
     private readonly stored: (note: string) => void,
+    private readonly noted: (note: string) => void,
     private readonly refuse: (text: string) => void,
   ) {
     this.roster = new RosterTable(
@@ -41,10 +42,9 @@ export class PlayersPage {
         else if (answer.pasted) this.changed(answer.note);
       },
     );
-    this.nameField.addEventListener("change", () => {
-      if (this.session.storePlayerName(this.team, this.player, this.nameField.value)) this.changed();
-      else this.showPlayer(this.player, false);
-    });
+    this.nameField.addEventListener("change", () =>
+      this.fieldStored(this.session.storePlayerName(this.team, this.player, this.nameField.value)),
+    );
     this.spinner.addEventListener("change", () => {
       const number = Math.min(Math.max(Math.round(Number(this.spinner.value)) || 1, 1), 32);
       this.showPlayer(number, true);
@@ -95,10 +95,9 @@ export class PlayersPage {
         input.inputMode = "numeric";
         input.disabled = !field.enabled;
         showText(input, field.text);
-        input.addEventListener("change", () => {
-          if (this.session.storeStatText(this.team, this.player, field.stat, input.value)) this.changed();
-          else this.showPlayer(this.player, false);
-        });
+        input.addEventListener("change", () =>
+          this.fieldStored(this.session.storeStatText(this.team, this.player, field.stat, input.value)),
+        );
         const cell = make("div");
         cell.append(labelled(input, field.caption, `stat-field-${field.stat}`), input);
         return cell;
@@ -163,6 +162,16 @@ export class PlayersPage {
       select.add(unlisted);
       select.selectedIndex = select.options.length - 1;
     });
+  }
+
+  // A text field stored, its note said whether or not the league changed.
+  private fieldStored(answer: FieldStored): void {
+    if (answer.changed) {
+      this.changed(answer.note);
+      return;
+    }
+    this.noted(answer.note);
+    this.showPlayer(this.player, false);
   }
 
   private changed(note = ""): void {

@@ -2,7 +2,7 @@
 // lines of the team shown. What a field stores is the core's to say: each
 // store hands the typed text or the picked entry to the session, and the page
 // then shows what was stored.
-import type { LeagueFacts, ListShowing, Session } from "./core";
+import type { FieldStored, LeagueFacts, ListShowing, Session } from "./core";
 import { element, showText } from "./dom";
 
 export class TeamPage {
@@ -15,7 +15,8 @@ export class TeamPage {
   constructor(
     private readonly session: Session,
     private readonly facts: LeagueFacts,
-    private readonly stored: () => void,
+    private readonly stored: (note?: string) => void,
+    private readonly noted: (note: string) => void,
     private readonly teamShown: (team: number) => void,
   ) {
     this.teamList = element("team-list", HTMLSelectElement);
@@ -70,9 +71,12 @@ export class TeamPage {
     team.comments.forEach((comment, index) => showText(this.commentFields[index]!, comment));
   }
 
-  private storesOnChange(field: HTMLInputElement, store: (typed: string) => boolean): void {
+  // The status line says what the store rules made of the text, as the window's status bar does.
+  private storesOnChange(field: HTMLInputElement, store: (typed: string) => FieldStored): void {
     field.addEventListener("change", () => {
-      if (store(field.value)) this.stored();
+      const answer = store(field.value);
+      if (answer.changed) this.stored(answer.note);
+      else this.noted(answer.note);
       this.showFields();
     });
   }

@@ -387,7 +387,7 @@ describe("change values and history", () => {
       `${changed} of the 3 selected values change, the first: team 1 player 1 Shot: ${before[0]} -> ${Math.min(Number(before[0]) + 5, 99)}`,
     );
     await dialog.getByRole("button", { name: "OK" }).click();
-    assert.equal(await page.getByRole("button", { name: /^Undo/ }).textContent(), `Undo change ${changed} values`);
+    await page.getByRole("button", { name: `Undo change ${changed} values` }).waitFor(); // the dialog's close comes a moment later
     assert.deepEqual(
       await Promise.all([1, 2, 3].map((p) => shot(p).textContent())),
       before.map((shown) => String(Math.min(Number(shown) + 5, 99))),

@@ -109,7 +109,8 @@ TEST(CliBuild, ReadsWhatTheValuesFormatAllowsAndRefusesWhatItWouldLose) {
   ASSERT_EQ(Cli("sample " + rom).exit_status, 0);
   ASSERT_EQ(Cli("export " + rom + " " + values).exit_status, 0);
   ASSERT_EQ(Cli("build " + rom + " -o " + plain).exit_status, 0);
-  const std::string exported = Slurp(values);
+  std::string exported = Slurp(values);
+  std::erase(exported, '\r');  // edited as LF text; the reader takes LF and CR LF alike
 
   // The text with `line` inserted `lines` lines after the line that begins
   // with `first` (whatever line end the platform writes).
